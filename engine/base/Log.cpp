@@ -1,0 +1,54 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+
+namespace {
+LogSink* g_sink = nullptr;
+}
+
+std::string vformatString(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n <= 0) return {};
+  std::vector<char> buf(static_cast<size_t>(n) + 1);
+  std::vsnprintf(buf.data(), buf.size(), format, args);
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string formatString(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = vformatString(format, args);
+  va_end(args);
+  return s;
+}
+
+void logLine(const std::string& line) {
+  if (g_sink) {
+    g_sink->write(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+void log(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = vformatString(format, args);
+  va_end(args);
+  logLine(s);
+}
+
+LogSink* setLogSink(LogSink* sink) {
+  LogSink* old = g_sink;
+  g_sink = sink;
+  return old;
+}
+
+}  // namespace engine

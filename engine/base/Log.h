@@ -1,0 +1,27 @@
+#pragma once
+// The engine's printf-style diagnostic log. Every line goes to the current sink: stderr by default,
+// the trace in headless runs, a recording sink in tests.
+#include <cstdarg>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void write(const std::string& line) = 0;
+};
+
+// Writes `format` with its arguments as one line (no trailing newline needed).
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLine(const std::string& line);
+
+// Installs `sink` (not owned; nullptr restores stderr). Returns the previous sink.
+LogSink* setLogSink(LogSink* sink);
+
+// printf into a std::string of whatever size it needs.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string vformatString(const char* format, va_list args);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/base/Ref.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+Ref::Ref() = default;
+
+Ref::~Ref() {
+  if (weakCell_) *weakCell_ = nullptr;
+}
+
+void Ref::release() {
+  assert(refCount_ > 0 && "release of an object with no reference left");
+  if (--refCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+  AutoreleasePool::current().add(this);
+  return this;
+}
+
+std::shared_ptr<Ref*> WeakRefBase::cellOf(Ref* r) {
+  if (!r->weakCell_) r->weakCell_ = std::make_shared<Ref*>(r);
+  return r->weakCell_;
+}
+
+namespace {
+std::vector<AutoreleasePool*>& poolStack() {
+  static std::vector<AutoreleasePool*> stack;
+  return stack;
+}
+}  // namespace
+
+AutoreleasePool::AutoreleasePool() { poolStack().push_back(this); }
+
+AutoreleasePool::~AutoreleasePool() {
+  drain();
+  auto& stack = poolStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+void AutoreleasePool::drain() {
+  std::vector<Ref*> batch;
+  batch.swap(objects_);
+  for (Ref* r : batch) r->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+  return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+AutoreleasePool& AutoreleasePool::current() {
+  auto& stack = poolStack();
+  if (stack.empty()) {
+    // Lives for the whole process; the director drains it once a frame.
+    static AutoreleasePool* processPool = new AutoreleasePool();
+    (void)processPool;
+  }
+  return *stack.back();
+}
+
+}  // namespace engine
