@@ -1,0 +1,46 @@
+#pragma once
+// A picture in memory: RGBA pixels decoded once from a PNG (or made by the engine, for labels and
+// placeholders). Backends upload it lazily the first time they draw it, so headless runs that never
+// draw never touch a GPU. Shared through the TextureCache.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Texture : public Ref {
+ public:
+  // Takes RGBA8 pixels, rows top to bottom, width * height * 4 bytes. Auto-released.
+  static Texture* createWithPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& name);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  const std::string& name() const { return name_; }  // the asset name it was loaded from
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  bool isPlaceholder() const { return placeholder_; }
+  void markPlaceholder() { placeholder_ = true; }
+  // Replaces the pixels (labels re-rendered, render textures); backends re-upload on next draw.
+  void updatePixels(int width, int height, std::vector<uint8_t> rgba);
+  uint64_t generation() const { return generation_; }
+
+  // Backend upload slot: owned by the backend that created it.
+  struct BackendData {
+    virtual ~BackendData() = default;
+  };
+  mutable std::unique_ptr<BackendData> backend;
+
+ private:
+  Texture() = default;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::string name_;
+  bool placeholder_ = false;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Runs per-node timed callbacks: every frame, every interval (with repeat and delay), or once.
+// Owned by the director and stepped once a frame with the frame's dt; time only comes in through
+// update(dt). A target's callbacks are paused while the target is not in the running scene.
+//
+// Targets are held as plain pointers: a node unschedules everything in its destructor and cleanup,
+// so no entry outlives its node. Scheduling or unscheduling from inside a callback is safe.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Scheduler {
+ public:
+  using Callback = std::function<void(float)>;
+  static constexpr unsigned int kRepeatForever = 0xffffffffu;
+
+  Scheduler();
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // First call after `delay` seconds, then every `interval` (0: every frame); repeat + 1 calls in
+  // all, or kRepeatForever. Re-scheduling an existing (target, key) only updates its interval.
+  void schedule(Callback cb, Node* target, const std::string& key, float interval, unsigned int repeat, float delay,
+                bool paused);
+  void unschedule(const std::string& key, Node* target);
+  void unscheduleAllForTarget(Node* target);
+  bool isScheduled(const std::string& key, const Node* target) const;
+
+  // target->update(dt) once a frame, before interval timers.
+  void scheduleUpdate(Node* target, bool paused);
+  void unscheduleUpdate(Node* target);
+
+  void pauseTarget(Node* target);
+  void resumeTarget(Node* target);
+  bool isTargetPaused(const Node* target) const;
+
+  // Advances every unpaused timer by dt, calling what falls due (an interval timer that falls due
+  // several times in one long frame is called for each).
+  void update(float dt);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
