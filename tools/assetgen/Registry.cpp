@@ -1,0 +1,38 @@
+#include "Registry.h"
+
+#include <cstdio>
+
+namespace assetgen {
+
+std::vector<Job>& jobs() {
+  static std::vector<Job> all;
+  return all;
+}
+
+void addJob(Job job) { jobs().push_back(std::move(job)); }
+
+void addPicture(const std::string& family, const std::string& recipe, const std::string& file, int w, int h,
+                DrawFn draw) {
+  Job job;
+  job.file = file;
+  job.family = family;
+  job.recipe = recipe + "|" + std::to_string(w) + "x" + std::to_string(h);
+  job.make = [w, h, draw, file](const std::string& out) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr, w, h);
+    cairo_destroy(cr);
+    cairo_status_t st = cairo_surface_write_to_png(s, out.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+      std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
+      return false;
+    }
+    return true;
+  };
+  addJob(std::move(job));
+}
+
+AssetFamily::AssetFamily(const char*, void (*registerJobs)()) { registerJobs(); }
+
+}  // namespace assetgen

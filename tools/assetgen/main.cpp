@@ -1,0 +1,121 @@
+// assetgen: writes every generated picture and sound of the game into an output folder.
+//
+//   assetgen --out DIR [--only NAME]... [--jobs N] [--force] [--list]
+//
+// Jobs whose output exists with an unchanged recipe are skipped (see Registry.h), so a rebuild
+// after touching one family redoes only what that family's recipe covers.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Registry.h"
+
+namespace fs = std::filesystem;
+using assetgen::Job;
+
+namespace {
+
+const char* kStampName = ".assetgen-stamps";
+
+std::map<std::string, std::string> readStamps(const fs::path& file) {
+  std::map<std::string, std::string> stamps;
+  std::ifstream in(file);
+  std::string name, recipe;
+  while (std::getline(in, name) && std::getline(in, recipe)) stamps[name] = recipe;
+  return stamps;
+}
+
+void writeStamps(const fs::path& file, const std::map<std::string, std::string>& stamps) {
+  const fs::path tmp = file.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    for (const auto& [name, recipe] : stamps) out << name << '\n' << recipe << '\n';
+  }
+  fs::rename(tmp, file);
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: assetgen --out DIR [--only NAME]... [--jobs N] [--force] [--list]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out;
+  std::set<std::string> only;
+  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  bool force = false, list = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (a == "--only" && i + 1 < argc) {
+      only.insert(argv[++i]);
+    } else if (a == "--jobs" && i + 1 < argc) {
+      workers = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+    } else if (a == "--force") {
+      force = true;
+    } else if (a == "--list") {
+      list = true;
+    } else {
+      return usage();
+    }
+  }
+  auto& all = assetgen::jobs();
+  std::sort(all.begin(), all.end(), [](const Job& a, const Job& b) { return a.file < b.file; });
+  if (list) {
+    for (const Job& j : all) std::printf("%s\t%s\n", j.family.c_str(), j.file.c_str());
+    return 0;
+  }
+  if (out.empty()) return usage();
+  fs::create_directories(out);
+
+  const fs::path stampFile = out / kStampName;
+  auto stamps = readStamps(stampFile);
+  std::vector<const Job*> todo;
+  for (const Job& j : all) {
+    if (!only.empty() && !only.count(j.file)) continue;
+    auto it = stamps.find(j.file);
+    const bool fresh = it != stamps.end() && it->second == j.recipe && fs::exists(out / j.file);
+    if (force || !fresh) todo.push_back(&j);
+  }
+
+  std::atomic<size_t> next{0};
+  std::atomic<int> failures{0};
+  std::mutex stampMutex;
+  auto work = [&] {
+    for (size_t i; (i = next++) < todo.size();) {
+      const Job& j = *todo[i];
+      const fs::path target = out / j.file;
+      fs::create_directories(target.parent_path());
+      // Write beside the target and rename, so an interrupted run never leaves a torn asset.
+      const fs::path tmp = target.parent_path() / (".tmp-" + target.filename().string());
+      if (j.make(tmp.string())) {
+        fs::rename(tmp, target);
+        std::lock_guard<std::mutex> lock(stampMutex);
+        stamps[j.file] = j.recipe;
+      } else {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        std::fprintf(stderr, "assetgen: failed: %s (%s)\n", j.file.c_str(), j.family.c_str());
+        ++failures;
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned w = 0; w < std::min<size_t>(workers, std::max<size_t>(1, todo.size())); ++w) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  writeStamps(stampFile, stamps);
+  std::printf("assetgen: %zu of %zu assets made, %d failed\n", todo.size() - failures, all.size(), failures.load());
+  return failures ? 1 : 0;
+}
