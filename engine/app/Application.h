@@ -1,0 +1,16 @@
+#pragma once
+// What the engine calls on the game: once at launch, and each time the application goes to the
+// background or comes back. The window front end and the headless driver both run any Application.
+namespace engine {
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Builds the first scene (Director::runWithScene) and starts what plays for the whole run.
+  // Returns false when the game cannot start.
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace engine
