@@ -4,7 +4,16 @@
 // update(dt). A target's callbacks are paused while the target is not in the running scene.
 //
 // Targets are held as plain pointers: a node unschedules everything in its destructor and cleanup,
-// so no entry outlives its node. Scheduling or unscheduling from inside a callback is safe.
+// so no entry outlives its node. Scheduling or unscheduling from inside a callback is safe, and so
+// is deleting the callback's own node.
+//
+// Timing: a timer counts the time its node spends scheduled and unpaused. The frame it is scheduled
+// in (or its node resumed in) gives it no time, because that frame's dt passed before: so a timer
+// with delay 1.0 scheduled when a scene starts first fires exactly 60 frames later at 60 fps. Due
+// times are kept in double precision with a small slack, so float frame times never push a call
+// into the following frame. Targets are walked in order of first scheduling, timers of a target in
+// order of scheduling, so a run is repeatable. Per-frame update(dt) callbacks run first, from the
+// frame they are asked for on.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +36,8 @@ class Scheduler {
 
   // First call after `delay` seconds, then every `interval` (0: every frame); repeat + 1 calls in
   // all, or kRepeatForever. Re-scheduling an existing (target, key) only updates its interval.
-  void schedule(Callback cb, Node* target, const std::string& key, float interval, unsigned int repeat, float delay,
-                bool paused);
+  void schedule(Callback cb, Node* target, const std::string& key, float interval, unsigned int repeat,
+                float delay, bool paused);
   void unschedule(const std::string& key, Node* target);
   void unscheduleAllForTarget(Node* target);
   bool isScheduled(const std::string& key, const Node* target) const;
@@ -37,6 +46,8 @@ class Scheduler {
   void scheduleUpdate(Node* target, bool paused);
   void unscheduleUpdate(Node* target);
 
+  // Pausing is remembered even for a target with nothing scheduled yet (a paused node that schedules
+  // later stays paused); unscheduleAllForTarget forgets the target altogether.
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
   bool isTargetPaused(const Node* target) const;

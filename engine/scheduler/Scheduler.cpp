@@ -1,0 +1,271 @@
+#include "engine/scheduler/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/node/Node.h"
+
+namespace engine {
+
+namespace {
+
+// Due times are compared with this slack: float frame times summed over many frames drift by far
+// less, and a frame is far longer, so a call due at 1.1 s fires in the frame that reaches 1.1 s.
+constexpr double kDueSlack = 1e-4;
+
+struct Timer {
+  std::string key;
+  Scheduler::Callback callback;
+  double interval = 0;  // 0: every frame
+  double delay = 0;
+  unsigned int repeat = Scheduler::kRepeatForever;
+  double elapsed = 0;   // time the timer has run (paused time excluded)
+  double lastCall = 0;  // `elapsed` at the last call (or 0)
+  double nextDue = 0;   // `elapsed` at which the next call is due (interval timers)
+  unsigned int calls = 0;
+  // The frame the timer was scheduled in: that frame's dt happened before it existed.
+  unsigned long long bornFrame = 0;
+  bool cancelled = false;
+
+  bool forever() const { return repeat == Scheduler::kRepeatForever; }
+  // Marks the call about to be made; cancels the timer when it is the last one, before the callback
+  // runs, so the callback may schedule the same key afresh.
+  void countCall() {
+    ++calls;
+    if (!forever() && calls > repeat) cancelled = true;
+  }
+};
+
+struct TargetEntry {
+  Node* target = nullptr;
+  bool paused = false;
+  // The frame the target was last resumed in: its timers do not advance in that frame.
+  unsigned long long activeSince = 0;
+  bool wantsUpdate = false;
+  std::vector<std::unique_ptr<Timer>> timers;  // in order of scheduling
+  bool dead = false;                           // unscheduled while the scheduler walked it
+};
+
+}  // namespace
+
+struct Scheduler::Impl {
+  // In order of first scheduling, so a run is the same every time; removals during a walk only mark
+  // entries dead, and the walk's end sweeps them.
+  std::vector<std::unique_ptr<TargetEntry>> entries;
+  std::unordered_map<const Node*, TargetEntry*> byTarget;
+  unsigned long long frame = 0;  // updates begun so far
+  int walking = 0;               // nesting depth of update()
+  bool needsSweep = false;
+
+  // The frame that work done now belongs to: inside update() the current one, otherwise the next
+  // update (the director's order is scene change, input, then the scheduler, all in one frame).
+  unsigned long long frameNow() const { return walking > 0 ? frame : frame + 1; }
+
+  TargetEntry* find(const Node* target) const {
+    auto it = byTarget.find(target);
+    return it == byTarget.end() ? nullptr : it->second;
+  }
+
+  TargetEntry& findOrAdd(Node* target, bool paused) {
+    if (TargetEntry* e = find(target)) return *e;
+    auto entry = std::make_unique<TargetEntry>();
+    entry->target = target;
+    entry->paused = paused;
+    TargetEntry& ref = *entry;
+    entries.push_back(std::move(entry));
+    byTarget[target] = &ref;
+    return ref;
+  }
+
+  static Timer* liveTimer(const TargetEntry& e, const std::string& key) {
+    for (const auto& t : e.timers)
+      if (!t->cancelled && t->key == key) return t.get();
+    return nullptr;
+  }
+
+  void dropEntry(TargetEntry& e) {
+    byTarget.erase(e.target);
+    e.dead = true;
+    e.wantsUpdate = false;
+    for (auto& t : e.timers) t->cancelled = true;
+    if (walking > 0) {
+      needsSweep = true;
+    } else {
+      sweep();
+    }
+  }
+
+  void forgetIfEmpty(TargetEntry& e) {
+    if (e.paused || e.wantsUpdate) return;
+    for (const auto& t : e.timers)
+      if (!t->cancelled) return;
+    dropEntry(e);
+  }
+
+  void sweep() {
+    needsSweep = false;
+    for (auto& e : entries) {
+      auto& timers = e->timers;
+      timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
+                   timers.end());
+    }
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->dead; }),
+                  entries.end());
+  }
+
+  // Calls what falls due in the time `dt` that has just passed for timer `t`.
+  static void advance(Timer& t, TargetEntry& e, float dt) {
+    t.elapsed += dt;
+    if (t.interval <= 0) {
+      // Every frame, the first call waiting for the delay.
+      if (t.calls == 0 && t.delay > 0 && t.elapsed + kDueSlack < t.delay) return;
+      const double sinceLast = t.elapsed - t.lastCall;
+      t.lastCall = t.elapsed;
+      t.countCall();
+      // Timers are only freed after the walk, so the callback may unschedule itself meanwhile.
+      t.callback(static_cast<float>(sinceLast));
+      return;
+    }
+    // One call per due time passed: a long frame catches up on every call it covered.
+    while (!t.cancelled && !e.dead && t.elapsed + kDueSlack >= t.nextDue) {
+      const double sinceLast = t.nextDue - t.lastCall;
+      t.lastCall = t.nextDue;
+      t.nextDue += t.interval;
+      t.countCall();
+      t.callback(static_cast<float>(sinceLast));
+    }
+  }
+};
+
+Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
+Scheduler::~Scheduler() = default;
+
+void Scheduler::schedule(Callback cb, Node* target, const std::string& key, float interval,
+                         unsigned int repeat, float delay, bool paused) {
+  if (!target || !cb) {
+    log("Scheduler: ignored a timer \"%s\" without %s", key.c_str(), target ? "callback" : "target");
+    return;
+  }
+  if (interval < 0) interval = 0;
+  if (delay < 0) delay = 0;
+  TargetEntry& e = impl_->findOrAdd(target, paused);
+  if (Timer* existing = Impl::liveTimer(e, key)) {
+    // As documented: a second schedule of the same key only changes how often it comes.
+    existing->interval = interval;
+    existing->nextDue = existing->lastCall + interval;
+    return;
+  }
+  auto t = std::make_unique<Timer>();
+  t->key = key;
+  t->callback = std::move(cb);
+  t->interval = interval;
+  t->delay = delay;
+  t->repeat = repeat;
+  t->nextDue = delay > 0 ? delay : interval;
+  t->bornFrame = impl_->frameNow();
+  e.timers.push_back(std::move(t));
+}
+
+void Scheduler::unschedule(const std::string& key, Node* target) {
+  TargetEntry* e = impl_->find(target);
+  if (!e) return;
+  Timer* t = Impl::liveTimer(*e, key);
+  if (!t) return;
+  t->cancelled = true;
+  if (impl_->walking > 0) {
+    impl_->needsSweep = true;
+  } else {
+    impl_->sweep();
+  }
+  impl_->forgetIfEmpty(*e);
+}
+
+void Scheduler::unscheduleAllForTarget(Node* target) {
+  if (TargetEntry* e = impl_->find(target)) impl_->dropEntry(*e);
+}
+
+bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
+  const TargetEntry* e = impl_->find(target);
+  return e && Impl::liveTimer(*e, key) != nullptr;
+}
+
+void Scheduler::scheduleUpdate(Node* target, bool paused) {
+  if (!target) return;
+  TargetEntry& e = impl_->findOrAdd(target, paused);
+  if (e.wantsUpdate) return;
+  e.wantsUpdate = true;
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+  TargetEntry* e = impl_->find(target);
+  if (!e) return;
+  e->wantsUpdate = false;
+  impl_->forgetIfEmpty(*e);
+}
+
+void Scheduler::pauseTarget(Node* target) {
+  if (!target) return;
+  impl_->findOrAdd(target, true).paused = true;
+}
+
+void Scheduler::resumeTarget(Node* target) {
+  TargetEntry* e = impl_->find(target);
+  if (!e || !e->paused) return;
+  e->paused = false;
+  e->activeSince = impl_->frameNow();
+  impl_->forgetIfEmpty(*e);
+}
+
+bool Scheduler::isTargetPaused(const Node* target) const {
+  const TargetEntry* e = impl_->find(target);
+  return e && e->paused;
+}
+
+void Scheduler::update(float dt) {
+  Impl& im = *impl_;
+  ++im.frame;
+  ++im.walking;
+  const unsigned long long now = im.frame;
+  // Entries are held by pointer, so those added meanwhile (appended) never move the ones walked;
+  // they were born in this frame and wait for the next one anyway.
+  const size_t count = im.entries.size();
+
+  // Per-frame updates first. Unlike timers they are called in the frame they were asked for: they
+  // drive per-frame motion, and the scene's first frame should already move.
+  for (size_t i = 0; i < count; ++i) {
+    TargetEntry& e = *im.entries[i];
+    if (e.dead || e.paused || !e.wantsUpdate) continue;
+    e.target->update(dt);
+  }
+
+  for (size_t i = 0; i < count; ++i) {
+    TargetEntry& e = *im.entries[i];
+    // Index walk: callbacks may append timers to this very entry.
+    for (size_t k = 0; k < e.timers.size(); ++k) {
+      if (e.dead || e.paused) break;
+      Timer& t = *e.timers[k];
+      if (t.cancelled || now <= t.bornFrame || now <= e.activeSince) continue;
+      Impl::advance(t, e, dt);
+    }
+  }
+
+  --im.walking;
+  if (im.walking == 0) {
+    // Entries whose last timer ended during the walk are forgotten now.
+    for (auto& e : im.entries)
+      if (!e->dead) {
+        bool empty = !e->paused && !e->wantsUpdate;
+        for (const auto& t : e->timers) empty = empty && t->cancelled;
+        if (empty) {
+          im.byTarget.erase(e->target);
+          e->dead = true;
+          im.needsSweep = true;
+        } else if (!im.needsSweep) {
+          for (const auto& t : e->timers) im.needsSweep = im.needsSweep || t->cancelled;
+        }
+      }
+    if (im.needsSweep) im.sweep();
+  }
+}
+
+}  // namespace engine
