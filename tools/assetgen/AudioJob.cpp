@@ -1,0 +1,37 @@
+#include "AudioJob.h"
+
+#include <cstdio>
+
+#include "AudioEncoder.h"
+#include "Registry.h"
+
+namespace assetgen {
+
+void addSound(const std::string& family, const std::string& recipe, const std::string& file,
+              std::function<bool(AudioClip&)> render, SoundFinish finish) {
+  AudioEncoder::Container container;
+  if (!AudioEncoder::containerFor(file, container)) {
+    std::fprintf(stderr, "assetgen: %s: not a sound name (.ogg or .m4a)\n", file.c_str());
+    return;
+  }
+  Job job;
+  job.file = file;
+  job.family = family;
+  job.recipe = recipe + "|peak " + std::to_string(finish.peak) + "|rms " + std::to_string(finish.maxRms);
+  job.make = [file, render, finish, container](const std::string& out) {
+    AudioClip clip;
+    if (!render(clip)) return false;
+    if (clip.size() == 0 || clip.peak() < 1e-4f) {
+      std::fprintf(stderr, "assetgen: %s: rendered silence\n", file.c_str());
+      return false;
+    }
+    clip.fadeEdges(finish.fadeIn, finish.fadeOut);
+    clip.normalise(finish.peak);
+    const float rms = clip.rms();
+    if (rms > finish.maxRms) clip.normalise(finish.peak * finish.maxRms / rms);
+    return AudioEncoder::write(clip, out, container);
+  };
+  addJob(std::move(job));
+}
+
+}  // namespace assetgen
