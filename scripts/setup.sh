@@ -17,6 +17,8 @@ packages=(
   libcairo2-dev libpango1.0-dev espeak-ng
   # fonts that cover all eleven interface languages
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-freefont-ttf
+  # the rounded face of the generated button and title lettering
+  fonts-comfortaa
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 )
