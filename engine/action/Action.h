@@ -55,6 +55,13 @@ class Action : public Ref {
  protected:
   Action() = default;
 
+  // The factories' form: hands a new action to the autorelease pool.
+  template <typename T>
+  static T* autoreleased(T* action) {
+    action->autorelease();
+    return action;
+  }
+
   // Changes with every startWithTarget: a composite compares it before and after a nested update to
   // notice that a callback stopped or restarted it meanwhile.
   unsigned runId() const { return runId_; }

@@ -1,0 +1,18 @@
+#include "engine/action/MoveTo.h"
+
+#include "engine/node/Node.h"
+
+namespace engine {
+
+MoveTo* MoveTo::create(float duration, Vec2 position) { return autoreleased(new MoveTo(duration, position)); }
+
+MoveTo::MoveTo(float duration, Vec2 position) : MoveBy(duration, Vec2{}), end_(position) {}
+
+void MoveTo::startWithTarget(Node* target) {
+  MoveBy::startWithTarget(target);
+  delta_ = end_ - origin_;
+}
+
+Vec2 MoveTo::positionAt(float t) const { return t == 1.0f ? end_ : origin_ + delta_ * t; }
+
+}  // namespace engine
