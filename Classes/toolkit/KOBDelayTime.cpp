@@ -1,0 +1,5 @@
+#include "toolkit/KOBDelayTime.h"
+
+engine::DelayTime* KOBDelayTime::applyDelayTime(float duration) {
+  return engine::DelayTime::create(duration);
+}

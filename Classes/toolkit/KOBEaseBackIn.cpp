@@ -1,0 +1,5 @@
+#include "toolkit/KOBEaseBackIn.h"
+
+engine::EaseBackIn* KOBEaseBackIn::applyAction(engine::FiniteTimeAction* action) {
+  return engine::EaseBackIn::create(action);
+}

@@ -1,0 +1,5 @@
+#include "toolkit/KOBEaseBackInOut.h"
+
+engine::EaseBackInOut* KOBEaseBackInOut::applyAction(engine::FiniteTimeAction* action) {
+  return engine::EaseBackInOut::create(action);
+}

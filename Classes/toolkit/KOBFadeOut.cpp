@@ -1,0 +1,3 @@
+#include "toolkit/KOBFadeOut.h"
+
+engine::FadeOut* KOBFadeOut::applyFadeOut(float duration) { return engine::FadeOut::create(duration); }

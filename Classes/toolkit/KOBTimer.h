@@ -1,0 +1,72 @@
+#pragma once
+// Timed callbacks of a node, written the way scenes name them: a member function of the node that
+// takes the elapsed seconds. They run on the engine thread between frames, only while the node is in
+// the running scene, and pause with it.
+//
+// Each member function gets a scheduler key of its own, derived from the member pointer itself, so
+// the same function always maps to the same key (unscheduling finds it, scheduling it twice only
+// updates its interval) and two functions never share one.
+#include <string>
+#include <type_traits>
+
+#include "engine/base/Log.h"
+#include "engine/node/Node.h"
+
+class KOBTimer {
+ public:
+  // Every frame.
+  template <typename Target, typename Owner>
+  static void KOBSchedule(Target* node, void (Owner::*callback)(float)) {
+    schedule(node, callback, 0.0f, engine::Node::kRepeatForever, 0.0f);
+  }
+  // Every `interval` seconds.
+  template <typename Target, typename Owner>
+  static void KOBSchedule(Target* node, void (Owner::*callback)(float), float interval) {
+    schedule(node, callback, interval, engine::Node::kRepeatForever, 0.0f);
+  }
+  // First call after `delay` seconds, then `repeat` more calls every `interval` seconds.
+  template <typename Target, typename Owner>
+  static void KOBSchedule(Target* node, void (Owner::*callback)(float), float interval, unsigned int repeat,
+                          float delay) {
+    schedule(node, callback, interval, repeat, delay);
+  }
+  // One call after `delay` seconds.
+  template <typename Target, typename Owner>
+  static void KOBScheduleOnce(Target* node, void (Owner::*callback)(float), float delay) {
+    if (!checkNode(node, "KOBScheduleOnce")) return;
+    node->scheduleOnce(bind(node, callback), keyOf(callback), delay);
+  }
+  // Cancels one callback; nothing happens when it is not scheduled.
+  template <typename Target, typename Owner>
+  static void KOBUnschedule(Target* node, void (Owner::*callback)(float)) {
+    if (!checkNode(node, "KOBUnschedule")) return;
+    node->unschedule(keyOf(callback));
+  }
+  // Cancels every timed callback of the node.
+  static void KOBUnscheduleAllSelectors(engine::Node* node);
+
+  // The scheduler key a member function is known by.
+  template <typename Owner>
+  static std::string keyOf(void (Owner::*callback)(float)) {
+    return keyFromBytes(&callback, sizeof callback);
+  }
+
+ private:
+  template <typename Target, typename Owner>
+  static engine::Node::TimerCallback bind(Target* node, void (Owner::*callback)(float)) {
+    static_assert(std::is_base_of<engine::Node, Target>::value, "timed callbacks belong to nodes");
+    static_assert(std::is_base_of<Owner, Target>::value, "the callback must be a member of the node");
+    // The scheduler drops a node's timers when the node dies, so the node outlives every call.
+    return [node, callback](float dt) { (static_cast<Owner*>(node)->*callback)(dt); };
+  }
+
+  template <typename Target, typename Owner>
+  static void schedule(Target* node, void (Owner::*callback)(float), float interval, unsigned int repeat,
+                       float delay) {
+    if (!checkNode(node, "KOBSchedule")) return;
+    node->schedule(bind(node, callback), keyOf(callback), interval, repeat, delay);
+  }
+
+  static bool checkNode(const engine::Node* node, const char* operation);
+  static std::string keyFromBytes(const void* bytes, std::size_t size);
+};
