@@ -42,7 +42,9 @@ struct Rect {
   float midX() const { return origin.x + size.width / 2; }
   float midY() const { return origin.y + size.height / 2; }
   // Edges count as inside, so a touch on a picture's border hits it.
-  bool containsPoint(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+  bool containsPoint(Vec2 p) const {
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
   bool intersectsRect(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }
@@ -83,7 +85,18 @@ struct AffineTransform {
 };
 
 // The blend factors a node draws with (the usual GL names).
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstAlpha, OneMinusDstAlpha, SrcColor, OneMinusSrcColor, DstColor, OneMinusDstColor };
+enum class BlendFactor {
+  Zero,
+  One,
+  SrcAlpha,
+  OneMinusSrcAlpha,
+  DstAlpha,
+  OneMinusDstAlpha,
+  SrcColor,
+  OneMinusSrcColor,
+  DstColor,
+  OneMinusDstColor
+};
 struct BlendFunc {
   BlendFactor src = BlendFactor::SrcAlpha;
   BlendFactor dst = BlendFactor::OneMinusSrcAlpha;

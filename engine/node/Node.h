@@ -4,8 +4,8 @@
 //
 // Ownership: addChild retains the child, removing it releases it. Children are kept sorted by
 // (z-order, order of arrival); lookup by tag is O(1) through a side index.
-// Changing the tree from inside a walk (a callback removing its own node, say) is safe: walks hold
-// references to what they visit.
+// Changing the tree from inside a walk (a callback removing its own node, say) is safe: the walks
+// that call out to game code (enter/exit, touch and key dispatch) work on retained snapshots.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -17,10 +17,12 @@
 namespace engine {
 
 class Action;
+class DumpFields;
 class Renderer;
 class Scene;
 class Scheduler;
 class ActionManager;
+class Touch;
 
 // Passed down the tree while drawing.
 struct DrawContext {
@@ -51,7 +53,9 @@ class Node : public Ref {
   // menu items at (0.5, 0.5).
   virtual void setAnchorPoint(Vec2 a);
   Vec2 getAnchorPoint() const { return anchor_; }
-  Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+  Vec2 getAnchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+  }
   // Layers and scenes ignore their anchor for positioning: their position names the bottom-left
   // corner while they scale and rotate about the anchor (the centre for layers).
   void setIgnoreAnchorPointForPosition(bool ignore);
@@ -72,13 +76,16 @@ class Node : public Ref {
   void setRotation(float degrees);
   float getRotation() const { return rotation_; }
 
-  // node space -> parent space.
-  AffineTransform nodeToParentTransform() const;
+  // node space -> parent space: translate to the position, rotate and scale about the anchor.
+  const AffineTransform& nodeToParentTransform() const;
   AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
   AffineTransform nodeToWorldTransform() const;
   AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+  // "World" is the space of the root of the tree: design points when the root is the running scene.
   Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
   Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+  // A touch's location (design points) in this node's own coordinates.
+  Vec2 convertTouchToNodeSpace(const Touch* touch) const;
   // The axis-aligned box, in the parent's coordinates, of the content rectangle under this node's
   // own transform.
   Rect getBoundingBox() const;
@@ -86,6 +93,8 @@ class Node : public Ref {
   // --- appearance ------------------------------------------------------------------------------
   void setVisible(bool v) { visible_ = v; }
   bool isVisible() const { return visible_; }
+  // True when this node and all its ancestors are visible.
+  bool isVisibleInTree() const;
   // 0..255. Opacity cascades: children draw with their own opacity times their ancestors'.
   virtual void setOpacity(uint8_t o) { opacity_ = o; }
   uint8_t getOpacity() const { return opacity_; }
@@ -99,15 +108,20 @@ class Node : public Ref {
   const std::string& getName() const { return name_; }
 
   // --- tree ------------------------------------------------------------------------------------
+  // A null child, the node itself or a child that already has a parent is refused with a log line.
+  // The short forms keep the child's own z-order and tag; all of them end in the three-argument
+  // form, which subclasses may extend.
   void addChild(Node* child);
   void addChild(Node* child, int zOrder);
-  void addChild(Node* child, int zOrder, int tag);
+  virtual void addChild(Node* child, int zOrder, int tag);
   // Does nothing when `child` is not a child of this node (a stale overlay handle, say).
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
   void removeAllChildren(bool cleanup = true);
   void removeFromParent(bool cleanup = true);
+  // O(1). With several children of one tag, the one added first.
   Node* getChildByTag(int tag) const;
+  // A new z-order counts as a new arrival: among equal z the reordered child now draws last.
   void reorderChild(Node* child, int zOrder);
   int getLocalZOrder() const { return zOrder_; }
   // In drawing order: by z-order, ties by order of arrival.
@@ -142,8 +156,8 @@ class Node : public Ref {
   static constexpr unsigned int kRepeatForever = 0xffffffffu;
   // `key` names the callback for unscheduling; scheduling an existing key only updates its interval.
   // repeat + 1 calls in all (kRepeatForever: until unscheduled); the first after `delay`.
-  void schedule(TimerCallback cb, const std::string& key, float interval = 0, unsigned int repeat = kRepeatForever,
-                float delay = 0);
+  void schedule(TimerCallback cb, const std::string& key, float interval = 0,
+                unsigned int repeat = kRepeatForever, float delay = 0);
   void scheduleOnce(TimerCallback cb, const std::string& key, float delay);
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();
@@ -163,7 +177,13 @@ class Node : public Ref {
     (void)opacity;
   }
 
-  // The scheduler and action manager this node uses (the director's). Tests may replace them.
+  // --- inspection ------------------------------------------------------------------------------
+  // Fills the fields a tree dump shows for this node (see NodeDump.h). Subclasses add their own
+  // (a sprite its picture, a label its text) after calling the base.
+  virtual void describe(DumpFields& fields) const;
+
+  // The scheduler and action manager this node uses: always the current director's, looked up on
+  // each use so that a node never holds on to a director that tests have reset.
   Scheduler* scheduler() const;
   ActionManager* actionManager() const;
 
@@ -175,7 +195,8 @@ class Node : public Ref {
 
   template <typename T>
   static T* createWithInit(T* t) {
-    if (!t->init()) {
+    // Through Node, so subclasses may keep their init() protected.
+    if (!static_cast<Node*>(t)->init()) {
       delete t;
       return nullptr;
     }
@@ -183,10 +204,18 @@ class Node : public Ref {
     return t;
   }
 
+  // Children that draw before (z < 0) and after this node's own content, in drawing order.
+  void visitChildren(DrawContext& ctx, const AffineTransform& world, float opacity);
+
  private:
   void insertChild(Node* child, int zOrder);
   void sortChildrenIfNeeded() const;
   void detachChild(Node* child, bool cleanup);
+  void indexTag(Node* child);
+  void unindexTag(Node* child);
+  void markTransformDirty() { transformDirty_ = true; }
+  // Retained copies of the children, for walks that call out to code that may change the tree.
+  std::vector<RefPtr<Node>> childrenSnapshot() const;
 
   Vec2 position_;
   Vec2 anchor_{0, 0};
@@ -202,6 +231,9 @@ class Node : public Ref {
   int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // order of arrival among siblings
   unsigned long long nextArrival_ = 0;
+
+  mutable AffineTransform transform_;
+  mutable bool transformDirty_ = true;
 
   Node* parent_ = nullptr;
   mutable std::vector<Node*> children_;  // retained
