@@ -1,0 +1,543 @@
+// The build's Resources/ against the list of every file the game names (tests/fixtures/assets.txt):
+// each picture must load, each sound decode to real, audible samples in the container its name
+// promises, each property list parse, each font name resolve to a face. Failures name every file
+// at fault at once, so one run shows the whole gap.
+//
+// Beyond "it decodes", the data files are checked for what the scenes rely on: particle files
+// carry every key the particle loader reads and name a texture that exists, one-shot effects end
+// by themselves, and every translation is present and written in its language's script.
+#include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AssetList {
+  std::vector<std::string> files;  // every named file, in list order
+  std::vector<std::string> fonts;  // font names ("font: NAME" lines)
+
+  std::vector<std::string> withSuffix(const std::string& suffix) const {
+    std::vector<std::string> out;
+    for (const auto& f : files)
+      if (f.size() >= suffix.size() && f.compare(f.size() - suffix.size(), suffix.size(), suffix) == 0)
+        out.push_back(f);
+    return out;
+  }
+};
+
+// The list's format: "#" comments, ".png"-style headings, one file name a line (names may hold
+// spaces, even before the extension), and "font: NAME" lines.
+AssetList readAssetList(const fs::path& path) {
+  AssetList list;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#' || line[0] == '.') continue;
+    if (line.rfind("font: ", 0) == 0) {
+      list.fonts.push_back(line.substr(6));
+    } else {
+      list.files.push_back(line);
+    }
+  }
+  return list;
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += "\n  \"" + n + "\"";
+  return out;
+}
+
+const fs::path kResources = LUMI_BUILD_RESOURCES;
+
+class AssetsCheck : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    av_log_set_level(AV_LOG_ERROR);
+    list_ = readAssetList(fs::path(LUMI_TEST_FIXTURES) / "assets.txt");
+  }
+  void SetUp() override {
+    ASSERT_TRUE(fs::is_directory(kResources))
+        << "no generated assets at " << kResources << ": configure with -DLUMI_ASSETS=ON and build";
+  }
+  static AssetList list_;
+};
+AssetList AssetsCheck::list_;
+
+// ---- audio ---------------------------------------------------------------------------------------
+
+struct DecodedSound {
+  std::string error;      // empty when the file decoded
+  std::string container;  // the demuxer's name, e.g. "ogg" or "mov,mp4,m4a,3gp,3g2,mj2"
+  std::string codec;      // "vorbis", "aac", ...
+  int64_t samples = 0;    // per channel
+  int rate = 0;
+  float peak = 0.0f;
+  double seconds() const { return rate > 0 ? static_cast<double>(samples) / rate : 0.0; }
+};
+
+float framePeak(const AVFrame* f) {
+  float peak = 0.0f;
+  const int channels = f->ch_layout.nb_channels;
+  const auto fmt = static_cast<AVSampleFormat>(f->format);
+  const bool planar = av_sample_fmt_is_planar(fmt);
+  const int planes = planar ? channels : 1;
+  const int perPlane = planar ? f->nb_samples : f->nb_samples * channels;
+  for (int p = 0; p < planes; ++p) {
+    for (int i = 0; i < perPlane; ++i) {
+      float v = 0.0f;
+      switch (av_get_packed_sample_fmt(fmt)) {
+        case AV_SAMPLE_FMT_FLT:
+          v = reinterpret_cast<const float*>(f->extended_data[p])[i];
+          break;
+        case AV_SAMPLE_FMT_S16:
+          v = reinterpret_cast<const int16_t*>(f->extended_data[p])[i] / 32768.0f;
+          break;
+        case AV_SAMPLE_FMT_S32:
+          v = reinterpret_cast<const int32_t*>(f->extended_data[p])[i] / 2147483648.0f;
+          break;
+        default:
+          return 1.0f;  // a format this check does not read: count it as audible
+      }
+      peak = std::max(peak, std::fabs(v));
+    }
+  }
+  return peak;
+}
+
+DecodedSound decodeSound(const fs::path& path) {
+  DecodedSound out;
+  AVFormatContext* format = nullptr;
+  const std::string url = "file:" + path.string();
+  if (avformat_open_input(&format, url.c_str(), nullptr, nullptr) < 0) {
+    out.error = "cannot open";
+    return out;
+  }
+  AVCodecContext* codec = nullptr;
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  int stream = -1;
+  const AVCodec* decoder = nullptr;
+  if (avformat_find_stream_info(format, nullptr) < 0) {
+    out.error = "no stream information";
+  } else if ((stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0) {
+    out.error = "no audio stream";
+  } else {
+    out.container = format->iformat->name;
+    out.codec = decoder->name;
+    codec = avcodec_alloc_context3(decoder);
+    avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
+    if (avcodec_open2(codec, decoder, nullptr) < 0) out.error = "cannot open the decoder";
+    out.rate = codec->sample_rate;
+  }
+  auto receive = [&] {
+    while (avcodec_receive_frame(codec, frame) == 0) {
+      out.samples += frame->nb_samples;
+      out.peak = std::max(out.peak, framePeak(frame));
+    }
+  };
+  while (out.error.empty() && av_read_frame(format, packet) >= 0) {
+    if (packet->stream_index == stream && avcodec_send_packet(codec, packet) == 0) receive();
+    av_packet_unref(packet);
+  }
+  if (out.error.empty()) {
+    avcodec_send_packet(codec, nullptr);
+    receive();
+  }
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&codec);
+  avformat_close_input(&format);
+  return out;
+}
+
+TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
+  std::vector<std::string> bad;
+  int checked = 0;
+  for (const std::string& suffix : {std::string(".ogg"), std::string(".m4a")}) {
+    for (const auto& name : list_.withSuffix(suffix)) {
+      ++checked;
+      const fs::path path = kResources / name;
+      if (!fs::exists(path)) {
+        bad.push_back(name + " (missing)");
+        continue;
+      }
+      const DecodedSound s = decodeSound(path);
+      const bool ogg = suffix == ".ogg";
+      if (!s.error.empty()) {
+        bad.push_back(name + " (" + s.error + ")");
+      } else if (s.samples <= 0) {
+        bad.push_back(name + " (decodes to no samples)");
+      } else if (s.peak < 0.05f) {
+        bad.push_back(name + " (nearly silent)");
+      } else if (ogg && (s.container != "ogg" || s.codec != "vorbis")) {
+        bad.push_back(name + " (not Ogg Vorbis: " + s.container + "/" + s.codec + ")");
+      } else if (!ogg && (s.container.find("mp4") == std::string::npos || s.codec != "aac")) {
+        bad.push_back(name + " (not AAC in MP4: " + s.container + "/" + s.codec + ")");
+      }
+    }
+  }
+  EXPECT_GT(checked, 0) << "the asset list names no sound";
+  EXPECT_TRUE(bad.empty()) << bad.size() << " sound(s) at fault:" << joinNames(bad);
+}
+
+// The music loops for the life of the process, so it must be a proper piece of about 30 s; the
+// effects play on taps and must stay short.
+TEST_F(AssetsCheck, MusicIsAboutHalfAMinuteAndEffectsAreShort) {
+  const DecodedSound music = decodeSound(kResources / "mg_bg.ogg");
+  ASSERT_TRUE(music.error.empty()) << music.error;
+  EXPECT_NEAR(music.seconds(), 30.0, 1.0);
+  std::vector<std::string> tooLong;
+  for (const std::string& suffix : {std::string(".ogg"), std::string(".m4a")}) {
+    for (const auto& name : list_.withSuffix(suffix)) {
+      if (name == "mg_bg.ogg") continue;
+      const DecodedSound s = decodeSound(kResources / name);
+      if (s.error.empty() && s.seconds() > 6.0)
+        tooLong.push_back(name + " (" + std::to_string(s.seconds()) + " s)");
+    }
+  }
+  EXPECT_TRUE(tooLong.empty()) << "effects longer than 6 s:" << joinNames(tooLong);
+}
+
+// ---- pictures ------------------------------------------------------------------------------------
+
+TEST_F(AssetsCheck, EveryPictureLoads) {
+  std::vector<std::string> bad;
+  const auto pictures = list_.withSuffix(".png");
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& name : pictures) {
+    const fs::path path = kResources / name;
+    if (!fs::exists(path)) {
+      bad.push_back(name + " (missing)");
+      continue;
+    }
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+      bad.push_back(name + " (" + IMG_GetError() + ")");
+      continue;
+    }
+    if (s->w <= 0 || s->h <= 0) bad.push_back(name + " (empty)");
+    SDL_FreeSurface(s);
+  }
+  EXPECT_TRUE(bad.empty()) << bad.size() << " of " << pictures.size()
+                           << " picture(s) at fault:" << joinNames(bad);
+}
+
+// ---- property lists ------------------------------------------------------------------------------
+
+// Reads an XML property list's top dictionary; empty string on success, else what is wrong.
+std::string loadPlist(const fs::path& path, pugi::xml_document& doc, pugi::xml_node& dict) {
+  const pugi::xml_parse_result r = doc.load_file(path.c_str());
+  if (!r) return std::string("does not parse: ") + r.description();
+  dict = doc.child("plist").child("dict");
+  if (!dict) return "has no <plist><dict>";
+  return "";
+}
+
+TEST_F(AssetsCheck, EveryPropertyListParses) {
+  std::vector<std::string> bad;
+  for (const auto& name : list_.withSuffix(".plist")) {
+    pugi::xml_document doc;
+    pugi::xml_node dict;
+    const fs::path path = kResources / name;
+    if (!fs::exists(path)) {
+      bad.push_back(name + " (missing)");
+      continue;
+    }
+    const std::string err = loadPlist(path, doc, dict);
+    if (!err.empty()) bad.push_back(name + " (" + err + ")");
+  }
+  EXPECT_TRUE(bad.empty()) << "property lists at fault:" << joinNames(bad);
+}
+
+// ---- fonts ---------------------------------------------------------------------------------------
+
+// The face file a font name stands for: the font map's entry when the map has one, else what
+// fontconfig picks for the name. Empty when nothing is found.
+std::string fontFileFor(const std::string& name) {
+  std::string query = name;
+  std::ifstream map(kResources / "fonts" / "fontmap.txt");
+  for (std::string line; std::getline(map, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t sep = line.find_first_of("\t=");
+    if (sep == std::string::npos) continue;
+    auto trim = [](std::string s) {
+      const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
+      return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    };
+    if (trim(line.substr(0, sep)) != name) continue;
+    query = trim(line.substr(sep + 1));
+    const fs::path local = kResources / "fonts" / query;
+    if (fs::is_regular_file(local)) return local.string();
+    break;
+  }
+  if (fs::is_regular_file(query)) return query;
+  std::string file;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+TEST_F(AssetsCheck, EveryFontNameResolvesToAFace) {
+  ASSERT_FALSE(list_.fonts.empty());
+  FT_Library ft;
+  ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+  std::vector<std::string> bad;
+  for (const auto& name : list_.fonts) {
+    const std::string file = fontFileFor(name);
+    FT_Face face = nullptr;
+    if (file.empty()) {
+      bad.push_back(name + " (no face found)");
+    } else if (FT_New_Face(ft, file.c_str(), 0, &face) != 0) {
+      bad.push_back(name + " (" + file + " does not open)");
+    } else {
+      if (face->num_glyphs < 100) bad.push_back(name + " (" + file + " has almost no glyphs)");
+      FT_Done_Face(face);
+    }
+  }
+  FT_Done_FreeType(ft);
+  EXPECT_TRUE(bad.empty()) << "fonts at fault:" << joinNames(bad);
+}
+
+// ---- particle files ------------------------------------------------------------------------------
+
+const char* const kParticleKeys[] = {"maxParticles",
+                                     "duration",
+                                     "emitterType",
+                                     "angle",
+                                     "angleVariance",
+                                     "speed",
+                                     "speedVariance",
+                                     "gravityx",
+                                     "gravityy",
+                                     "radialAcceleration",
+                                     "radialAccelVariance",
+                                     "tangentialAcceleration",
+                                     "tangentialAccelVariance",
+                                     "particleLifespan",
+                                     "particleLifespanVariance",
+                                     "startParticleSize",
+                                     "startParticleSizeVariance",
+                                     "finishParticleSize",
+                                     "finishParticleSizeVariance",
+                                     "startColorRed",
+                                     "startColorGreen",
+                                     "startColorBlue",
+                                     "startColorAlpha",
+                                     "startColorVarianceRed",
+                                     "startColorVarianceGreen",
+                                     "startColorVarianceBlue",
+                                     "startColorVarianceAlpha",
+                                     "finishColorRed",
+                                     "finishColorGreen",
+                                     "finishColorBlue",
+                                     "finishColorAlpha",
+                                     "finishColorVarianceRed",
+                                     "finishColorVarianceGreen",
+                                     "finishColorVarianceBlue",
+                                     "finishColorVarianceAlpha",
+                                     "sourcePositionx",
+                                     "sourcePositiony",
+                                     "sourcePositionVariancex",
+                                     "sourcePositionVariancey",
+                                     "maxRadius",
+                                     "maxRadiusVariance",
+                                     "minRadius",
+                                     "rotatePerSecond",
+                                     "rotatePerSecondVariance",
+                                     "rotationStart",
+                                     "rotationStartVariance",
+                                     "rotationEnd",
+                                     "rotationEndVariance",
+                                     "blendFuncSource",
+                                     "blendFuncDestination"};
+
+// key -> (element name, text) of a flat property-list dictionary.
+std::map<std::string, std::pair<std::string, std::string>> flatEntries(const pugi::xml_node& dict) {
+  std::map<std::string, std::pair<std::string, std::string>> out;
+  for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
+    const pugi::xml_node v = k.next_sibling();
+    out[k.text().get()] = {v.name(), v.text().get()};
+  }
+  return out;
+}
+
+// Particle files the scenes add and never remove, or only restart: they must end by themselves.
+// The spa's spray and cream are switched on and off through the particle life and must run on.
+const std::set<std::string> kRunForever = {"Spr1_particle.plist", "Spr2_particle.plist",
+                                           "all_puzzles_fullscreen.plist"};
+
+class ParticleFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ParticleFile, HasEveryLoaderKeySaneValuesAndAnExistingTexture) {
+  const std::string name = GetParam();
+  pugi::xml_document doc;
+  pugi::xml_node dict;
+  ASSERT_TRUE(fs::exists(kResources / name)) << name << " is missing";
+  ASSERT_EQ(loadPlist(kResources / name, doc, dict), "") << name;
+  const auto entries = flatEntries(dict);
+
+  std::vector<std::string> missing;
+  for (const char* key : kParticleKeys) {
+    auto it = entries.find(key);
+    if (it == entries.end() || (it->second.first != "real" && it->second.first != "integer"))
+      missing.push_back(key);
+  }
+  EXPECT_TRUE(missing.empty()) << name << " lacks numeric keys:" << joinNames(missing);
+  if (!missing.empty()) return;
+  auto num = [&](const char* key) { return std::stod(entries.at(key).second); };
+
+  EXPECT_GT(num("maxParticles"), 0) << name;
+  EXPECT_GT(num("particleLifespan"), 0) << name;
+  EXPECT_TRUE(num("emitterType") == 0 || num("emitterType") == 1) << name;
+  for (const char* blend : {"blendFuncSource", "blendFuncDestination"}) {
+    const double b = num(blend);
+    EXPECT_TRUE(b == 0 || b == 1 || b == 770 || b == 771) << name << " " << blend << " = " << b;
+  }
+  for (const char* colour : {"startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
+                             "finishColorRed", "finishColorGreen", "finishColorBlue", "finishColorAlpha"}) {
+    EXPECT_GE(num(colour), 0.0) << name << " " << colour;
+    EXPECT_LE(num(colour), 1.0) << name << " " << colour;
+  }
+  EXPECT_GT(num("startColorAlpha"), 0.0) << name << " starts invisible";
+
+  if (kRunForever.count(name)) {
+    EXPECT_EQ(num("duration"), -1) << name << " is switched on and off by the scene and must run for ever";
+  } else {
+    EXPECT_GT(num("duration"), 0) << name << " is added and left in place, so it must stop by itself";
+    EXPECT_LE(num("duration"), 5) << name;
+  }
+
+  auto tex = entries.find("textureFileName");
+  ASSERT_NE(tex, entries.end()) << name << " names no texture";
+  ASSERT_EQ(tex->second.first, "string") << name;
+  const std::string texture = tex->second.second;
+  EXPECT_EQ(texture.find('/'), std::string::npos) << name << " texture must be a plain name: " << texture;
+  SDL_Surface* s = IMG_Load((kResources / texture).c_str());
+  EXPECT_NE(s, nullptr) << name << " names texture \"" << texture << "\" that does not load";
+  if (s) SDL_FreeSurface(s);
+}
+
+std::vector<std::string> particleFiles() {
+  std::vector<std::string> out;
+  for (const auto& f : readAssetList(fs::path(LUMI_TEST_FIXTURES) / "assets.txt").withSuffix(".plist"))
+    if (f != "MultiLanguage.plist") out.push_back(f);
+  return out;
+}
+
+std::string paramName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string n = info.param.substr(0, info.param.find('.'));
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetList, ParticleFile, ::testing::ValuesIn(particleFiles()), paramName);
+
+// ---- translations --------------------------------------------------------------------------------
+
+std::vector<char32_t> codePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return {};  // not UTF-8
+    char32_t cp = len == 1 ? c : c & (0x7f >> len);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+    out.push_back(cp);
+    i += len;
+  }
+  return out;
+}
+
+enum class Script { Latin, Han, Cyrillic, Hangul, Japanese, Arabic, Devanagari };
+
+bool inScript(char32_t c, Script script) {
+  switch (script) {
+    case Script::Latin:
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F);
+    case Script::Han:
+      return c >= 0x4E00 && c <= 0x9FFF;
+    case Script::Cyrillic:
+      return c >= 0x400 && c <= 0x4FF;
+    case Script::Hangul:
+      return c >= 0xAC00 && c <= 0xD7AF;
+    case Script::Japanese:
+      return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF);
+    case Script::Arabic:
+      return c >= 0x600 && c <= 0x6FF;
+    case Script::Devanagari:
+      return c >= 0x900 && c <= 0x97F;
+  }
+  return false;
+}
+
+// Every letter of a translation must be of its language's script (so a row shifted by one, or an
+// English placeholder left in, is caught); spaces and punctuation may be anything.
+TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
+  const Script scripts[11] = {Script::Han,      Script::Latin,      Script::Latin,    Script::Latin,
+                              Script::Cyrillic, Script::Hangul,     Script::Japanese, Script::Latin,
+                              Script::Arabic,   Script::Devanagari, Script::Latin};
+  const char* keys[] = {"Play",       "Tap to play",     "from the others", "Score",           "Your Score",
+                        "Best Score", "Level Completed", "Level Failed",    "tap on the ball", "Goal",
+                        "Missed It"};
+  pugi::xml_document doc;
+  pugi::xml_node dict;
+  ASSERT_EQ(loadPlist(kResources / "MultiLanguage.plist", doc, dict), "");
+  for (const char* key : keys) {
+    pugi::xml_node array;
+    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+      if (std::string(k.text().get()) == key) array = k.next_sibling();
+    ASSERT_TRUE(array && std::string(array.name()) == "array") << "no array for \"" << key << "\"";
+    std::vector<std::string> entries;
+    for (pugi::xml_node s = array.child("string"); s; s = s.next_sibling("string"))
+      entries.push_back(s.text().get());
+    ASSERT_EQ(entries.size(), 11u) << "\"" << key << "\"";
+    EXPECT_EQ(entries[10], key) << "the English entry reads like its key";
+    for (int lang = 0; lang < 11; ++lang) {
+      const auto cps = codePoints(entries[lang]);
+      int letters = 0, foreign = 0;
+      for (char32_t c : cps) {
+        if (c < 0x80 && !std::isalpha(static_cast<int>(c))) continue;  // spaces, punctuation
+        if (c == 0x3000 || (c >= 0xFF00 && c <= 0xFF0F)) continue;     // wide punctuation
+        ++letters;
+        if (!inScript(c, scripts[lang])) ++foreign;
+      }
+      EXPECT_GT(letters, 0) << "\"" << key << "\" is empty in language " << lang;
+      EXPECT_EQ(foreign, 0) << "\"" << key << "\" in language " << lang
+                            << " is not in its script: " << entries[lang];
+    }
+  }
+}
+
+}  // namespace
