@@ -1,0 +1,21 @@
+#include "toolkit/KOBButtonImage.h"
+
+#include "engine/node/Sprite.h"
+
+KOBButtonImage* KOBButtonImage::imageAdd(const std::string& normal, const std::string& selected) {
+  return make(normal, selected, nullptr, Callback());
+}
+
+KOBButtonImage* KOBButtonImage::make(const std::string& normal, const std::string& selected,
+                                     engine::Ref* target, Callback callback) {
+  auto* item = new KOBButtonImage();
+  item->setNormalImage(engine::Sprite::create(normal));
+  item->setSelectedImage(engine::Sprite::create(selected.empty() ? normal : selected));
+  if (target) {
+    item->setTarget(target, std::move(callback));
+  } else {
+    item->setCallback(std::move(callback));
+  }
+  item->autorelease();
+  return item;
+}
