@@ -1,0 +1,144 @@
+#pragma once
+// The shared headless fixture of the game's tests: a fresh director with no window, a manual
+// clock of exact 1/60 s frames, the random source seeded before every test, a recording log, the
+// shared globals at their first values, and a running scene of the test's own (`scene`, with a
+// window-sized `root` layer to build on). Pictures written with writePng() load from a temporary
+// asset folder searched first, so a test states the sizes its hit tests rely on.
+//
+// A scene test then reads as "build, feed these touches at these times, expect these effects".
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Scene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+
+namespace gametest {
+
+// Keeps every log line for the test to look at.
+class RecordingLog : public engine::LogSink {
+ public:
+  void write(const std::string& line) override { lines.push_back(line); }
+  bool contains(const std::string& text) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+  size_t count(const std::string& exact) const {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), exact));
+  }
+  std::vector<std::string> lines;
+};
+
+class GameFixture : public ::testing::Test {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+ protected:
+  void SetUp() override {
+    previousSink_ = engine::setLogSink(&log);
+    engine::Director::reset();
+    engine::seedRandom(20261223u);
+    engine::TextureCache::instance().removeAll();
+    resetSharedGlobals();
+    makeAssetFolder();
+    scene = engine::Scene::create();
+    root = engine::Layer::create();
+    scene->addChild(root);
+    director()->runWithScene(scene);
+    stepFrames(1);  // the first scene is running from here on
+  }
+
+  void TearDown() override {
+    scene = nullptr;
+    root = nullptr;
+    engine::Director::reset();
+    engine::TextureCache::instance().removeAll();
+    resetSharedGlobals();
+    engine::FileUtils::instance().setSearchPaths(previousSearchPaths_);
+    std::error_code ec;
+    std::filesystem::remove_all(assetDir_, ec);
+    engine::setLogSink(previousSink_);
+  }
+
+  static engine::Director* director() { return engine::Director::getInstance(); }
+
+  void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) director()->step(kFrame);
+  }
+  // Whole frames covering `seconds` (rounded to the nearest frame, as the driver's `wait`).
+  void advance(double seconds) { stepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
+  double now() const { return director()->getTotalTime(); }
+
+  // Touch events go through the dispatcher's queue and reach the scene in the next frame.
+  void touchDown(float x, float y, int id = 0) {
+    director()->getTouchDispatcher()->queueTouchDown(id, {x, y});
+  }
+  void touchMove(float x, float y, int id = 0) {
+    director()->getTouchDispatcher()->queueTouchMove(id, {x, y});
+  }
+  void touchUp(float x, float y, int id = 0) { director()->getTouchDispatcher()->queueTouchUp(id, {x, y}); }
+  void tap(float x, float y) {
+    touchDown(x, y);
+    stepFrames(1);
+    touchUp(x, y);
+    stepFrames(1);
+  }
+  void backKey() {
+    director()->getKeypadDispatcher()->queueBackKey();
+    stepFrames(1);
+  }
+
+  // A plain PNG of `width` x `height` named `name` in the test's asset folder.
+  void writePng(const std::string& name, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+    const std::string path = (assetDir_ / name).string();
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+  }
+  // A text file in the test's asset folder.
+  void writeAsset(const std::string& name, const std::string& content) {
+    const std::filesystem::path path = assetDir_ / name;
+    FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(content.data(), 1, content.size(), f);
+    std::fclose(f);
+  }
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+
+  RecordingLog log;
+  engine::Scene* scene = nullptr;  // the running scene (kept alive by the director)
+  engine::Layer* root = nullptr;   // its window-sized layer
+
+ private:
+  void makeAssetFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-game-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    assetDir_ = pattern;
+    previousSearchPaths_ = engine::FileUtils::instance().searchPaths();
+    engine::FileUtils::instance().addSearchPathFront(assetDir_.string());
+  }
+
+  engine::LogSink* previousSink_ = nullptr;
+  std::filesystem::path assetDir_;
+  std::vector<std::string> previousSearchPaths_;
+};
+
+}  // namespace gametest
