@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Sizes.h"
+
 namespace assetgen {
 
 std::vector<Job>& jobs() {
@@ -31,6 +33,23 @@ void addPicture(const std::string& family, const std::string& recipe, const std:
     return true;
   };
   addJob(std::move(job));
+}
+
+void addPicture(const std::string& family, const std::string& recipe, const std::string& file, DrawFn draw) {
+  const PictureSize size = pictureSize(file);
+  if (size.w <= 0 || size.h <= 0) {
+    Job job;
+    job.file = file;
+    job.family = family;
+    job.recipe = recipe;
+    job.make = [file](const std::string&) {
+      std::fprintf(stderr, "assetgen: %s has no entry in the size table\n", file.c_str());
+      return false;
+    };
+    addJob(std::move(job));
+    return;
+  }
+  addPicture(family, recipe, file, size.w, size.h, std::move(draw));
 }
 
 AssetFamily::AssetFamily(const char*, void (*registerJobs)()) { registerJobs(); }

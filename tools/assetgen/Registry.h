@@ -29,6 +29,8 @@ std::vector<Job>& jobs();
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 void addPicture(const std::string& family, const std::string& recipe, const std::string& file, int w, int h,
                 DrawFn draw);
+// The same with the size taken from the size table (Sizes.h); a picture missing there fails its job.
+void addPicture(const std::string& family, const std::string& recipe, const std::string& file, DrawFn draw);
 
 // One static object per family file: `static AssetFamily menus("menus", [] { addPicture(...); ... });`
 struct AssetFamily {
