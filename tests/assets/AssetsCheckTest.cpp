@@ -95,6 +95,7 @@ struct DecodedSound {
   int64_t samples = 0;    // per channel
   int rate = 0;
   float peak = 0.0f;
+  std::vector<float> firstChannel;  // filled only when asked for
   double seconds() const { return rate > 0 ? static_cast<double>(samples) / rate : 0.0; }
 };
 
@@ -127,7 +128,15 @@ float framePeak(const AVFrame* f) {
   return peak;
 }
 
-DecodedSound decodeSound(const fs::path& path) {
+void appendFirstChannel(const AVFrame* f, std::vector<float>& out) {
+  const auto fmt = static_cast<AVSampleFormat>(f->format);
+  const int stride = av_sample_fmt_is_planar(fmt) ? 1 : f->ch_layout.nb_channels;
+  if (av_get_packed_sample_fmt(fmt) != AV_SAMPLE_FMT_FLT) return;
+  const float* data = reinterpret_cast<const float*>(f->extended_data[0]);
+  for (int i = 0; i < f->nb_samples; ++i) out.push_back(data[i * stride]);
+}
+
+DecodedSound decodeSound(const fs::path& path, bool keepSamples = false) {
   DecodedSound out;
   AVFormatContext* format = nullptr;
   const std::string url = "file:" + path.string();
@@ -156,6 +165,7 @@ DecodedSound decodeSound(const fs::path& path) {
     while (avcodec_receive_frame(codec, frame) == 0) {
       out.samples += frame->nb_samples;
       out.peak = std::max(out.peak, framePeak(frame));
+      if (keepSamples) appendFirstChannel(frame, out.firstChannel);
     }
   };
   while (out.error.empty() && av_read_frame(format, packet) >= 0) {
@@ -219,6 +229,27 @@ TEST_F(AssetsCheck, MusicIsAboutHalfAMinuteAndEffectsAreShort) {
     }
   }
   EXPECT_TRUE(tooLong.empty()) << "effects longer than 6 s:" << joinNames(tooLong);
+}
+
+float rmsOf(const std::vector<float>& s, size_t from, size_t count) {
+  double sum = 0.0;
+  for (size_t i = from; i < from + count && i < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i];
+  return count ? static_cast<float>(std::sqrt(sum / count)) : 0.0f;
+}
+
+// The music and the laser's hum are played looping with no stop in sight: a fade at either end
+// would be heard as a gap each time round, and a jump between the last and first sample as a click.
+TEST_F(AssetsCheck, EndlessLoopsJoinWithoutGapOrClick) {
+  for (const char* name : {"mg_bg.ogg", "laser.ogg"}) {
+    const DecodedSound s = decodeSound(kResources / name, true);
+    ASSERT_TRUE(s.error.empty()) << name << ": " << s.error;
+    const auto& x = s.firstChannel;
+    ASSERT_GT(x.size(), 4410u) << name << " decoded to too few float samples";
+    const size_t window = static_cast<size_t>(s.rate / 50);  // 20 ms
+    EXPECT_GT(rmsOf(x, 0, window), 0.005f) << name << " starts faded in";
+    EXPECT_GT(rmsOf(x, x.size() - window, window), 0.005f) << name << " ends faded out";
+    EXPECT_LT(std::fabs(x.back() - x.front()), 0.3f) << name << " clicks at the loop point";
+  }
 }
 
 // ---- pictures ------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "AudioEncoder.h"
 
+#include <vorbis/vorbisenc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +63,91 @@ struct EncodeSession {
   }
 };
 
+// Ogg Vorbis straight through libvorbis and libogg. FFmpeg 5.1's own Ogg muxer, fed by its
+// libvorbis wrapper, writes granule positions one short block (128 samples) short, so FFmpeg's
+// demuxer drops the last 128 samples of every file: a click at the seam of a loop. libvorbis sets
+// the granule positions itself and every decoder reads back the exact length.
+bool writeOggVorbis(const AudioClip& clip, const std::string& path) {
+  auto fail = [&](const char* what) {
+    std::fprintf(stderr, "assetgen: %s: %s\n", path.c_str(), what);
+    return false;
+  };
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return fail("cannot open for writing");
+  vorbis_info info;
+  vorbis_info_init(&info);
+  // Quality 0.4 (about 100 kbit/s for mono at 44.1 kHz): clean for voices and bright effects.
+  if (vorbis_encode_init_vbr(&info, 1, AudioClip::kRate, 0.4f) != 0) {
+    vorbis_info_clear(&info);
+    std::fclose(file);
+    return fail("libvorbis refused the settings");
+  }
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_comment_add_tag(&comment, "ENCODER", "Lumi Salon assetgen");
+  vorbis_dsp_state dsp;
+  vorbis_block block;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 0x4c756d69);  // any serial number will do; a fixed one keeps rebuilds identical
+
+  bool ok = true;
+  auto writePage = [&](const ogg_page& page) {
+    ok = ok && std::fwrite(page.header, 1, page.header_len, file) == static_cast<size_t>(page.header_len) &&
+         std::fwrite(page.body, 1, page.body_len, file) == static_cast<size_t>(page.body_len);
+  };
+  ogg_packet header, commentHeader, codeHeader;
+  vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+  ogg_stream_packetin(&stream, &header);
+  ogg_stream_packetin(&stream, &commentHeader);
+  ogg_stream_packetin(&stream, &codeHeader);
+  ogg_page page;
+  while (ogg_stream_flush(&stream, &page)) writePage(page);  // audio starts on a fresh page
+
+  const auto& samples = clip.samples();
+  const size_t chunk = 1024;
+  bool ended = false;
+  for (size_t pos = 0; !ended;) {
+    const size_t take = std::min(chunk, samples.size() - pos);
+    if (take > 0) {
+      float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(take));
+      for (size_t i = 0; i < take; ++i) buffer[0][i] = std::clamp(samples[pos + i], -1.0f, 1.0f);
+      vorbis_analysis_wrote(&dsp, static_cast<int>(take));
+      pos += take;
+    } else {
+      vorbis_analysis_wrote(&dsp, 0);  // end of stream
+    }
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+      vorbis_analysis(&block, nullptr);
+      vorbis_bitrate_addblock(&block);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+        ogg_stream_packetin(&stream, &packet);
+        // The first audio packet gets a page of its own: a short sound would otherwise fit on one
+        // page that starts and ends the stream, and FFmpeg's demuxer then misplaces its start.
+        const bool firstAudio = packet.packetno == 3;
+        while (firstAudio ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+          writePage(page);
+          if (ogg_page_eos(&page)) ended = true;
+        }
+      }
+    }
+    if (take == 0 && !ended) {
+      while (ogg_stream_flush(&stream, &page)) writePage(page);
+      ended = true;
+    }
+  }
+
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  if (std::fclose(file) != 0) ok = false;
+  return ok ? true : fail("writing failed");
+}
+
 }  // namespace
 
 bool AudioEncoder::containerFor(const std::string& assetName, Container& out) {
@@ -76,24 +163,22 @@ bool AudioEncoder::containerFor(const std::string& assetName, Container& out) {
 }
 
 bool AudioEncoder::write(const AudioClip& clip, const std::string& path, Container container) {
-  const bool ogg = container == Container::OggVorbis;
-  const char* muxer = ogg ? "ogg" : "mp4";
-  const char* encoderName = ogg ? "libvorbis" : "aac";
   auto fail = [&](const char* what, int code) {
     std::fprintf(stderr, "assetgen: %s: %s%s%s\n", path.c_str(), what, code ? ": " : "",
                  code ? avError(code).c_str() : "");
     return false;
   };
   if (clip.size() == 0) return fail("refusing to write an empty sound", 0);
+  if (container == Container::OggVorbis) return writeOggVorbis(clip, path);
 
   av_log_set_level(AV_LOG_ERROR);  // the encoders' statistics are noise in a build log
   EncodeSession s;
   // "file:" keeps FFmpeg from reading a protocol out of an unusual folder name.
   const std::string url = "file:" + path;
-  int rc = avformat_alloc_output_context2(&s.format, nullptr, muxer, url.c_str());
+  int rc = avformat_alloc_output_context2(&s.format, nullptr, "mp4", url.c_str());
   if (rc < 0 || !s.format) return fail("no output format", rc);
-  const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName);
-  if (!encoder) return fail(ogg ? "FFmpeg has no libvorbis encoder" : "FFmpeg has no aac encoder", 0);
+  const AVCodec* encoder = avcodec_find_encoder_by_name("aac");
+  if (!encoder) return fail("FFmpeg has no aac encoder", 0);
   s.stream = avformat_new_stream(s.format, nullptr);
   s.codec = avcodec_alloc_context3(encoder);
   if (!s.stream || !s.codec) return fail("out of memory", 0);

@@ -1,7 +1,6 @@
 #pragma once
-// Writes a finished clip in the form its asset name asks for: ".ogg" as Ogg Vorbis, ".m4a" as AAC
-// in an MP4 container, both through FFmpeg's libraries so the game's own decoder reads exactly
-// what a player would.
+// Writes a finished clip in the form its asset name asks for: ".ogg" as Ogg Vorbis (libvorbis and
+// libogg), ".m4a" as AAC in an MP4 container (FFmpeg's native encoder and muxer).
 #include <string>
 
 #include "AudioClip.h"

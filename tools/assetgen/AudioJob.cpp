@@ -17,7 +17,9 @@ void addSound(const std::string& family, const std::string& recipe, const std::s
   Job job;
   job.file = file;
   job.family = family;
-  job.recipe = recipe + "|peak " + std::to_string(finish.peak) + "|rms " + std::to_string(finish.maxRms);
+  // The encoder settings are part of every sound's recipe: changing them remakes them all.
+  job.recipe = recipe + "|vorbis-q0.4-p1+aac-96k|peak " + std::to_string(finish.peak) + "|rms " +
+               std::to_string(finish.maxRms);
   job.make = [file, render, finish, container](const std::string& out) {
     AudioClip clip;
     if (!render(clip)) return false;
