@@ -65,7 +65,7 @@ const std::vector<Line>& lines() {
       {"jelly come back.ogg", "Jelly, come back!", &kGuide},
       // Football: goals and misses.
       {"goal 1.ogg", "Goal!", &kCaller, Backing::Crowd},
-      {"goal 2.ogg", "Goooal!", &kCaller, Backing::Crowd},
+      {"goal 2.ogg", "Goal! Goal! Goal!", &kCaller, Backing::Crowd},
       {"goal 3.ogg", "What a goal!", &kCaller, Backing::Crowd},
       {"goal 4.ogg", "Great shot! Goal!", &kCaller, Backing::Crowd},
       {"goal 5.ogg", "Yes! It's a goal!", &kCaller, Backing::Crowd},
