@@ -151,8 +151,11 @@ void Scheduler::schedule(Callback cb, Node* target, const std::string& key, floa
   TargetEntry& e = impl_->findOrAdd(target, paused);
   if (Timer* existing = Impl::liveTimer(e, key)) {
     // As documented: a second schedule of the same key only changes how often it comes.
+    // The next call comes one new interval after the last one, or at once if that time has passed
+    // (never a burst of catch-up calls); a timer still in its delay keeps its first due time.
     existing->interval = interval;
-    existing->nextDue = existing->lastCall + interval;
+    if (existing->calls > 0 || existing->delay <= 0)
+      existing->nextDue = std::max(existing->lastCall + interval, existing->elapsed);
     return;
   }
   auto t = std::make_unique<Timer>();
