@@ -28,6 +28,15 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
   return item;
 }
 
+MenuItemImage* MenuItemImage::createWithSprites(Sprite* normal, Sprite* selected, Callback callback) {
+  auto* item = new MenuItemImage();
+  item->setNormalImage(normal);
+  item->setSelectedImage(selected);
+  item->setCallback(std::move(callback));
+  item->autorelease();
+  return item;
+}
+
 void MenuItemImage::replaceImage(Sprite*& slot, Sprite* image) {
   if (image == slot) return;
   if (slot) removeChild(slot, true);

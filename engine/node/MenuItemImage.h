@@ -18,6 +18,8 @@ class MenuItemImage : public MenuItem {
   // The callback runs only while `target` lives.
   static MenuItemImage* create(const std::string& normal, const std::string& selected, Ref* target,
                                Callback callback);
+  // From sprites made elsewhere (a texture of the engine's own, say). `selected` may be null.
+  static MenuItemImage* createWithSprites(Sprite* normal, Sprite* selected, Callback callback = Callback());
   // Binds a member function of `target`, as screens do for their buttons.
   template <typename T>
   static MenuItemImage* create(const std::string& normal, const std::string& selected, T* target,

@@ -1,0 +1,124 @@
+// The back key: every keypad-enabled layer of the running scene, in tree order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/EngineFixture.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Scene.h"
+
+namespace {
+
+using engine::Layer;
+using engine::Scene;
+
+class BackLog : public Layer {
+ public:
+  static BackLog* make(const std::string& name, std::vector<std::string>* journal, bool keypad = true) {
+    auto* l = new BackLog(name, journal);
+    l->init();
+    l->setKeypadEnabled(keypad);
+    l->autorelease();
+    return l;
+  }
+  void onBackKey() override {
+    journal_->push_back(name_);
+    if (onBack) onBack();
+  }
+  std::function<void()> onBack;
+
+ private:
+  BackLog(std::string name, std::vector<std::string>* journal) : name_(std::move(name)), journal_(journal) {}
+  std::string name_;
+  std::vector<std::string>* journal_;
+};
+
+class KeypadDispatch : public enginetest::EngineTest {
+ protected:
+  std::vector<std::string> journal;
+};
+
+TEST_F(KeypadDispatch, ParentsBeforeChildrenChildrenInDrawingOrder) {
+  Scene* scene = Scene::create();
+  BackLog* screen = BackLog::make("screen", &journal);
+  BackLog* behind = BackLog::make("behind", &journal);
+  BackLog* overlay = BackLog::make("overlay", &journal);
+  BackLog* deaf = BackLog::make("deaf", &journal, false);
+  BackLog* sibling = BackLog::make("sibling", &journal);
+  scene->addChild(screen);
+  scene->addChild(sibling);
+  screen->addChild(overlay, 500000);
+  screen->addChild(behind, -1);
+  screen->addChild(deaf, 3);
+  runScene(scene);
+  back();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "behind", "overlay", "sibling"}));
+}
+
+TEST_F(KeypadDispatch, AParkedOrHiddenOverlayStillHearsTheKey) {
+  Scene* scene = Scene::create();
+  BackLog* screen = BackLog::make("screen", &journal);
+  BackLog* overlay = BackLog::make("overlay", &journal);
+  scene->addChild(screen);
+  screen->addChild(overlay, 100000);
+  overlay->setPosition(564654592, 56456456);
+  overlay->setVisible(false);
+  runScene(scene);
+  back();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay"}));
+}
+
+TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerIsSkipped) {
+  Scene* scene = Scene::create();
+  BackLog* screen = BackLog::make("screen", &journal);
+  BackLog* overlay = BackLog::make("overlay", &journal);
+  BackLog* later = BackLog::make("later", &journal);
+  scene->addChild(screen);
+  scene->addChild(later);
+  screen->addChild(overlay, 100000);
+  // The opener closes its overlay and switches off a later listener.
+  screen->onBack = [&] {
+    screen->removeChild(overlay);
+    later->setKeypadEnabled(false);
+  };
+  runScene(scene);
+  back();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen"}));
+  back();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "screen"}));
+}
+
+TEST_F(KeypadDispatch, SceneChangesInAHandlerWaitForTheNextFrame) {
+  Scene* scene = Scene::create();
+  BackLog* screen = BackLog::make("screen", &journal);
+  scene->addChild(screen);
+  screen->onBack = [&] {
+    Scene* next = Scene::create();
+    next->addChild(BackLog::make("next", &journal));
+    director()->replaceScene(next);
+  };
+  runScene(scene);
+  director()->getKeypadDispatcher()->queueBackKey();
+  director()->getKeypadDispatcher()->queueBackKey();
+  step();
+  // Both keys of the frame reach the old screen; the new one hears only later keys.
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "screen"}));
+  back();
+  EXPECT_EQ(journal.back(), "next");
+}
+
+TEST_F(KeypadDispatch, OnlyTheRunningSceneHearsTheKey) {
+  Scene* below = Scene::create();
+  below->addChild(BackLog::make("below", &journal));
+  runScene(below);
+  Scene* above = Scene::create();
+  above->addChild(BackLog::make("above", &journal));
+  director()->pushScene(above);
+  step();
+  back();
+  EXPECT_EQ(journal, (std::vector<std::string>{"above"}));
+}
+
+}  // namespace
