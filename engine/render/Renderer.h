@@ -4,6 +4,8 @@
 //
 // Coordinates given here are design points (origin bottom-left); the backend maps them to pixels.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -14,11 +16,25 @@ class Texture;
 // One textured (or plain-coloured, when texture is null) quad.
 struct Quad {
   const Texture* texture = nullptr;
-  Rect textureRect;                // in texture pixels, origin top-left of the picture
-  Vec2 corners[4];                 // world positions of bottom-left, bottom-right, top-left, top-right
+  Rect textureRect;                   // in texture pixels, origin top-left of the picture
+  Vec2 corners[4];                    // world positions of bottom-left, bottom-right, top-left, top-right
   Color4B color{255, 255, 255, 255};  // tint and opacity
   BlendFunc blend;
   bool flipX = false, flipY = false;
+};
+
+// One corner of a free-form textured mesh (wipes, tiles, page turns).
+struct MeshVertex {
+  Vec2 position;                      // design points
+  Vec2 texCoord;                      // texture pixels, origin top-left of the picture
+  Color4B color{255, 255, 255, 255};  // tint and opacity
+};
+
+// Triangles, three vertices each, sharing one texture (null: plain colour) and blend function.
+struct Mesh {
+  const Texture* texture = nullptr;
+  BlendFunc blend;
+  std::vector<MeshVertex> vertices;
 };
 
 class Renderer {
@@ -29,6 +45,28 @@ class Renderer {
   virtual void endFrame() = 0;
   // The visible area in design points; nodes entirely outside it are skipped.
   virtual Rect viewport() const { return {0, 0, 768, 1024}; }
+
+  // What draws the pixels ("opengles2", "software", "recording", ...), for logs and reports.
+  virtual std::string name() const { return "none"; }
+
+  virtual void drawMesh(const Mesh& mesh) { (void)mesh; }
+
+  // Until endTarget, draws go into `target` (a texture made by Texture::createRenderTarget,
+  // cleared to `clear` first) instead of the frame. Targets nest.
+  virtual void beginTarget(Texture& target, Color4B clear) {
+    (void)target;
+    (void)clear;
+  }
+  virtual void endTarget() {}
+
+  // The last finished frame, RGBA rows top to bottom at design resolution. False when this
+  // backend keeps no pixels.
+  virtual bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+    (void)rgba;
+    (void)width;
+    (void)height;
+    return false;
+  }
 };
 
 }  // namespace engine

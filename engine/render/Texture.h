@@ -16,6 +16,9 @@ class Texture : public Ref {
  public:
   // Takes RGBA8 pixels, rows top to bottom, width * height * 4 bytes. Auto-released.
   static Texture* createWithPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& name);
+  // A texture whose pixels live only in a backend (transitions draw scenes into it): it keeps no
+  // pixels here, and shows nothing on a backend that cannot draw into textures. Auto-released.
+  static Texture* createRenderTarget(int width, int height, const std::string& name);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -24,9 +27,11 @@ class Texture : public Ref {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
-  // Replaces the pixels (labels re-rendered, render textures); backends re-upload on next draw.
+  // Replaces the pixels (labels re-rendered, render textures); backends re-upload on next draw,
+  // seeing the new generation.
   void updatePixels(int width, int height, std::vector<uint8_t> rgba);
   uint64_t generation() const { return generation_; }
+  bool isRenderTarget() const { return renderTarget_; }
 
   // Backend upload slot: owned by the backend that created it.
   struct BackendData {
@@ -40,6 +45,7 @@ class Texture : public Ref {
   std::vector<uint8_t> pixels_;
   std::string name_;
   bool placeholder_ = false;
+  bool renderTarget_ = false;
   uint64_t generation_ = 0;
 };
 

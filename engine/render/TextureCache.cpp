@@ -38,8 +38,8 @@ Texture* loadPng(const std::string& path, const std::string& name) {
   if (!rgba) return nullptr;
   std::vector<uint8_t> px(static_cast<size_t>(rgba->w * rgba->h * 4));
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&px[static_cast<size_t>(y * rgba->w * 4)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w * 4));
+    std::memcpy(&px[static_cast<size_t>(y * rgba->w * 4)],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
   }
   Texture* t = Texture::createWithPixels(rgba->w, rgba->h, std::move(px), name);
   SDL_FreeSurface(rgba);

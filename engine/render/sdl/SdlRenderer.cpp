@@ -1,0 +1,338 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Our upload of one texture, kept in the texture's backend slot.
+struct SdlTextureData : Texture::BackendData {
+  const void* owner = nullptr;
+  std::weak_ptr<int> ownerAlive;
+  SDL_Texture* texture = nullptr;
+  uint64_t generation = 0;
+  int width = 0, height = 0;
+  ~SdlTextureData() override {
+    // SDL frees every texture of a renderer with it; after that the handle is dead.
+    if (texture && !ownerAlive.expired()) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_BlendFactor sdlFactor(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+      return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha:
+      return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+      return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcColor:
+      return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DstColor:
+      return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+  }
+  return SDL_BLENDFACTOR_ONE;
+}
+
+bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 0; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
+  const char* const drivers[] = {"opengles2", "opengl", "software"};
+  for (const char* driver : drivers) {
+    if (isSoftware(driver) && !options.allowSoftware) break;
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    if (r->initWith(options, driver)) {
+      if (isSoftware(driver)) {
+        log("renderer: no accelerated renderer could start, drawing with SDL's software renderer (slow, "
+            "no custom blend modes)");
+      }
+      return r;
+    }
+    log("renderer: %s unavailable: %s", driver, SDL_GetError());
+  }
+  log("renderer: SDL gave no renderer, nothing will be drawn");
+  return nullptr;
+}
+
+bool SdlRenderer::initWith(const Options& options, const char* driver) {
+  mode_ = options.mode;
+  design_ = options.design;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    // Headless runs must never need a display: pick the offscreen driver unless one is forced.
+    if (mode_ == Mode::Offscreen && !SDL_getenv("SDL_VIDEODRIVER"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    ownsVideo_ = true;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+  // Naming a driver turns SDL's own command batching off unless asked for.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  Uint32 flags = isSoftware(driver) ? 0 : SDL_WINDOW_OPENGL;
+  int w = static_cast<int>(design_.width), h = static_cast<int>(design_.height);
+  if (mode_ == Mode::Window) {
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    w = static_cast<int>(options.windowPixels.width);
+    h = static_cast<int>(options.windowPixels.height);
+  } else {
+    flags |= SDL_WINDOW_HIDDEN;
+  }
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) return false;
+  const Uint32 rflags =
+      (isSoftware(driver) ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
+  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!renderer_) return false;
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  driverName_ = info.name;
+  accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                   static_cast<int>(design_.width), static_cast<int>(design_.height));
+  if (!frameTarget_) return false;
+  const SDL_BlendMode erase = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  customBlending_ = SDL_SetTextureBlendMode(frameTarget_, erase) == 0;
+  SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+  targetHeight_ = design_.height;
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  alive_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);  // frees every texture we made
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+  if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
+  auto* data = dynamic_cast<SdlTextureData*>(texture.backend.get());
+  if (data && (data->owner != this || data->ownerAlive.lock() != alive_)) data = nullptr;
+  if (data && (data->width != texture.width() || data->height != texture.height())) data = nullptr;
+  if (!data) {
+    auto fresh = std::make_unique<SdlTextureData>();
+    fresh->owner = this;
+    fresh->ownerAlive = alive_;
+    fresh->width = texture.width();
+    fresh->height = texture.height();
+    fresh->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                          texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                          texture.width(), texture.height());
+    if (!fresh->texture) {
+      log("renderer: cannot make a %d x %d texture for %s: %s", texture.width(), texture.height(),
+          texture.name().c_str(), SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
+    fresh->generation = texture.generation() - 1;  // forces the first upload
+    data = fresh.get();
+    texture.backend = std::move(fresh);
+  }
+  if (!texture.isRenderTarget() && data->generation != texture.generation()) {
+    if (batchTexture_ == data->texture) flush();  // queued draws must see the old pixels
+    SDL_UpdateTexture(data->texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    data->generation = texture.generation();
+  }
+  return data->texture;
+}
+
+SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
+  if (blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return SDL_BLENDMODE_BLEND;
+  if (customBlending_) {
+    // Alpha follows the colour factors, except that src-alpha on alpha would square it: a
+    // translucent picture over an opaque target must leave the target opaque.
+    const SDL_BlendFactor srcAlpha =
+        blend.src == BlendFactor::SrcAlpha ? SDL_BLENDFACTOR_ONE : sdlFactor(blend.src);
+    return SDL_ComposeCustomBlendMode(sdlFactor(blend.src), sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
+                                      srcAlpha, sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD);
+  }
+  if (!warnedBlend_) {
+    warnedBlend_ = true;
+    log("renderer: %s has no custom blend modes, using the nearest built-in one", driverName_.c_str());
+  }
+  if (blend.dst == BlendFactor::One) return SDL_BLENDMODE_ADD;
+  return SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::prepareBatch(SDL_Texture* texture, SDL_BlendMode blend) {
+  if (texture == batchTexture_ && blend == batchBlend_) return;
+  flush();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+}
+
+void SdlRenderer::flush() {
+  if (indices_.empty()) return;
+  if (batchTexture_) {
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+  }
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlRenderer::addVertex(Vec2 position, float u, float v, Color4B color) {
+  SDL_Vertex vertex;
+  vertex.position = {position.x, targetHeight_ - position.y};
+  vertex.color = {color.r, color.g, color.b, color.a};
+  vertex.tex_coord = {u, v};
+  vertices_.push_back(vertex);
+}
+
+void SdlRenderer::useTarget(SDL_Texture* target, float height) {
+  SDL_SetRenderTarget(renderer_, target);
+  targetHeight_ = height;
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+  targets_.clear();
+  useTarget(frameTarget_, design_.height);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawQuad(const Quad& quad) {
+  if (quad.color.a == 0 && quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return;  // draws nothing
+  SDL_Texture* texture = nullptr;
+  float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
+  if (quad.texture) {
+    texture = textureFor(*quad.texture);
+    if (!texture) return;
+    const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
+    u0 = quad.textureRect.minX() / w;
+    u1 = quad.textureRect.maxX() / w;
+    vTop = quad.textureRect.minY() / h;
+    vBottom = quad.textureRect.maxY() / h;
+    if (quad.flipX) std::swap(u0, u1);
+    if (quad.flipY) std::swap(vTop, vBottom);
+  }
+  prepareBatch(texture, blendModeFor(quad.blend));
+  const int base = static_cast<int>(vertices_.size());
+  addVertex(quad.corners[0], u0, vBottom, quad.color);
+  addVertex(quad.corners[1], u1, vBottom, quad.color);
+  addVertex(quad.corners[2], u0, vTop, quad.color);
+  addVertex(quad.corners[3], u1, vTop, quad.color);
+  const int order[6] = {0, 1, 2, 1, 3, 2};
+  for (int i : order) indices_.push_back(base + i);
+}
+
+void SdlRenderer::drawMesh(const Mesh& mesh) {
+  if (mesh.vertices.size() < 3) return;
+  SDL_Texture* texture = nullptr;
+  float w = 1, h = 1;
+  if (mesh.texture) {
+    texture = textureFor(*mesh.texture);
+    if (!texture) return;
+    w = static_cast<float>(mesh.texture->width());
+    h = static_cast<float>(mesh.texture->height());
+  }
+  prepareBatch(texture, blendModeFor(mesh.blend));
+  const size_t whole = mesh.vertices.size() - mesh.vertices.size() % 3;
+  for (size_t i = 0; i < whole; ++i) {
+    const MeshVertex& v = mesh.vertices[i];
+    indices_.push_back(static_cast<int>(vertices_.size()));
+    addVertex(v.position, v.texCoord.x / w, v.texCoord.y / h, v.color);
+  }
+}
+
+void SdlRenderer::endFrame() {
+  flush();
+  while (!targets_.empty()) endTarget();  // a node that forgot its endTarget
+  if (mode_ != Mode::Window) return;
+  // Show the design-sized frame with the no-border mapping.
+  useTarget(nullptr, design_.height);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const float scale =
+      std::max(static_cast<float>(outW) / design_.width, static_cast<float>(outH) / design_.height);
+  SDL_FRect dest;
+  dest.w = design_.width * scale;
+  dest.h = design_.height * scale;
+  dest.x = (static_cast<float>(outW) - dest.w) / 2;
+  dest.y = (static_cast<float>(outH) - dest.h) / 2;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dest);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::beginTarget(Texture& target, Color4B clear) {
+  if (!target.isRenderTarget()) {
+    log("renderer: %s is no render target, drawing into the frame instead", target.name().c_str());
+    targets_.push_back({nullptr, 0});  // keeps begin and end paired
+    return;
+  }
+  flush();
+  SDL_Texture* texture = textureFor(target);
+  targets_.push_back({texture, static_cast<float>(target.height())});
+  if (!texture) return;
+  useTarget(texture, static_cast<float>(target.height()));
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endTarget() {
+  if (targets_.empty()) return;
+  flush();
+  targets_.pop_back();
+  // Back to the innermost target still open, or the frame.
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+    if (it->texture) {
+      useTarget(it->texture, it->height);
+      return;
+    }
+  }
+  useTarget(frameTarget_, design_.height);
+}
+
+bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+  flush();
+  width = static_cast<int>(design_.width);
+  height = static_cast<int>(design_.height);
+  rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, frameTarget_);
+  const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (rc != 0) {
+    log("renderer: cannot read the frame back: %s", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlRenderer::finish() {
+  flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, frameTarget_);
+  uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, pixel, 4);
+  SDL_SetRenderTarget(renderer_, previous);
+}
+
+}  // namespace engine

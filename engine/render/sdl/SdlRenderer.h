@@ -1,0 +1,98 @@
+#pragma once
+// Draws through SDL's accelerated renderer (OpenGL ES 2, else OpenGL), in a window or headless
+// through SDL's "offscreen" video driver with EGL, which without a GPU is Mesa's llvmpipe. SDL's
+// software renderer is only the last fallback: it is several times slower and has no custom blend
+// modes, so choosing it is logged.
+//
+// Every frame is drawn into a design-sized target first. A screenshot is therefore always
+// 768 x 1024 whatever the window, and the window shows the target with the no-border mapping
+// (uniform scale by the larger factor, centred, overflow cropped).
+//
+// Quads that follow each other with the same texture and blend function go to SDL in one call.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+ public:
+  enum class Mode { Window, Offscreen };
+  struct Options {
+    Mode mode = Mode::Offscreen;
+    Size design{768, 1024};
+    Size windowPixels{768, 1024};  // window mode only
+    std::string title = "Lumi Salon";
+    // Tests that need real custom blending turn the software fallback off.
+    bool allowSoftware = true;
+  };
+
+  // nullptr, with a log line, when SDL can give no renderer at all.
+  static std::unique_ptr<SdlRenderer> create(const Options& options);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  std::string name() const override { return driverName_; }
+  bool isAccelerated() const { return accelerated_; }
+  bool hasCustomBlending() const { return customBlending_; }
+
+  void beginFrame(Color4B clear) override;
+  void drawQuad(const Quad& quad) override;
+  void drawMesh(const Mesh& mesh) override;
+  void endFrame() override;
+  Rect viewport() const override { return {0, 0, design_.width, design_.height}; }
+
+  void beginTarget(Texture& target, Color4B clear) override;
+  void endTarget() override;
+
+  bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+  // Blocks until everything asked for so far is drawn (benchmarks time whole frames with it).
+  void finish();
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+ private:
+  SdlRenderer() = default;
+  bool initWith(const Options& options, const char* driver);
+  SDL_Texture* textureFor(const Texture& texture);
+  SDL_BlendMode blendModeFor(BlendFunc blend);
+  // Starts a new batch when the texture or blend function changes.
+  void prepareBatch(SDL_Texture* texture, SDL_BlendMode blend);
+  void flush();
+  void addVertex(Vec2 position, float u, float v, Color4B color);
+  void useTarget(SDL_Texture* target, float height);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frameTarget_ = nullptr;
+  bool ownsVideo_ = false;
+  Mode mode_ = Mode::Offscreen;
+  Size design_{768, 1024};
+  std::string driverName_;
+  bool accelerated_ = false;
+  bool customBlending_ = false;
+  bool warnedBlend_ = false;
+  // Cleared before SDL goes away, so uploads that outlive us never touch a dead renderer.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+  struct TargetLevel {
+    SDL_Texture* texture;
+    float height;
+  };
+  std::vector<TargetLevel> targets_;
+  float targetHeight_ = 1024;  // of what is drawn into now, for flipping y
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+};
+
+}  // namespace engine
