@@ -64,12 +64,13 @@ struct ActionManager::Impl {
     needsSweep = true;
   }
 
+  // Emptied slots and dead entries go at the end of the next walk, so removing many targets (as a
+  // scene change does) stays linear; the actions themselves are released at once.
   void dropEntry(TargetEntry& e) {
     byTarget.erase(e.target);
     e.dead = true;
     for (Slot& s : e.actions)
       if (s.action) clear(s);
-    sweepIfIdle();
   }
 
   void forgetIfEmpty(TargetEntry& e) {
@@ -79,10 +80,6 @@ struct ActionManager::Impl {
     byTarget.erase(e.target);
     e.dead = true;
     needsSweep = true;
-  }
-
-  void sweepIfIdle() {
-    if (walking == 0 && needsSweep) sweep();
   }
 
   void sweep() {
@@ -135,7 +132,6 @@ void ActionManager::removeAction(Action* action) {
       break;
     }
   impl_->forgetIfEmpty(*e);
-  impl_->sweepIfIdle();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -147,7 +143,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
       break;
     }
   impl_->forgetIfEmpty(*e);
-  impl_->sweepIfIdle();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -156,7 +151,6 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
   for (Slot& s : e->actions)
     if (s.action && s.action->getTag() == tag) impl_->clear(s);
   impl_->forgetIfEmpty(*e);
-  impl_->sweepIfIdle();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -190,7 +184,6 @@ void ActionManager::resumeTarget(Node* target) {
   e->paused = false;
   e->activeSince = impl_->frameNow();
   impl_->forgetIfEmpty(*e);
-  impl_->sweepIfIdle();
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -227,7 +220,7 @@ void ActionManager::update(float dt) {
     }
   }
   --im.walking;
-  im.sweepIfIdle();
+  if (im.walking == 0 && im.needsSweep) im.sweep();
 }
 
 }  // namespace engine

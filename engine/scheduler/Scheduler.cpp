@@ -83,16 +83,15 @@ struct Scheduler::Impl {
     return nullptr;
   }
 
+  // The entry itself goes at the end of the next walk (so removing many targets, as a scene change
+  // does, stays linear); its timers and their callbacks go now unless a walk may be inside one.
   void dropEntry(TargetEntry& e) {
     byTarget.erase(e.target);
     e.dead = true;
     e.wantsUpdate = false;
     for (auto& t : e.timers) t->cancelled = true;
-    if (walking > 0) {
-      needsSweep = true;
-    } else {
-      sweep();
-    }
+    if (walking == 0) e.timers.clear();
+    needsSweep = true;
   }
 
   void forgetIfEmpty(TargetEntry& e) {
@@ -176,9 +175,10 @@ void Scheduler::unschedule(const std::string& key, Node* target) {
   if (!t) return;
   t->cancelled = true;
   if (impl_->walking > 0) {
-    impl_->needsSweep = true;
+    impl_->needsSweep = true;  // the walk may be inside this very callback
   } else {
-    impl_->sweep();
+    auto& timers = e->timers;
+    timers.erase(std::find_if(timers.begin(), timers.end(), [t](const auto& p) { return p.get() == t; }));
   }
   impl_->forgetIfEmpty(*e);
 }

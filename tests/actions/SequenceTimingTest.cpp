@@ -114,6 +114,16 @@ TEST_F(SequenceTiming, EveryIntervalActionEndsExactlyOnItsTargetAfterItsDuration
        [](Node* n) {
          EXPECT_EQ(n->getColor(), (Color3B{0, 255, 255}));
        }},
+      {"elastic-eased sequence: time runs back and forth across its steps",
+       [] {
+         return EaseElasticOut::create(
+             Sequence::create(MoveBy::create(0.45f, Vec2{7, 0}), MoveBy::create(0.15f, Vec2{0, 9}), nullptr),
+             0.3f);
+       },
+       36,
+       [](Node* n) {
+         EXPECT_EQ(n->getPosition(), (Vec2{0.1f + 7, 0.2f + 9}));
+       }},
       {"eased sequence",
        [] {
          return EaseSineInOut::create(
