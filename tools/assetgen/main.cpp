@@ -1,6 +1,6 @@
 // assetgen: writes every generated picture and sound of the game into an output folder.
 //
-//   assetgen --out DIR [--only NAME]... [--jobs N] [--force] [--list]
+//   assetgen --out DIR [--only NAME]... [--family NAME]... [--jobs N] [--force] [--list]
 //
 // Jobs whose output exists with an unchanged recipe are skipped (see Registry.h), so a rebuild
 // after touching one family redoes only what that family's recipe covers.
@@ -44,7 +44,9 @@ void writeStamps(const fs::path& file, const std::map<std::string, std::string>&
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--only NAME]... [--jobs N] [--force] [--list]\n");
+  std::fprintf(
+      stderr,
+      "usage: assetgen --out DIR [--only NAME]... [--family NAME]... [--jobs N] [--force] [--list]\n");
   return 2;
 }
 
@@ -52,7 +54,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   fs::path out;
-  std::set<std::string> only;
+  std::set<std::string> only, families;
   unsigned workers = std::max(1u, std::thread::hardware_concurrency());
   bool force = false, list = false;
   for (int i = 1; i < argc; ++i) {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (a == "--only" && i + 1 < argc) {
       only.insert(argv[++i]);
+    } else if (a == "--family" && i + 1 < argc) {
+      families.insert(argv[++i]);
     } else if (a == "--jobs" && i + 1 < argc) {
       workers = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (a == "--force") {
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
   std::vector<const Job*> todo;
   for (const Job& j : all) {
     if (!only.empty() && !only.count(j.file)) continue;
+    if (!families.empty() && !families.count(j.family)) continue;
     auto it = stamps.find(j.file);
     const bool fresh = it != stamps.end() && it->second == j.recipe && fs::exists(out / j.file);
     if (force || !fresh) todo.push_back(&j);
@@ -113,9 +118,11 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::thread> pool;
-  for (unsigned w = 0; w < std::min<size_t>(workers, std::max<size_t>(1, todo.size())); ++w) pool.emplace_back(work);
+  for (unsigned w = 0; w < std::min<size_t>(workers, std::max<size_t>(1, todo.size())); ++w)
+    pool.emplace_back(work);
   for (auto& t : pool) t.join();
   writeStamps(stampFile, stamps);
-  std::printf("assetgen: %zu of %zu assets made, %d failed\n", todo.size() - failures, all.size(), failures.load());
+  std::printf("assetgen: %zu of %zu assets made, %d failed\n", todo.size() - failures, all.size(),
+              failures.load());
   return failures ? 1 : 0;
 }
