@@ -6,7 +6,6 @@
 // Beyond "it decodes", the data files are checked for what the scenes rely on: particle files
 // carry every key the particle loader reads and name a texture that exists, one-shot effects end
 // by themselves, and every translation is present and written in its language's script.
-#include <SDL_image.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -29,6 +28,10 @@ extern "C" {
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -254,23 +257,27 @@ TEST_F(AssetsCheck, EndlessLoopsJoinWithoutGapOrClick) {
 
 // ---- pictures ------------------------------------------------------------------------------------
 
+// Pictures go through the engine's own loader, so "loads" means what the game will see: the
+// cache hands back a placeholder for anything it cannot decode.
+bool engineLoadsPicture(const std::string& name) {
+  engine::AutoreleasePool pool;
+  engine::FileUtils::instance().setSearchPaths({kResources.string()});
+  const bool ok = !engine::TextureCache::instance().addImage(name)->isPlaceholder();
+  engine::TextureCache::instance().removeAll();  // keep one picture in memory at a time
+  pool.drain();
+  return ok;
+}
+
 TEST_F(AssetsCheck, EveryPictureLoads) {
   std::vector<std::string> bad;
   const auto pictures = list_.withSuffix(".png");
   ASSERT_FALSE(pictures.empty());
   for (const auto& name : pictures) {
-    const fs::path path = kResources / name;
-    if (!fs::exists(path)) {
+    if (!fs::exists(kResources / name)) {
       bad.push_back(name + " (missing)");
-      continue;
+    } else if (!engineLoadsPicture(name)) {
+      bad.push_back(name + " (does not decode)");
     }
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-      bad.push_back(name + " (" + IMG_GetError() + ")");
-      continue;
-    }
-    if (s->w <= 0 || s->h <= 0) bad.push_back(name + " (empty)");
-    SDL_FreeSurface(s);
   }
   EXPECT_TRUE(bad.empty()) << bad.size() << " of " << pictures.size()
                            << " picture(s) at fault:" << joinNames(bad);
@@ -474,9 +481,8 @@ TEST_P(ParticleFile, HasEveryLoaderKeySaneValuesAndAnExistingTexture) {
   ASSERT_EQ(tex->second.first, "string") << name;
   const std::string texture = tex->second.second;
   EXPECT_EQ(texture.find('/'), std::string::npos) << name << " texture must be a plain name: " << texture;
-  SDL_Surface* s = IMG_Load((kResources / texture).c_str());
-  EXPECT_NE(s, nullptr) << name << " names texture \"" << texture << "\" that does not load";
-  if (s) SDL_FreeSurface(s);
+  EXPECT_TRUE(fs::exists(kResources / texture) && engineLoadsPicture(texture))
+      << name << " names texture \"" << texture << "\" that does not load";
 }
 
 std::vector<std::string> particleFiles() {
