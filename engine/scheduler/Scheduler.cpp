@@ -12,6 +12,9 @@ namespace {
 // Due times are compared with this slack: float frame times summed over many frames drift by far
 // less, and a frame is far longer, so a call due at 1.1 s fires in the frame that reaches 1.1 s.
 constexpr double kDueSlack = 1e-4;
+// A frame never makes more catch-up calls than this (a stalled process, a tiny interval): the rest
+// of the backlog is dropped rather than freezing the game.
+constexpr int kMaxCallsPerFrame = 1000;
 
 struct Timer {
   std::string key;
@@ -126,7 +129,14 @@ struct Scheduler::Impl {
       return;
     }
     // One call per due time passed: a long frame catches up on every call it covered.
-    while (!t.cancelled && !e.dead && t.elapsed + kDueSlack >= t.nextDue) {
+    for (int made = 0; !t.cancelled && !e.dead && t.elapsed + kDueSlack >= t.nextDue; ++made) {
+      if (made == kMaxCallsPerFrame) {
+        log("Scheduler: timer \"%s\" fell more than %d calls behind in one frame; skipped the rest",
+            t.key.c_str(), kMaxCallsPerFrame);
+        t.lastCall = t.elapsed;
+        t.nextDue = t.elapsed + t.interval;
+        break;
+      }
       const double sinceLast = t.nextDue - t.lastCall;
       t.lastCall = t.nextDue;
       t.nextDue += t.interval;

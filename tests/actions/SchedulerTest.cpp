@@ -129,6 +129,16 @@ TEST_F(Scheduling, ALongFrameCallsOnceForEveryDueTimeItCovers) {
   EXPECT_EQ(calls, 150);
 }
 
+TEST_F(Scheduling, AHugeBacklogIsCutShortInsteadOfFreezingTheFrame) {
+  Node* n = addNode();
+  int calls = 0;
+  n->schedule([&](float) { ++calls; }, "tiny", 1e-6f);
+  frames(2);
+  EXPECT_EQ(calls, 1000);
+  EXPECT_TRUE(log_.mentions("\"tiny\" fell more than 1000 calls behind"));
+  EXPECT_TRUE(n->isScheduled("tiny"));
+}
+
 TEST_F(Scheduling, ATimerPausesWhileItsNodeIsOutOfTheSceneAndGoesOnWhereItWas) {
   Node* n = addNode();
   RefPtr<Node> keep(n);
