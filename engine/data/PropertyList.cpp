@@ -1,0 +1,264 @@
+#include "engine/data/PropertyList.h"
+
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/data/Base64.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// Turns the parsed XML tree into a Value, remembering the first fault.
+class Converter {
+ public:
+  Converter(std::string_view text, const std::string& source) : text_(text), source_(source) {}
+
+  bool convert(const pugi::xml_node& node, int depth, Value& out) {
+    if (depth > PropertyList::kMaxDepth)
+      return fail(node, "nested more than " + std::to_string(PropertyList::kMaxDepth) + " levels deep");
+    const char* name = node.name();
+    if (std::strcmp(name, "dict") == 0) return convertDict(node, depth, out);
+    if (std::strcmp(name, "array") == 0) return convertArray(node, depth, out);
+    if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
+      if (!isEmpty(node)) return fail(node, std::string("<") + name + "> must be empty");
+      out = Value(name[0] == 't');
+      return true;
+    }
+    std::string text;
+    if (!textOf(node, text)) return false;
+    if (std::strcmp(name, "string") == 0) {
+      out = Value(std::move(text));
+      return true;
+    }
+    if (std::strcmp(name, "integer") == 0) return convertInteger(node, trim(text), out);
+    if (std::strcmp(name, "real") == 0) return convertReal(node, trim(text), out);
+    if (std::strcmp(name, "date") == 0) {
+      int64_t seconds = 0;
+      if (!Value::parseDate(trim(text), seconds))
+        return fail(node, "<date> holds \"" + clip(text) + "\", not a date like 2024-05-01T12:00:00Z");
+      out = Value::date(seconds);
+      return true;
+    }
+    if (std::strcmp(name, "data") == 0) {
+      auto bytes = Base64::decode(text);
+      if (!bytes) return fail(node, "<data> is not valid base64");
+      out = Value::data(std::move(*bytes));
+      return true;
+    }
+    return fail(node, std::string("unknown element <") + name + ">");
+  }
+
+  bool fail(const pugi::xml_node& node, const std::string& what) {
+    if (error_.empty())
+      error_ = source_ + ": line " + std::to_string(lineAt(node.offset_debug())) + ": " + what;
+    return false;
+  }
+  bool failAt(ptrdiff_t offset, const std::string& what) {
+    if (error_.empty()) error_ = source_ + ": line " + std::to_string(lineAt(offset)) + ": " + what;
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+  int lineAt(ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    const size_t end =
+        static_cast<size_t>(offset) < text_.size() ? static_cast<size_t>(offset) : text_.size();
+    int line = 1;
+    for (size_t i = 0; i < end; ++i) line += text_[i] == '\n';
+    return line;
+  }
+
+ private:
+  static bool isElement(const pugi::xml_node& n) { return n.type() == pugi::node_element; }
+  static bool isText(const pugi::xml_node& n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+  }
+
+  // True when the node holds nothing but whitespace (and comments).
+  static bool isEmpty(const pugi::xml_node& node) {
+    for (auto c : node.children()) {
+      if (isElement(c)) return false;
+      if (isText(c) && trim(c.value()).size() > 0) return false;
+    }
+    return true;
+  }
+
+  static std::string trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+  }
+  static std::string clip(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "..." : s; }
+
+  // All text of a leaf element (text and CDATA pieces joined); elements inside are a fault.
+  bool textOf(const pugi::xml_node& node, std::string& out) {
+    for (auto c : node.children()) {
+      if (isElement(c)) return fail(c, std::string("<") + c.name() + "> inside <" + node.name() + ">");
+      if (isText(c)) out += c.value();
+    }
+    return true;
+  }
+
+  bool convertInteger(const pugi::xml_node& node, const std::string& text, Value& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    int64_t v = 0;
+    auto r = std::from_chars(first, last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last) {
+      return fail(node, "<integer> holds \"" + clip(text) + "\", not a whole number in range");
+    }
+    out = Value(v);
+    return true;
+  }
+
+  bool convertReal(const pugi::xml_node& node, const std::string& text, Value& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    auto r = std::from_chars(first, last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last) {
+      return fail(node, "<real> holds \"" + clip(text) + "\", not a number");
+    }
+    out = Value(v);
+    return true;
+  }
+
+  bool convertArray(const pugi::xml_node& node, int depth, Value& out) {
+    Value::Array items;
+    for (auto c : node.children()) {
+      if (isText(c)) {
+        if (!trim(c.value()).empty())
+          return fail(node, "text \"" + clip(trim(c.value())) + "\" directly inside <array>");
+        continue;
+      }
+      if (!isElement(c)) continue;
+      Value item;
+      if (!convert(c, depth + 1, item)) return false;
+      items.push_back(std::move(item));
+    }
+    out = Value(std::move(items));
+    return true;
+  }
+
+  bool convertDict(const pugi::xml_node& node, int depth, Value& out) {
+    Value::Dictionary entries;
+    pugi::xml_node key;
+    for (auto c : node.children()) {
+      if (isText(c)) {
+        if (!trim(c.value()).empty())
+          return fail(node, "text \"" + clip(trim(c.value())) + "\" directly inside <dict>");
+        continue;
+      }
+      if (!isElement(c)) continue;
+      if (!key) {
+        if (std::strcmp(c.name(), "key") != 0)
+          return fail(c, std::string("<") + c.name() + "> where a <key> was expected");
+        key = c;
+        continue;
+      }
+      if (std::strcmp(c.name(), "key") == 0) return fail(c, "<key> without a value");
+      std::string keyText;
+      if (!textOf(key, keyText)) return false;
+      Value item;
+      if (!convert(c, depth + 1, item)) return false;
+      entries[keyText] = std::move(item);  // a repeated key: the later value wins
+      key = pugi::xml_node();
+    }
+    if (key) return fail(key, "<key> without a value");
+    out = Value(std::move(entries));
+    return true;
+  }
+
+  std::string_view text_;
+  const std::string& source_;
+  std::string error_;
+};
+
+}  // namespace
+
+PropertyList::Result PropertyList::parse(std::string_view text, const std::string& sourceName) {
+  Result result;
+  pugi::xml_document doc;
+  // No DOCTYPE processing: the DTD line is skipped, entities beyond XML's own are left alone.
+  const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol;
+  pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+  Converter converter(text, sourceName);
+  if (!parsed) {
+    converter.failAt(parsed.offset, std::string("not well-formed XML (") + parsed.description() + ")");
+    result.error = converter.error();
+    return result;
+  }
+  pugi::xml_node root = doc.document_element();
+  if (!root || std::strcmp(root.name(), "plist") != 0) {
+    if (root) {
+      converter.fail(root, std::string("the top element is <") + root.name() + ">, not <plist>");
+    } else {
+      converter.failAt(0, "no <plist> element");
+    }
+    result.error = converter.error();
+    return result;
+  }
+  pugi::xml_node top;
+  for (auto c : root.children()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+      const std::string v = c.value();
+      if (v.find_first_not_of(" \t\r\n") != std::string::npos) {
+        converter.fail(root, "text directly inside <plist>");
+        result.error = converter.error();
+        return result;
+      }
+      continue;
+    }
+    if (c.type() != pugi::node_element) continue;
+    if (top) {
+      converter.fail(c, "more than one value inside <plist>");
+      result.error = converter.error();
+      return result;
+    }
+    top = c;
+  }
+  if (!top) {
+    converter.fail(root, "<plist> holds no value");
+    result.error = converter.error();
+    return result;
+  }
+  if (!converter.convert(top, 1, result.value)) {
+    result.value = Value();
+    result.error = converter.error();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+PropertyList::Result PropertyList::loadPath(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Result r;
+    r.error = path + ": cannot be read";
+    return r;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return parse(ss.str(), path);
+}
+
+PropertyList::Result PropertyList::loadAsset(const std::string& name) {
+  auto text = FileUtils::instance().readFile(name);
+  if (!text) {
+    Result r;
+    r.error = name + ": not found in the asset folders";
+    return r;
+  }
+  return parse(*text, name);
+}
+
+}  // namespace engine
