@@ -27,6 +27,9 @@ std::shared_ptr<Ref*> WeakRefBase::cellOf(Ref* r) {
 }
 
 namespace {
+// A global, so leak checkers see the process pool as reachable.
+AutoreleasePool* g_processPool = nullptr;
+
 std::vector<AutoreleasePool*>& poolStack() {
   static std::vector<AutoreleasePool*> stack;
   return stack;
@@ -54,9 +57,9 @@ bool AutoreleasePool::contains(const Ref* object) const {
 AutoreleasePool& AutoreleasePool::current() {
   auto& stack = poolStack();
   if (stack.empty()) {
-    // Lives for the whole process; the director drains it once a frame.
-    static AutoreleasePool* processPool = new AutoreleasePool();
-    (void)processPool;
+    // Lives for the whole process (never destroyed, so nothing it holds is released after other
+    // statics are gone); the director drains it once a frame.
+    g_processPool = new AutoreleasePool();
   }
   return *stack.back();
 }
