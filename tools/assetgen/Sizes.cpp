@@ -200,8 +200,178 @@ void addMakeUp(Table& t) {
 }
 
 // --- mini-games (artB) ---
+// Shared by the mini-games: result boards, pause panels and their round buttons.
+void addGameBoards(Table& t) {
+  // Board backdrops cover the screen; the panel itself is drawn in the middle (x 84..684,
+  // y 262..782 in design points), which holds every button row (y 400..500) and caption (y 530..680)
+  // the boards carry.
+  add(t, "ColorTap_Board1.png", 768, 1024);
+  add(t, "frog_Lev_comp_bg.png", 768, 1024);  // the frog board's touch blocker
+  // Round board buttons stand 180 apart at scale 0.7 (find-the-jelly board), 190 apart at 0.8
+  // (pause panels) and 146 apart at 0.7 (basketball results): 180 px gives 126..144 px on screen,
+  // so neighbours keep at least 18 px and a tap between two of them hits neither.
+  add(t, "ColorTap_menu.png", 180, 180);
+  add(t, "ColorTap_Next.png", 180, 180);
+  add(t, "ColorTap_Replay.png", 180, 180);
+  add(t, "ColorTap_resume.png", 180, 180);
+  // Score box: frog coin icon (160) and counter (220) inside at full size; football title (320)
+  // and value (430) inside at x scale 0.9 (243..477).
+  add(t, "ColorTap_Box.png", 260, 90);
+  add(t, "pause-button.png", 100, 100);
+  // Word buttons of the baseball games. On the result screen MENU (x 1.2), NEXT (x 0.9) and replay
+  // (x 1) stand at x 240, 384 and 530: 124 wide leaves 14 px and 28 px between them.
+  add(t, "MENU.png", 124, 64);
+  add(t, "NEXT.png", 124, 64);
+  add(t, "replay.png", 124, 64);
+  // Ball-game result board at (384, 512): the stars (y 570, x 210..560), the title (y 680) and the
+  // buttons (y 400) all lie on it.
+  add(t, "level_complete_board.png", 580, 540);
+  add(t, "level_complete_star-1.png", 150, 144);  // full and empty stars pile up in one place
+  add(t, "level_complete_star-2.png", 150, 144);
+}
+
+// Baseball and basketball: the girls stand in layers at body point (500, 400); the ball leaves the
+// right-hand girl's hand at layer point (390, 430) and the mirrored girl's at (600, 430).
+void addBallGames(Table& t) {
+  add(t, "baseball_bg.png", 768, 1024);
+  add(t, "BasketBall_bg.png", 768, 1024);
+  // Body 240 x 320 around (500, 400): layer x 380..620, y 240..560. The throwing hand at x 390 is
+  // inside it, the neck (y 560) meets the face, centred 215 higher. Both frames and all shadows
+  // share the size because the throw animation swaps them in place.
+  for (int girl = 1; girl <= 4; ++girl) {
+    addRange(t, ("char" + std::to_string(girl) + "_body_%d.png").c_str(), 1, 2, 240, 320);
+    addRange(t, ("char" + std::to_string(girl) + "_face_%d.png").c_str(), 1, 2, 190, 200);
+    addRange(t, ("baseball_char" + std::to_string(girl) + "_shadow%d.png").c_str(), 1, 2, 240, 320);
+  }
+  // Thrown objects grow to scale 1 in flight; the touch marker's box is what must meet them, so a
+  // 64 px ball and an 80 px marker forgive a child's tap by about 70 px around the ball's centre.
+  add(t, "baseball_ball.png", 64, 64);
+  add(t, "Basketball.png", 80, 80);
+  add(t, "Bomb.png", 80, 80);
+  addRange(t, "Bomb_Animation%d.png", 1, 14, 200, 200);
+  add(t, "TennisTouch.png", 80, 80);
+  // The basketball touch marker swaps to the hand frames and back, so they share its size.
+  addRange(t, "BasketBall_hand_ani_%d.png", 1, 2, 80, 80);
+  add(t, "baseball_bat.png", 190, 150);  // its anchor (0.3, 0.7) is the barrel's sweet spot
+  // The machines are never shown, yet their boxes swallow taps: 100 x 90 around (130, 670) and
+  // (600, 670) keeps that dead zone clear of both throwing hands (x 300 and 510).
+  add(t, "tennis_ball_auto_machine.png", 100, 90);
+  // Progress frame and fill at (140, 600): the fill sits inside the frame's rim.
+  add(t, "loading_panel_bg1.png", 76, 420);
+  add(t, "loading_panel_progress2.png", 52, 396);
+  // Clock at (630, 950); the red frame replaces the plain one in place.
+  add(t, "time-button.png", 110, 100);
+  add(t, "time-button red.png", 110, 100);
+  addRange(t, "Count%d.png", 1, 3, 260, 300);
+}
+
+// Flying fruit. The bird flies between the ground (dead below y 140) and the ceiling (taps above
+// y 800 no longer lift it); pillars stand with their centres at y 25..225.
+void addFlappy(Table& t) {
+  add(t, "Flying_Bird_Bg.png", 768, 1024);    // tiles side by side, 2 px overlap
+  add(t, "Flying_Bird_Grass.png", 768, 200);  // at y 100: grass tops at about y 160
+  // 640 high puts the pillar tops at y 345..545: the lowest still rises well above the ground line,
+  // the highest leaves 255 px under the ceiling, more than five hit boxes, to fly over it.
+  add(t, "Piller.png", 110, 640);
+  add(t, "Flying_Bird_Ani1.png", 100, 84);  // the flap swaps the two frames in place
+  add(t, "Flying_Bird_Ani6.png", 100, 84);
+  // The hit box is smaller than the bird, so a feather brushing a pillar does not end the game.
+  add(t, "Intersection.png", 56, 46);
+  add(t, "Icon.png", 114, 114);
+  // Items of a group stand 75 (diagonal) or 100 apart: 64 px keeps them apart.
+  add(t, "Flying_Bird_Coin.png", 64, 64);
+  addRange(t, "Flying_Bird_Star%d.png", 1, 3, 64, 64);
+  add(t, "Flying_Bird_Ballon.png", 70, 110);
+  addRange(t, "bee%d.png", 1, 2, 100, 90);  // shown at 0.8
+  add(t, "WaterDropBlast.png", 130, 130);
+  // Top panel at (384, 942) holds the clock plate (223, 960) and the score plate (530, 999).
+  add(t, "WISDOM_Button_Panel.png", 768, 170);
+  add(t, "Timer_bg.png", 230, 84);   // "0:" at 233 and "60" at 293 sit right of its clock face
+  add(t, "score_bg.png", 190, 210);  // hangs from the top edge: title at y 1007, value at 934
+  add(t, "LFD_pre.png", 100, 100);
+  add(t, "Tutorial_flappy.png", 600, 560);         // at (384, 512), above the Play button
+  add(t, "HelpScreen_FlappyFruit.png", 460, 320);  // its label sits in the middle
+  add(t, "Play_Button_Bg.png", 280, 110);          // at (381, 200), clear of the tutorial
+  // Scoreboard at bird x + 184: captions at y 620, values 530, buttons 400, 250 apart.
+  add(t, "Level_Complete_BOX.png", 560, 480);
+  add(t, "level_complete_MENU.png", 120, 120);
+  add(t, "level_complete_REPLAY.png", 120, 120);
+}
+
+// Find the jelly: glasses rest at (244, 552) and (558, 552), 314 apart, over the jelly and the
+// potty at y 512; lifted, they stand at y 762.
+void addFindTheJelly(Table& t) {
+  add(t, "findthejellyBACKGROUND.png", 768, 1024);
+  // A resting glass (250 x 300: x +-125, y 402..702) covers a jelly or potty (x +-75, y 432..592)
+  // even where the reveal puts it 20 or 30 off the glass's centre; the two glasses keep 64 px
+  // between them; lifted (bottom at 612) a glass clears the jelly's top, so the reveal shows it.
+  add(t, "glass.png", 250, 300);
+  add(t, "JELLY.png", 150, 160);
+  add(t, "POTTY.png", 150, 140);
+}
+
+// Frog jump: stands every 200 on y 320, the frog at (384, 350).
+void addFrog(Table& t) {
+  add(t, "Frog_sky.png", 768, 400);                       // at y 850: y 650 and up
+  add(t, "Frog_river.png", 768, 1024);                    // water below the far bank
+  add(t, "Frong_Main_Background_change.png", 1536, 420);  // 1536 apart, mirrored every other
+  add(t, "Frog_river_animtion.png", 2072, 200);           // wraps at 2063: no seam shows
+  add(t, "Frog_sun.png", 140, 140);
+  add(t, "frog_Cloud1.png", 220, 100);  // clouds drift between y 820 and 930
+  add(t, "frog_Cloud2.png", 180, 90);
+  add(t, "frog_Cloud3.png", 260, 110);
+  add(t, "frog_Cloud4.png", 200, 80);
+  add(t, "frog_Cloud5.png", 160, 80);
+  // A stand 170 wide leaves 30 px of water between neighbours and 230 px, more than a whole
+  // stand, where a slot is empty: the player sees at a glance whether a short jump lands.
+  add(t, "froge_stand.png", 170, 80);
+  // The frog is centred on its eye child's point (57, 59); the closed eyes are drawn over it in a
+  // picture of the same size, so the lids land on the eyes.
+  add(t, "jelly_jump_Normal.png", 114, 118);
+  add(t, "jelly_jump_Happy.png", 114, 118);
+  add(t, "Frog_Eye-Close.png", 114, 118);
+  add(t, "Frog_Get_Coin.png", 100, 100);  // shown at 0.5, on its glow
+  add(t, "Frog_Get_Coin_Shedow.png", 120, 120);
+  add(t, "Frog_Time-plus.png", 110, 110);
+  addRange(t, "Frog_Down_Water_Anim%d.png", 1, 10, 240, 260);  // at (384, 350): water line at y 300
+  addRange(t, "Water_Ring_Anim1%d.png", 1, 8, 320, 400);       // at (384, 450): rings at y 305
+  add(t, "timer_background.png", 120, 120);
+  add(t, "timer_foreground.png", 120, 120);
+}
+
+// Football: the judging compares the half-size ball with the goal zone, the keeper (at 0.7) and
+// the net; tests/assets/FootballShotMatrixTest.cpp prints the outcome of every shot.
+void addFootball(Table& t) {
+  add(t, "footballsky.png", 768, 260);          // at y 900: the sky above the stands
+  add(t, "footballbackground.png", 768, 1024);  // open above y 780, where sky and clouds show
+  add(t, "footballsun.png", 130, 130);
+  add(t, "footballcloud1.png", 200, 100);
+  add(t, "footballcloud2.png", 240, 110);
+  add(t, "footballcloud3.png", 180, 90);
+  // The net (x 64..704, y 600..900) takes every judged shot that neither scores nor is saved, so
+  // no judged shot is lost without a word.
+  add(t, "footballnet.png", 640, 300);
+  add(t, "footballside.png", 40, 440);  // the posts at x 74 and 700, from y 410 to 850
+  // Goal zone 100: a half-size ball (50) scores within 75 px of the target's centre on both axes,
+  // which the nearest two to five of the sixteen judged shots reach from each target place.
+  add(t, "footballtarget.png", 100, 100);
+  // Keeper 240 x 120 at 0.7 (168 x 84, about 178 square when diving): wide arms make him save
+  // most shots away from the target, and short enough that the high middle shots over his head
+  // land in the net.
+  add(t, "footballjellyHappy.png", 240, 120);
+  add(t, "footballjellyNormal.png", 240, 120);
+  add(t, "footballjellySad.png", 240, 120);
+  add(t, "mainShadow-1.png", 240, 120);
+  add(t, "football.png", 100, 100);  // a big ball to put a finger on
+}
+
 void addMiniGames(Table& t) {
-  (void)t;  // the mini-game pictures' sizes go here
+  addGameBoards(t);
+  addBallGames(t);
+  addFlappy(t);
+  addFindTheJelly(t);
+  addFrog(t);
+  addFootball(t);
 }
 // --- end of mini-games ---
 
