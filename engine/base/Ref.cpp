@@ -31,8 +31,9 @@ namespace {
 AutoreleasePool* g_processPool = nullptr;
 
 std::vector<AutoreleasePool*>& poolStack() {
-  static std::vector<AutoreleasePool*> stack;
-  return stack;
+  // Never destroyed: pools may still be asked for while other statics are torn down at exit.
+  static auto* stack = new std::vector<AutoreleasePool*>();
+  return *stack;
 }
 }  // namespace
 

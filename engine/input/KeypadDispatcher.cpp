@@ -12,7 +12,7 @@ void KeypadDispatcher::dispatchQueued(Scene* scene) {
 }
 
 void KeypadDispatcher::collect(Node* node, std::vector<RefPtr<Layer>>& out) {
-  if (auto* layer = dynamic_cast<Layer*>(node)) {
+  if (Layer* layer = node->asLayer()) {
     if (layer->isKeypadEnabled()) out.emplace_back(layer);
   }
   for (Node* child : node->getChildren()) collect(child, out);

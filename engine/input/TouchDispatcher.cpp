@@ -23,10 +23,12 @@ void TouchDispatcher::collect(Node* node, Candidates& out) {
   const std::vector<Node*>& children = node->getChildren();
   size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], out);
-  if (auto* menu = dynamic_cast<Menu*>(node)) {
-    out.menus.emplace_back(menu);
-  } else if (auto* layer = dynamic_cast<Layer*>(node)) {
-    if (layer->isTouchEnabled()) out.layers.emplace_back(layer);
+  if (Layer* layer = node->asLayer()) {
+    if (Menu* menu = layer->asMenu()) {
+      out.menus.emplace_back(menu);
+    } else if (layer->isTouchEnabled()) {
+      out.layers.emplace_back(layer);
+    }
   }
   for (; i < children.size(); ++i) collect(children[i], out);
 }
@@ -46,8 +48,8 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     }
     ActiveTouch entry;
     entry.touch = Touch::create(id, location);
+    Candidates candidates;
     if (scene) {
-      Candidates candidates;
       collect(scene, candidates);
       for (auto it = candidates.menus.rbegin(); it != candidates.menus.rend(); ++it) {
         Menu* menu = it->get();
@@ -60,7 +62,7 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     RefPtr<Touch> touch = entry.touch;
     const bool claimed = static_cast<bool>(entry.claimedBy);
     active_[id] = std::move(entry);
-    if (!claimed) deliverToLayers(scene, phase, touch.get());
+    if (!claimed) deliverToLayers(scene, phase, touch.get(), candidates.layers);
     return;
   }
 
@@ -98,15 +100,17 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     }
     return;
   }
-  deliverToLayers(scene, phase, entry.touch.get());
-}
-
-void TouchDispatcher::deliverToLayers(Scene* scene, Phase phase, Touch* touch) {
   if (!scene) return;
   Candidates candidates;
   collect(scene, candidates);
+  deliverToLayers(scene, phase, entry.touch.get(), candidates.layers);
+}
+
+void TouchDispatcher::deliverToLayers(Scene* scene, Phase phase, Touch* touch,
+                                      const std::vector<RefPtr<Layer>>& layers) {
+  if (!scene) return;
   const std::vector<Touch*> touches{touch};
-  for (auto it = candidates.layers.rbegin(); it != candidates.layers.rend(); ++it) {
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     Layer* layer = it->get();
     if (!stillTakesPart(layer, scene) || !layer->isTouchEnabled()) continue;
     switch (phase) {

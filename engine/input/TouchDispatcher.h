@@ -68,7 +68,7 @@ class TouchDispatcher {
 
   static void collect(Node* node, Candidates& out);
   static bool stillTakesPart(const Node* node, const Scene* scene);
-  void deliverToLayers(Scene* scene, Phase phase, Touch* touch);
+  void deliverToLayers(Scene* scene, Phase phase, Touch* touch, const std::vector<RefPtr<Layer>>& layers);
 
   std::vector<Event> queue_;
   std::unordered_map<int, ActiveTouch> active_;

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Menu;
 class Touch;
 
 class Layer : public Node {
@@ -33,6 +34,10 @@ class Layer : public Node {
   void setKeypadEnabled(bool enabled) { keypadEnabled_ = enabled; }
   bool isKeypadEnabled() const { return keypadEnabled_; }
   virtual void onBackKey() {}
+
+  Layer* asLayer() override { return this; }
+  // This layer as a menu, or nullptr.
+  virtual Menu* asMenu() { return nullptr; }
 
  protected:
   Layer();

@@ -44,6 +44,7 @@ class Menu : public Layer {
   void onTouchEnded(Touch* touch);
   void onTouchCancelled(Touch* touch);
   bool isTracking() const { return tracking_; }
+  Menu* asMenu() override { return this; }
 
  protected:
   Menu();

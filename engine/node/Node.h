@@ -18,6 +18,7 @@ namespace engine {
 
 class Action;
 class DumpFields;
+class Layer;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -176,6 +177,10 @@ class Node : public Ref {
     (void)world;
     (void)opacity;
   }
+
+  // This node as a layer, or nullptr: lets the input dispatchers walk big trees without a
+  // dynamic_cast per node.
+  virtual Layer* asLayer() { return nullptr; }
 
   // --- inspection ------------------------------------------------------------------------------
   // Fills the fields a tree dump shows for this node (see NodeDump.h). Subclasses add their own

@@ -78,9 +78,11 @@ TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerIsSkipped) {
   scene->addChild(screen);
   scene->addChild(later);
   screen->addChild(overlay, 100000);
-  // The opener closes its overlay and switches off a later listener.
+  // The opener closes its overlay (held weakly, as screens hold theirs) and switches off a later
+  // listener.
+  engine::WeakRef<BackLog> overlayHandle(overlay);
   screen->onBack = [&] {
-    screen->removeChild(overlay);
+    screen->removeChild(overlayHandle.get());
     later->setKeypadEnabled(false);
   };
   runScene(scene);

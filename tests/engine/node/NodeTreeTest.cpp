@@ -168,9 +168,10 @@ TEST_F(NodeTree, EnterAndExitReachTheWholeSubtreeOnce) {
 
 TEST_F(NodeTree, ExitHookMayRemoveASiblingWhileTheParentClearsItsChildren) {
   bool bDead = false;
+  std::vector<std::string> journal;
   engine::Scene* scene = engine::Scene::create();
-  Probe* a = Probe::make();
-  Probe* b = Probe::make(&bDead);
+  Probe* a = Probe::make(nullptr, &journal, "a");
+  Probe* b = Probe::make(&bDead, &journal, "b");
   scene->addChild(a);
   scene->addChild(b);
   a->onExitHook = [scene, b] { scene->removeChild(b); };
@@ -178,7 +179,7 @@ TEST_F(NodeTree, ExitHookMayRemoveASiblingWhileTheParentClearsItsChildren) {
   scene->removeAllChildren();
   EXPECT_EQ(scene->getChildrenCount(), 0u);
   EXPECT_TRUE(bDead);
-  EXPECT_EQ(b->exits, 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "exit a", "exit b"}));
 }
 
 TEST_F(NodeTree, ANodeMayRemoveItselfFromItsOwnTimerAndAction) {
