@@ -312,50 +312,81 @@ TEST_F(AssetsCheck, EveryPropertyListParses) {
 
 // ---- fonts ---------------------------------------------------------------------------------------
 
-// The face file a font name stands for: the font map's entry when the map has one, else what
-// fontconfig picks for the name. Empty when nothing is found.
-std::string fontFileFor(const std::string& name) {
-  std::string query = name;
-  std::ifstream map(kResources / "fonts" / "fontmap.txt");
-  for (std::string line; std::getline(map, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t sep = line.find_first_of("\t=");
-    if (sep == std::string::npos) continue;
-    auto trim = [](std::string s) {
-      const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
-      return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-    };
-    if (trim(line.substr(0, sep)) != name) continue;
-    query = trim(line.substr(sep + 1));
-    const fs::path local = kResources / "fonts" / query;
-    if (fs::is_regular_file(local)) return local.string();
-    break;
-  }
-  if (fs::is_regular_file(query)) return query;
-  std::string file;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  return file;
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
-TEST_F(AssetsCheck, EveryFontNameResolvesToAFace) {
+std::string trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// The font map's key for a game font name: case does not matter and "impact.ttf" is "impact".
+std::string fontKey(const std::string& name) {
+  std::string key = lowerCase(trimmed(name));
+  for (const char* ext : {".ttf", ".otf"})
+    if (key.size() > 4 && key.compare(key.size() - 4, 4, ext) == 0) key.resize(key.size() - 4);
+  return key;
+}
+
+// "game font name = fontconfig pattern" lines of Resources/fonts/fontmap.txt.
+std::map<std::string, std::string> readFontMap(const fs::path& path) {
+  std::map<std::string, std::string> map;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    map[fontKey(line.substr(0, eq))] = trimmed(line.substr(eq + 1));
+  }
+  return map;
+}
+
+// What fontconfig picks for `pattern`: the face's file and its family names.
+void matchFont(const std::string& pattern, std::string& file, std::vector<std::string>& families) {
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (!p) return;
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result;
+  if (FcPattern* match = FcFontMatch(nullptr, p, &result)) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) file = reinterpret_cast<char*>(value);
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+      families.push_back(lowerCase(reinterpret_cast<char*>(value)));
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(p);
+}
+
+// Every font name of the list has its own line in the font map, and that line names a face that
+// is really installed: fontconfig always answers with something, so a match whose family is not
+// the one asked for means the face is missing and text would silently fall back.
+TEST_F(AssetsCheck, EveryFontNameResolvesToAnInstalledFace) {
   ASSERT_FALSE(list_.fonts.empty());
+  const fs::path mapPath = kResources / "fonts" / "fontmap.txt";
+  ASSERT_TRUE(fs::exists(mapPath)) << "no font map at " << mapPath;
+  const auto map = readFontMap(mapPath);
   FT_Library ft;
   ASSERT_EQ(FT_Init_FreeType(&ft), 0);
   std::vector<std::string> bad;
   for (const auto& name : list_.fonts) {
-    const std::string file = fontFileFor(name);
+    auto entry = map.find(fontKey(name));
+    if (entry == map.end()) {
+      bad.push_back(name + " (no line in the font map)");
+      continue;
+    }
+    const std::string& pattern = entry->second;
+    const std::string family = lowerCase(trimmed(pattern.substr(0, pattern.find(':'))));
+    std::string file;
+    std::vector<std::string> families;
+    matchFont(pattern, file, families);
     FT_Face face = nullptr;
     if (file.empty()) {
-      bad.push_back(name + " (no face found)");
+      bad.push_back(name + " (\"" + pattern + "\" matches no face)");
+    } else if (std::find(families.begin(), families.end(), family) == families.end()) {
+      bad.push_back(name + " (\"" + pattern + "\" is not installed; fontconfig substitutes " + file + ")");
     } else if (FT_New_Face(ft, file.c_str(), 0, &face) != 0) {
       bad.push_back(name + " (" + file + " does not open)");
     } else {
