@@ -1,0 +1,56 @@
+#include "app/LanguageResolution.h"
+
+#include <cctype>
+
+#include "app/Globals.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+bool isChoosable(int language) {
+  return language >= kFirstChoosableLanguage && language <= kLastChoosableLanguage;
+}
+
+}  // namespace
+
+int languageIdForDeviceCode(const std::string& code) {
+  std::string primary;
+  for (char c : code) {
+    if (c == '_' || c == '-' || c == '.') break;
+    primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  struct Entry {
+    const char* code;
+    int language;
+  };
+  static const Entry kTable[] = {{"zh", 0}, {"fr", 1}, {"de", 2}, {"es", 3},  {"ru", 4}, {"ko", 5},
+                                 {"ja", 6}, {"nl", 7}, {"hi", 9}, {"en", 10}, {"it", 11}};
+  for (const Entry& entry : kTable) {
+    if (primary == entry.code) return entry.language;
+  }
+  return 10;
+}
+
+void resolveLanguageID() {
+  const std::string deviceCode = engine::Services::device().languageCode();
+  engine::KeyValueStore& store = engine::Services::store();
+  const int manual = store.getIntegerForKey(languagekeys::IsSeTLanguageManually, 0);
+  const int tag = store.getIntegerForKey(languagekeys::LanguageTag, 0);
+  engine::log("value of var_get_key is=%d", tag);
+
+  LanguageID = (manual == 1 && isChoosable(tag)) ? tag : languageIdForDeviceCode(deviceCode);
+
+  if (store.getBoolForKey(languagekeys::IsLocalAppLanguage, false)) {
+    const int chosen = store.getIntegerForKey(languagekeys::MyLanguageCode, 0);
+    // Every per-language table is indexed with LanguageID: a damaged stored number must not reach
+    // them, so only a language the selection offers replaces the one worked out above.
+    if (isChoosable(chosen)) {
+      LanguageID = chosen;
+    } else {
+      engine::log("stored language %d is not one of 0..10; keeping language %d", chosen, LanguageID);
+    }
+  }
+}

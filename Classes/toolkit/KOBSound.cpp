@@ -1,0 +1,32 @@
+#include "toolkit/KOBSound.h"
+
+#include "engine/audio/SoundEngine.h"
+#include "engine/platform/Services.h"
+
+namespace {
+engine::SoundEngine& sound() { return engine::Services::sound(); }
+}  // namespace
+
+unsigned int KOBSound::playEffect(const std::string& file) { return sound().playEffect(file, false); }
+
+unsigned int KOBSound::playEffect(const std::string& file, bool loop) {
+  return sound().playEffect(file, loop);
+}
+
+void KOBSound::stopEffect(unsigned int id) { sound().stopEffect(id); }
+
+void KOBSound::stopAllEffects() { sound().stopAllEffects(); }
+
+void KOBSound::pauseAllEffects() { sound().pauseAllEffects(); }
+
+void KOBSound::resumeAllEffects() { sound().resumeAllEffects(); }
+
+void KOBSound::playMusic(const std::string& file, bool loop) { sound().playMusic(file, loop); }
+
+void KOBSound::pauseMusic() { sound().pauseMusic(); }
+
+void KOBSound::resumeMusic() { sound().resumeMusic(); }
+
+void KOBSound::applyMusicVolume(float volume) { sound().setMusicVolume(volume); }
+
+void KOBSound::applyEffectsVolume(float volume) { sound().setEffectsVolume(volume); }
