@@ -11,8 +11,6 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -30,6 +28,7 @@ extern "C" {
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/data/PropertyList.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
@@ -285,26 +284,26 @@ TEST_F(AssetsCheck, EveryPictureLoads) {
 
 // ---- property lists ------------------------------------------------------------------------------
 
-// Reads an XML property list's top dictionary; empty string on success, else what is wrong.
-std::string loadPlist(const fs::path& path, pugi::xml_document& doc, pugi::xml_node& dict) {
-  const pugi::xml_parse_result r = doc.load_file(path.c_str());
-  if (!r) return std::string("does not parse: ") + r.description();
-  dict = doc.child("plist").child("dict");
-  if (!dict) return "has no <plist><dict>";
+// Reads a property list with the engine's own reader; empty string when its top is a dictionary,
+// else what is wrong.
+std::string loadPlist(const fs::path& path, engine::Value& dict) {
+  auto result = engine::PropertyList::loadPath(path.string());
+  if (!result) return result.error;
+  if (!result.value.isDictionary()) return "its top is not a dictionary";
+  dict = std::move(result.value);
   return "";
 }
 
 TEST_F(AssetsCheck, EveryPropertyListParses) {
   std::vector<std::string> bad;
   for (const auto& name : list_.withSuffix(".plist")) {
-    pugi::xml_document doc;
-    pugi::xml_node dict;
+    engine::Value dict;
     const fs::path path = kResources / name;
     if (!fs::exists(path)) {
       bad.push_back(name + " (missing)");
       continue;
     }
-    const std::string err = loadPlist(path, doc, dict);
+    const std::string err = loadPlist(path, dict);
     if (!err.empty()) bad.push_back(name + " (" + err + ")");
   }
   EXPECT_TRUE(bad.empty()) << "property lists at fault:" << joinNames(bad);
@@ -451,16 +450,6 @@ const char* const kParticleKeys[] = {"maxParticles",
                                      "blendFuncSource",
                                      "blendFuncDestination"};
 
-// key -> (element name, text) of a flat property-list dictionary.
-std::map<std::string, std::pair<std::string, std::string>> flatEntries(const pugi::xml_node& dict) {
-  std::map<std::string, std::pair<std::string, std::string>> out;
-  for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-    const pugi::xml_node v = k.next_sibling();
-    out[k.text().get()] = {v.name(), v.text().get()};
-  }
-  return out;
-}
-
 // Particle files the scenes add and never remove, or only restart: they must end by themselves.
 // The spa's spray and cream are switched on and off through the particle life and must run on.
 const std::set<std::string> kRunForever = {"Spr1_particle.plist", "Spr2_particle.plist",
@@ -470,21 +459,16 @@ class ParticleFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ParticleFile, HasEveryLoaderKeySaneValuesAndAnExistingTexture) {
   const std::string name = GetParam();
-  pugi::xml_document doc;
-  pugi::xml_node dict;
+  engine::Value dict;
   ASSERT_TRUE(fs::exists(kResources / name)) << name << " is missing";
-  ASSERT_EQ(loadPlist(kResources / name, doc, dict), "") << name;
-  const auto entries = flatEntries(dict);
+  ASSERT_EQ(loadPlist(kResources / name, dict), "") << name;
 
   std::vector<std::string> missing;
-  for (const char* key : kParticleKeys) {
-    auto it = entries.find(key);
-    if (it == entries.end() || (it->second.first != "real" && it->second.first != "integer"))
-      missing.push_back(key);
-  }
+  for (const char* key : kParticleKeys)
+    if (!dict[key].isNumber()) missing.push_back(key);
   EXPECT_TRUE(missing.empty()) << name << " lacks numeric keys:" << joinNames(missing);
   if (!missing.empty()) return;
-  auto num = [&](const char* key) { return std::stod(entries.at(key).second); };
+  auto num = [&](const char* key) { return dict[key].asDouble(); };
 
   EXPECT_GT(num("maxParticles"), 0) << name;
   EXPECT_GT(num("particleLifespan"), 0) << name;
@@ -507,10 +491,8 @@ TEST_P(ParticleFile, HasEveryLoaderKeySaneValuesAndAnExistingTexture) {
     EXPECT_LE(num("duration"), 5) << name;
   }
 
-  auto tex = entries.find("textureFileName");
-  ASSERT_NE(tex, entries.end()) << name << " names no texture";
-  ASSERT_EQ(tex->second.first, "string") << name;
-  const std::string texture = tex->second.second;
+  ASSERT_TRUE(dict["textureFileName"].isString()) << name << " names no texture";
+  const std::string texture = dict["textureFileName"].asString();
   EXPECT_EQ(texture.find('/'), std::string::npos) << name << " texture must be a plain name: " << texture;
   EXPECT_TRUE(fs::exists(kResources / texture) && engineLoadsPicture(texture))
       << name << " names texture \"" << texture << "\" that does not load";
@@ -579,17 +561,15 @@ TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
   const char* keys[] = {"Play",       "Tap to play",     "from the others", "Score",           "Your Score",
                         "Best Score", "Level Completed", "Level Failed",    "tap on the ball", "Goal",
                         "Missed It"};
-  pugi::xml_document doc;
-  pugi::xml_node dict;
-  ASSERT_EQ(loadPlist(kResources / "MultiLanguage.plist", doc, dict), "");
+  engine::Value dict;
+  ASSERT_EQ(loadPlist(kResources / "MultiLanguage.plist", dict), "");
   for (const char* key : keys) {
-    pugi::xml_node array;
-    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-      if (std::string(k.text().get()) == key) array = k.next_sibling();
-    ASSERT_TRUE(array && std::string(array.name()) == "array") << "no array for \"" << key << "\"";
+    ASSERT_TRUE(dict[key].isArray()) << "no array for \"" << key << "\"";
     std::vector<std::string> entries;
-    for (pugi::xml_node s = array.child("string"); s; s = s.next_sibling("string"))
-      entries.push_back(s.text().get());
+    for (const engine::Value& v : dict[key].asArray()) {
+      EXPECT_TRUE(v.isString()) << "\"" << key << "\" holds a non-string";
+      entries.push_back(v.asString());
+    }
     ASSERT_EQ(entries.size(), 11u) << "\"" << key << "\"";
     EXPECT_EQ(entries[10], key) << "the English entry reads like its key";
     for (int lang = 0; lang < 11; ++lang) {
