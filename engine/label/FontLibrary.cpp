@@ -1,0 +1,118 @@
+#include "engine/label/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+FontFace faceOf(FcPattern* match) {
+  FontFace face;
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+    face.file = reinterpret_cast<char*>(file);
+  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+  return face;
+}
+
+bool hasChar(FcPattern* font, char32_t codepoint) {
+  FcCharSet* charset = nullptr;
+  return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch &&
+         FcCharSetHasChar(charset, static_cast<FcChar32>(codepoint));
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::instance() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::FontLibrary() {
+  const bool fc = FcInit() == FcTrue;
+  const bool ttf = TTF_WasInit() || TTF_Init() == 0;
+  ready_ = fc && ttf;
+  if (!fc) log("fonts: fontconfig could not start, labels stay empty");
+  if (!ttf) log("fonts: SDL_ttf could not start (%s), labels stay empty", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  // Fonts are closed with the process: SDL_ttf may already be shut down by then.
+}
+
+FontFace FontLibrary::faceFor(const std::string& pattern) {
+  auto it = byPattern_.find(pattern);
+  if (it != byPattern_.end()) return it->second;
+  FontFace face;
+  if (ready_) {
+    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (request) {
+      FcConfigSubstitute(nullptr, request, FcMatchPattern);
+      FcDefaultSubstitute(request);
+      FcResult result = FcResultNoMatch;
+      if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
+        face = faceOf(match);
+        FcPatternDestroy(match);
+      }
+      FcPatternDestroy(request);
+    }
+  }
+  if (!face.valid()) log("fonts: no installed face matches \"%s\"", pattern.c_str());
+  byPattern_[pattern] = face;
+  return face;
+}
+
+FontFace FontLibrary::fallbackFor(char32_t codepoint, const std::string& pattern,
+                                  const std::string& language) {
+  const auto key = std::make_tuple(codepoint, pattern, language);
+  auto it = fallbacks_.find(key);
+  if (it != fallbacks_.end()) return it->second;
+  FontFace face;
+  if (ready_) {
+    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (request) {
+      // Keep weight and slant from the pattern, but let the character decide the family.
+      FcPatternDel(request, FC_FAMILY);
+      FcPatternDel(request, FC_STYLE);
+      FcCharSet* charset = FcCharSetCreate();
+      FcCharSetAddChar(charset, static_cast<FcChar32>(codepoint));
+      FcPatternAddCharSet(request, FC_CHARSET, charset);
+      FcCharSetDestroy(charset);
+      if (!language.empty())
+        FcPatternAddString(request, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+      FcConfigSubstitute(nullptr, request, FcMatchPattern);
+      FcDefaultSubstitute(request);
+      FcResult result = FcResultNoMatch;
+      if (FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result)) {
+        for (int i = 0; i < sorted->nfont && !face.valid(); ++i) {
+          if (hasChar(sorted->fonts[i], codepoint)) face = faceOf(sorted->fonts[i]);
+        }
+        FcFontSetDestroy(sorted);
+      }
+      FcPatternDestroy(request);
+    }
+  }
+  fallbacks_[key] = face;
+  return face;
+}
+
+_TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
+  if (!ready_ || !face.valid() || pixelSize <= 0) return nullptr;
+  const auto key = std::make_pair(face, pixelSize);
+  auto it = open_.find(key);
+  if (it != open_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+  if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), TTF_GetError());
+  open_[key] = font;
+  return font;
+}
+
+bool FontLibrary::provides(_TTF_Font* font, char32_t codepoint) {
+  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint)) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Finds and opens font faces: a fontconfig pattern (from the font map) to a face file, a fallback
+// face for a character the chosen face lacks (fontconfig charset queries, with a language hint so
+// that Han characters get Japanese, Korean or Chinese forms as the text needs), and SDL_ttf fonts
+// by face and pixel size. Everything is cached: a label re-rendered every second costs no lookup.
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+struct _TTF_Font;
+
+namespace engine {
+
+struct FontFace {
+  std::string file;
+  int index = 0;  // face inside a collection (.ttc)
+  bool operator<(const FontFace& o) const { return std::tie(file, index) < std::tie(o.file, o.index); }
+  bool operator==(const FontFace& o) const { return file == o.file && index == o.index; }
+  bool valid() const { return !file.empty(); }
+};
+
+class FontLibrary {
+ public:
+  static FontLibrary& instance();
+
+  // The face fontconfig matches for `pattern`; invalid (logged once) when none is installed.
+  FontFace faceFor(const std::string& pattern);
+  // A face that has `codepoint`, as close to `pattern` as fontconfig can find; invalid when no
+  // installed face has it. `language` ("ja", "zh-cn", "ar", ...) may be empty.
+  FontFace fallbackFor(char32_t codepoint, const std::string& pattern, const std::string& language);
+  // The face opened at `pixelSize` (null, logged once, when the file cannot be opened).
+  _TTF_Font* open(const FontFace& face, int pixelSize);
+  // Whether the opened font has a glyph for `codepoint` (its character map, not a drawn box).
+  static bool provides(_TTF_Font* font, char32_t codepoint);
+
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+ private:
+  FontLibrary();
+  ~FontLibrary();
+  bool ready_ = false;
+  std::unordered_map<std::string, FontFace> byPattern_;
+  std::map<std::tuple<char32_t, std::string, std::string>, FontFace> fallbacks_;
+  std::map<std::pair<FontFace, int>, _TTF_Font*> open_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/label/Label.h"
+
+#include "engine/base/Log.h"
+#include "engine/node/DumpFields.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
+  auto* label = new Label();
+  label->text_ = text;
+  label->fontName_ = fontName;
+  label->fontSize_ = fontSize;
+  Texture* picture = Texture::createWithPixels(0, 0, {}, "label:" + fontName);
+  if (!label->initWithTexture(picture, Rect{})) {
+    delete label;
+    return nullptr;
+  }
+  label->picture_ = picture;
+  label->redraw();
+  label->autorelease();
+  return label;
+}
+
+void Label::setString(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  redraw();
+}
+
+void Label::setFontName(const std::string& fontName) {
+  if (fontName == fontName_) return;
+  fontName_ = fontName;
+  redraw();
+}
+
+void Label::setFontSize(float fontSize) {
+  if (fontSize == fontSize_) return;
+  fontSize_ = fontSize;
+  redraw();
+}
+
+void Label::setAlignment(TextAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  redraw();
+}
+
+void Label::redraw() {
+  if (fontSize_ <= 0) {
+    log("label \"%s\": font size %g is not positive, drawn at 1", text_.c_str(),
+        static_cast<double>(fontSize_));
+  }
+  RenderedText rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+  if (!rendered.missing.empty()) {
+    log("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
+        rendered.missing.size());
+  }
+  missing_ = std::move(rendered.missing);
+  faces_ = std::move(rendered.faces);
+  const Rect rect{0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+  picture_->updatePixels(rendered.width, rendered.height, std::move(rendered.rgba));
+  setTexture(picture_.get());
+  setTextureRect(rect);
+}
+
+void Label::describe(DumpFields& fields) const {
+  Sprite::describe(fields);
+  fields.remove("file");
+  fields.setString("text", text_);
+}
+
+}  // namespace engine

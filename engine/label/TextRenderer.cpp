@@ -1,0 +1,380 @@
+#include "engine/label/TextRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/label/FontLibrary.h"
+#include "engine/label/FontMap.h"
+
+namespace engine {
+
+namespace {
+
+enum class Script {
+  Common,
+  Latin,
+  Greek,
+  Cyrillic,
+  Hebrew,
+  Arabic,
+  Devanagari,
+  Thai,
+  Hangul,
+  Hiragana,
+  Katakana,
+  Han
+};
+
+Script scriptOf(char32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+      (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) || (c >= 0x1E00 && c <= 0x1EFF))
+    return Script::Latin;
+  if (c >= 0x0370 && c <= 0x03FF) return Script::Greek;
+  if (c >= 0x0400 && c <= 0x052F) return Script::Cyrillic;
+  if (c >= 0x0590 && c <= 0x05FF) return Script::Hebrew;
+  if (c >= 0x0660 && c <= 0x0669) return Script::Common;  // Arabic-Indic digits read left to right
+  if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+      (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+    return Script::Arabic;
+  if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF)) return Script::Devanagari;
+  if (c >= 0x0E00 && c <= 0x0E7F) return Script::Thai;
+  if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF))
+    return Script::Hangul;
+  if (c >= 0x3040 && c <= 0x309F) return Script::Hiragana;
+  if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF)) return Script::Katakana;
+  if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
+    return Script::Han;
+  return Script::Common;  // spaces, digits, punctuation, combining marks: they join their neighbours
+}
+
+const char* scriptTag(Script s) {
+  switch (s) {
+    case Script::Greek:
+      return "Grek";
+    case Script::Cyrillic:
+      return "Cyrl";
+    case Script::Hebrew:
+      return "Hebr";
+    case Script::Arabic:
+      return "Arab";
+    case Script::Devanagari:
+      return "Deva";
+    case Script::Thai:
+      return "Thai";
+    case Script::Hangul:
+      return "Hang";
+    case Script::Hiragana:
+      return "Hira";
+    case Script::Katakana:
+      return "Kana";
+    case Script::Han:
+      return "Hani";
+    case Script::Common:
+    case Script::Latin:
+      return "Latn";
+  }
+  return "Latn";
+}
+
+bool isRtl(Script s) { return s == Script::Arabic || s == Script::Hebrew; }
+bool isDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669); }
+bool isInvisible(char32_t c) {
+  return c < 0x20 || c == 0x200C || c == 0x200D || c == 0xFEFF || c == 0x200E || c == 0x200F;
+}
+bool isSpace(char32_t c) { return c == ' ' || c == 0x00A0 || c == 0x3000 || c == '\t'; }
+
+// Han characters take Japanese, Korean or Chinese forms from the text around them.
+std::string languageHint(const std::vector<char32_t>& text) {
+  bool kana = false, hangul = false, han = false, arabic = false, devanagari = false, cyrillic = false;
+  for (char32_t c : text) {
+    const Script s = scriptOf(c);
+    kana |= s == Script::Hiragana || s == Script::Katakana;
+    hangul |= s == Script::Hangul;
+    han |= s == Script::Han;
+    arabic |= s == Script::Arabic;
+    devanagari |= s == Script::Devanagari;
+    cyrillic |= s == Script::Cyrillic;
+  }
+  if (kana) return "ja";
+  if (hangul) return "ko";
+  if (han) return "zh-cn";
+  if (arabic) return "ar";
+  if (devanagari) return "hi";
+  if (cyrillic) return "ru";
+  return "";
+}
+
+struct Run {
+  TTF_Font* font;
+  Script script;
+  bool rtl;
+  bool number;  // digits inside right-to-left text
+  std::vector<char32_t> text;
+};
+
+struct DrawnRun {
+  SDL_Surface* surface;  // null for a run that draws nothing
+  TTF_Font* font;
+  int advance;
+};
+
+struct Line {
+  std::vector<DrawnRun> runs;  // in visual order, left to right
+  int width = 0, ascent = 0, height = 0;
+};
+
+// Chooses the face of every character and cuts the line into runs.
+class RunBuilder {
+ public:
+  RunBuilder(TTF_Font* primary, const std::string& pattern, const std::string& language, int pixelSize,
+             RenderedText& out)
+      : primary_(primary), pattern_(pattern), language_(language), pixelSize_(pixelSize), out_(out) {}
+
+  std::vector<Run> build(const std::vector<char32_t>& line) {
+    // The line's direction is that of its first strong character.
+    bool baseRtl = false;
+    Script firstStrong = Script::Latin;
+    for (char32_t c : line) {
+      const Script s = scriptOf(c);
+      if (s != Script::Common) {
+        baseRtl = isRtl(s);
+        firstStrong = s;
+        break;
+      }
+    }
+    std::vector<Run> runs;
+    Script current = firstStrong;
+    for (char32_t c : line) {
+      if (isInvisible(c)) continue;
+      Script s = scriptOf(c);
+      // Numbers inside right-to-left text still read left to right: they get runs of their own.
+      const bool ltrNumber = baseRtl && isDigit(c);
+      if (s == Script::Common && !ltrNumber) s = current;
+      current = s == Script::Common ? current : s;
+      const bool rtl = ltrNumber ? false : isRtl(s);
+      TTF_Font* font = fontFor(c, runs.empty() ? nullptr : runs.back().font);
+      if (!runs.empty() && runs.back().font == font && runs.back().script == s && runs.back().rtl == rtl &&
+          runs.back().number == ltrNumber) {
+        runs.back().text.push_back(c);
+      } else {
+        runs.push_back({font, s, rtl, ltrNumber, {c}});
+      }
+    }
+    if (baseRtl) std::reverse(runs.begin(), runs.end());
+    return runs;
+  }
+
+ private:
+  TTF_Font* fontFor(char32_t c, TTF_Font* previous) {
+    if (isSpace(c) || scriptOf(c) == Script::Common) {
+      // Neutral characters stay in the face of the run they are in when it has them.
+      if (previous && FontLibrary::provides(previous, c)) return previous;
+    }
+    if (FontLibrary::provides(primary_, c)) return primary_;
+    for (TTF_Font* f : fallbacks_) {
+      if (FontLibrary::provides(f, c)) return f;
+    }
+    FontLibrary& library = FontLibrary::instance();
+    const FontFace face = library.fallbackFor(c, pattern_, language_);
+    TTF_Font* font = library.open(face, pixelSize_);
+    if (FontLibrary::provides(font, c)) {
+      fallbacks_.push_back(font);
+      noteFace(face.file);
+      return font;
+    }
+    out_.missing.push_back(c);
+    return primary_;
+  }
+
+  void noteFace(const std::string& file) {
+    if (std::find(out_.faces.begin(), out_.faces.end(), file) == out_.faces.end()) out_.faces.push_back(file);
+  }
+
+  TTF_Font* primary_;
+  std::string pattern_, language_;
+  int pixelSize_;
+  RenderedText& out_;
+  std::vector<TTF_Font*> fallbacks_;
+};
+
+SDL_Surface* drawRun(const Run& run) {
+  const std::string utf8 = TextRenderer::encodeUtf8(run.text);
+  if (utf8.empty()) return nullptr;
+  TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(run.font, scriptTag(run.script));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;  // a run of spaces only draws nothing in some faces
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return argb;
+}
+
+// The width a run advances by, spaces included.
+int advanceOf(const Run& run, SDL_Surface* surface) {
+  int w = 0, h = 0;
+  const std::string utf8 = TextRenderer::encodeUtf8(run.text);
+  if (!utf8.empty() && TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0)
+    return std::max(w, surface ? surface->w : 0);
+  return surface ? surface->w : 0;
+}
+
+}  // namespace
+
+std::vector<char32_t> TextRenderer::decodeUtf8(const std::string& utf8) {
+  std::vector<char32_t> out;
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b = s[i];
+    int extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = b & 0x07;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    bool ok = i + static_cast<size_t>(extra) < n;
+    for (int k = 1; ok && k <= extra; ++k) {
+      if ((s[i + static_cast<size_t>(k)] & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (s[i + static_cast<size_t>(k)] & 0x3F);
+    }
+    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string TextRenderer::encodeUtf8(const std::vector<char32_t>& codepoints) {
+  std::string out;
+  for (char32_t c : codepoints) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+RenderedText TextRenderer::render(const std::string& utf8, const std::string& fontName, float fontSize,
+                                  TextAlign align) {
+  RenderedText out;
+  const int pixelSize = static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 1000.0f)));
+  FontLibrary& library = FontLibrary::instance();
+  std::string pattern = FontMap::instance().patternFor(fontName);
+  FontFace face = library.faceFor(pattern);
+  if (!face.valid()) {
+    pattern = FontMap::kDefaultPattern;
+    face = library.faceFor(pattern);
+  }
+  TTF_Font* primary = library.open(face, pixelSize);
+  if (!primary) return out;
+  out.faces.push_back(face.file);
+
+  const std::vector<char32_t> text = decodeUtf8(utf8);
+  RunBuilder builder(primary, pattern, languageHint(text), pixelSize, out);
+  std::vector<Line> lines;
+  std::vector<char32_t> current;
+  auto finishLine = [&]() {
+    Line line;
+    line.ascent = TTF_FontAscent(primary);
+    int descent = -TTF_FontDescent(primary);
+    for (const Run& run : builder.build(current)) {
+      SDL_Surface* surface = drawRun(run);
+      const int advance = advanceOf(run, surface);
+      line.width += advance;
+      line.ascent = std::max(line.ascent, TTF_FontAscent(run.font));
+      descent = std::max(descent, -TTF_FontDescent(run.font));
+      line.runs.push_back({surface, run.font, advance});
+    }
+    line.height = std::max(TTF_FontLineSkip(primary), line.ascent + descent);
+    lines.push_back(std::move(line));
+    current.clear();
+  };
+  for (char32_t c : text) {
+    if (c == '\n') {
+      finishLine();
+    } else if (c != '\r') {
+      current.push_back(c);
+    }
+  }
+  finishLine();
+
+  for (const Line& line : lines) {
+    out.width = std::max(out.width, line.width);
+    out.height += line.height;
+  }
+  if (out.width == 0) out.height = 0;  // nothing to show: an empty picture
+  out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+  for (size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
+
+  int top = 0;
+  for (Line& line : lines) {
+    int x = align == TextAlign::Left    ? 0
+            : align == TextAlign::Right ? out.width - line.width
+                                        : (out.width - line.width) / 2;
+    for (DrawnRun& run : line.runs) {
+      if (!run.surface) {
+        x += run.advance;
+        continue;
+      }
+      const int y0 = top + line.ascent - TTF_FontAscent(run.font);
+      SDL_Surface* s = run.surface;
+      for (int y = 0; y < s->h; ++y) {
+        const int ty = y0 + y;
+        if (ty < 0 || ty >= out.height) continue;
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int px = 0; px < s->w; ++px) {
+          const int tx = x + px;
+          if (tx < 0 || tx >= out.width) continue;
+          const uint8_t a = static_cast<uint8_t>(row[px] >> 24);
+          uint8_t& dst =
+              out.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(out.width) + static_cast<size_t>(tx)) *
+                           4 +
+                       3];
+          dst = std::max(dst, a);
+        }
+      }
+      x += run.advance;
+      SDL_FreeSurface(s);
+      run.surface = nullptr;
+    }
+    top += line.height;
+  }
+  return out;
+}
+
+}  // namespace engine

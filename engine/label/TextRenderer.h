@@ -1,0 +1,32 @@
+#pragma once
+// Lays out and draws a label's text into a picture: lines split at "\n" and centred, each line cut
+// into runs of one script and one face, each run shaped by HarfBuzz (through SDL_ttf) with its
+// script and direction, so Arabic is joined and right to left and Devanagari gets its conjuncts
+// and vowel signs. A character the chosen face lacks falls back to a face that has it.
+//
+// The picture is white with the glyphs' coverage as alpha: the label tints it with its colour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+struct RenderedText {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;       // rows top to bottom
+  std::vector<char32_t> missing;   // characters no installed face could draw
+  std::vector<std::string> faces;  // face files used, in order of first use
+};
+
+class TextRenderer {
+ public:
+  static RenderedText render(const std::string& utf8, const std::string& fontName, float fontSize,
+                             TextAlign align = TextAlign::Center);
+  // UTF-8 to code points; a malformed sequence reads as U+FFFD, never past the end.
+  static std::vector<char32_t> decodeUtf8(const std::string& utf8);
+  static std::string encodeUtf8(const std::vector<char32_t>& codepoints);
+};
+
+}  // namespace engine

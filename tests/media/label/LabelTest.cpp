@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "engine/label/FontMap.h"
+#include "engine/label/Label.h"
+#include "engine/label/TextRenderer.h"
+#include "engine/node/DumpFields.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/recording/RecordingRenderer.h"
+#include "media/MediaFixture.h"
+#include "media/demo/DemoScenes.h"
+
+namespace mediatest {
+namespace {
+
+using engine::Label;
+using engine::TextRenderer;
+
+const char* const kGameFonts[] = {"CHEESEBU", "CHEESEBU_1", "impact.ttf", "impact_3",
+                                  "Arial",    "Bubblegum",  "helvetica"};
+
+class LabelTest : public MediaTest {};
+
+// Every translation of every key the game looks up, in every font the game names, must find a
+// glyph for each character: a missing one would show as a box on a child's screen.
+TEST_F(LabelTest, EveryTranslationHasEveryGlyphInEveryGameFont) {
+  const std::vector<std::string> samples = mediademo::languageSamples();
+  ASSERT_EQ(samples.size(), 11u) << "the translations must list the eleven languages";
+  for (const char* font : kGameFonts) {
+    for (size_t lang = 0; lang < samples.size(); ++lang) {
+      Label* label = Label::create(samples[lang], font, 40);
+      EXPECT_THAT(label->missingGlyphs(), ::testing::IsEmpty())
+          << font << " language " << lang << ": " << samples[lang];
+      EXPECT_GT(label->getContentSize().width, 0) << font << " language " << lang;
+    }
+  }
+}
+
+TEST_F(LabelTest, ScriptsOutsideTheMappedFaceFallBackToFacesThatHaveThem) {
+  // Comfortaa has Latin and Cyrillic only: each of these needs a second face.
+  const char* const texts[] = {"点击开始", "터치해서 시작", "タップしてスタート", "انقر للعب",
+                               "खेलने के लिए टैप करो"};
+  for (const char* text : texts) {
+    Label* label = Label::create(text, "CHEESEBU", 40);
+    EXPECT_THAT(label->missingGlyphs(), ::testing::IsEmpty()) << text;
+    ASSERT_GE(label->facesUsed().size(), 2u) << text;
+    EXPECT_NE(label->facesUsed()[1], label->facesUsed()[0]) << text;
+  }
+  // Latin text in the same font needs no other face.
+  EXPECT_EQ(Label::create("Tap to play", "CHEESEBU", 40)->facesUsed().size(), 1u);
+}
+
+TEST_F(LabelTest, ACharacterNoFaceHasIsReported) {
+  // A private-use code point: no installed face draws it.
+  Label* label = Label::create(
+      "A\xEE\x80\x80"
+      "B",
+      "Arial", 30);
+  EXPECT_THAT(label->missingGlyphs(), ::testing::ElementsAre(U'\uE000'));
+  EXPECT_TRUE(log_.contains("no glyph"));
+}
+
+TEST_F(LabelTest, ShapingJoinsArabicAndCombinesDevanagari) {
+  // Joined Arabic is narrower than its letters drawn apart; Devanagari conjuncts likewise.
+  auto width = [](const std::string& s) { return TextRenderer::render(s, "Arial", 40).width; };
+  const std::string joined = "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85";    // سلام
+  const std::string apart = "\xd8\xb3 \xd9\x84 \xd8\xa7 \xd9\x85";  // the same letters spaced
+  EXPECT_LT(width(joined) + width(" ") * 3, width(apart));
+  const std::string conjunct = "\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7";  // क्ष: one glyph
+  const std::string letters = "\xe0\xa4\x95\xe0\xa4\xb7";               // कष: two
+  EXPECT_LE(width(conjunct), width(letters));
+}
+
+TEST_F(LabelTest, RightToLeftLinesPutTheFirstWordOnTheRight) {
+  // In "ab" + Arabic, a left-to-right line, Latin comes first (left); an Arabic-first line puts its
+  // first word on the right, so its Latin tail ends up on the left.
+  const std::string arabicFirst = "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa8 OK";
+  engine::RenderedText text = TextRenderer::render(arabicFirst, "Arial", 40);
+  ASSERT_GT(text.width, 0);
+  engine::RenderedText ok = TextRenderer::render("OK", "Arial", 40);
+  // The left part of the line draws the Latin "OK": compare its columns with "OK" drawn alone.
+  auto columnInk = [](const engine::RenderedText& t, int x) {
+    int ink = 0;
+    for (int y = 0; y < t.height; ++y) ink += t.rgba[(static_cast<size_t>(y) * t.width + x) * 4 + 3];
+    return ink;
+  };
+  int sameColumns = 0;
+  for (int x = 0; x < ok.width; ++x)
+    sameColumns += std::abs(columnInk(text, x) - columnInk(ok, x)) < 255 ? 1 : 0;
+  EXPECT_GT(sameColumns, ok.width * 8 / 10);
+}
+
+TEST_F(LabelTest, LinesAreStackedAndCentred) {
+  Label* one = Label::create("Coin", "impact_3", 50);
+  Label* two = Label::create("+1 \n Coin", "impact_3", 50);
+  EXPECT_GT(two->getContentSize().height, one->getContentSize().height * 1.8f);
+  engine::RenderedText t = TextRenderer::render("WWWWWW\nI", "Arial", 40);
+  // The short second line is centred: its ink sits around the middle column.
+  int minX = t.width, maxX = -1;
+  for (int y = t.height * 3 / 4; y < t.height; ++y) {
+    for (int x = 0; x < t.width; ++x) {
+      if (t.rgba[(static_cast<size_t>(y) * t.width + x) * 4 + 3] > 128) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+      }
+    }
+  }
+  ASSERT_GE(maxX, minX);
+  EXPECT_NEAR((minX + maxX) / 2.0, t.width / 2.0, t.width * 0.1);
+}
+
+TEST_F(LabelTest, ChangingTextSizeOrFontDrawsAgain) {
+  Label* label = Label::create("0", "CHEESEBU_1", 30);
+  const engine::Size small = label->getContentSize();
+  const uint64_t generation = label->getTexture()->generation();
+  label->setString("12345");
+  EXPECT_GT(label->getContentSize().width, small.width);
+  EXPECT_GT(label->getTexture()->generation(), generation);
+  EXPECT_EQ(label->getString(), "12345");
+  label->setFontSize(60);
+  EXPECT_GT(label->getContentSize().height, small.height * 1.5f);
+  label->setString("");
+  EXPECT_EQ(label->getContentSize().width, 0);
+}
+
+TEST_F(LabelTest, DumpShowsTheTextNotThePicture) {
+  Label* label = Label::create("Goal", "helvetica", 150);
+  engine::DumpFields fields;
+  label->describe(fields);
+  EXPECT_EQ(fields.valueOf("text"), "\"Goal\"");
+  EXPECT_EQ(fields.valueOf("class"), "\"Label\"");
+  EXPECT_FALSE(fields.has("file"));
+}
+
+TEST_F(LabelTest, IsTintedWithItsColourAndCentredOnItsPosition) {
+  Label* label = Label::create("Score", "helvetica", 40);
+  label->setColor({0, 0, 255});
+  label->setPosition(384, 512);
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(label);
+  runScene(scene);
+  engine::RecordingRenderer recorder;
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  ASSERT_EQ(recorder.quadCount(), 1u);
+  const engine::Quad& q = recorder.quads()[0].quad;
+  EXPECT_EQ(q.color, (engine::Color4B{0, 0, 255, 255}));
+  EXPECT_NEAR((q.corners[0].x + q.corners[3].x) / 2, 384, 0.5);
+  EXPECT_NEAR((q.corners[0].y + q.corners[3].y) / 2, 512, 0.5);
+  director()->setRenderer(nullptr);
+}
+
+TEST_F(LabelTest, FontMapNamesResolveWhateverTheirCaseOrSuffix) {
+  engine::FontMap& map = engine::FontMap::instance();
+  map.reload();
+  EXPECT_EQ(map.patternFor("impact.ttf"), map.patternFor("IMPACT"));
+  EXPECT_NE(map.patternFor("CHEESEBU"), map.patternFor("helvetica"));
+  EXPECT_EQ(map.patternFor("no such font"), map.patternFor("*"));
+}
+
+TEST_F(LabelTest, ABrokenFontMapLineIsSkippedWithItsLineNumber) {
+  engine::FontMap& map = engine::FontMap::instance();
+  EXPECT_EQ(map.loadFromText("# comment\nArial = Noto Sans\nthis line is wrong\n = x\n", "test map"), 1);
+  EXPECT_TRUE(log_.contains("test map line 3"));
+  EXPECT_TRUE(log_.contains("test map line 4"));
+  EXPECT_EQ(map.patternFor("arial"), "Noto Sans");
+  EXPECT_EQ(map.patternFor("CHEESEBU"), engine::FontMap::kDefaultPattern);
+  map.reload();
+}
+
+TEST_F(LabelTest, MalformedUtf8NeverReadsPastTheEnd) {
+  const std::string cut = "ab\xe0\xa4";  // a three-byte sequence cut short
+  EXPECT_THAT(TextRenderer::decodeUtf8(cut), ::testing::ElementsAre(U'a', U'b', U'\uFFFD', U'\uFFFD'));
+  EXPECT_THAT(TextRenderer::decodeUtf8("\xff"
+                                       "A"),
+              ::testing::ElementsAre(U'\uFFFD', U'A'));
+  EXPECT_EQ(TextRenderer::encodeUtf8(TextRenderer::decodeUtf8("खेलो 开始")), "खेलो 开始");
+}
+
+TEST_F(LabelTest, LanguageDemoDrawsEveryLanguage) {
+  engine::SdlRenderer* renderer = offscreen();
+  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  runScene(mediademo::labelScene());
+  director()->setRenderer(renderer);
+  director()->drawFrame();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readFrame(rgba, w, h));
+  director()->setRenderer(nullptr);
+  mediademo::keepPicture("labels.png", w, h, rgba);
+  // Each of the eleven rows has ink that differs from the background.
+  for (int row = 0; row < 11; ++row) {
+    const int y = 980 - 80 * row;
+    int ink = 0;
+    for (int x = 0; x < 768; x += 2) {
+      const engine::Color4B c = pixelAt(rgba, w, h, x, y);
+      ink += (c.r < 200 || c.g < 200) ? 1 : 0;
+    }
+    EXPECT_GT(ink, 5) << "row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace mediatest
