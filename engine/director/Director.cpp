@@ -251,13 +251,7 @@ void Director::step(float dt) {
 
   applyPendingSceneChanges();
 
-  // Hooks may add or remove hooks: run over a copy, skipping ones removed meanwhile.
-  const std::vector<std::pair<int, Hook>> hooks = hooks_;
-  for (const auto& hook : hooks) {
-    const bool stillThere =
-        std::any_of(hooks_.begin(), hooks_.end(), [&](const auto& h) { return h.first == hook.first; });
-    if (stillThere) hook.second();
-  }
+  runFrameStartHooks();
 
   touch_->dispatchQueued(getRunningScene());
   keypad_->dispatchQueued(getRunningScene());
@@ -281,13 +275,35 @@ void Director::drawFrame() {
   renderer_->endFrame();
 }
 
+void Director::runFrameStartHooks() {
+  // Hooks added meanwhile wait for the next frame; removed ones are emptied now and swept after,
+  // so the walk needs no copy of the list.
+  const size_t count = hooks_.size();
+  ++runningHooks_;
+  for (size_t i = 0; i < count && i < hooks_.size(); ++i) {
+    // A hook that adds hooks may move the list: hold this one by its own handle while it runs.
+    std::shared_ptr<Hook> hook = hooks_[i].second;
+    if (hook) (*hook)();
+  }
+  if (--runningHooks_ == 0) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return !h.second; }),
+                 hooks_.end());
+  }
+}
+
 int Director::addFrameStartHook(Hook hook) {
   const int id = nextHookId_++;
-  hooks_.emplace_back(id, std::move(hook));
+  hooks_.emplace_back(id, std::make_shared<Hook>(std::move(hook)));
   return id;
 }
 
 void Director::removeFrameStartHook(int id) {
+  if (runningHooks_ > 0) {
+    for (auto& hook : hooks_) {
+      if (hook.first == id) hook.second.reset();
+    }
+    return;
+  }
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const auto& h) { return h.first == id; }),
                hooks_.end());
 }

@@ -145,6 +145,7 @@ class Director {
   void enterTop();
   void exitScene(Scene* scene, bool cleanup);
   void notify(const char* op);
+  void runFrameStartHooks();
   void purge();
 
   Size frameSize_{768, 1024};
@@ -169,8 +170,9 @@ class Director {
   std::unique_ptr<ActionManager> actionManager_;
   std::unique_ptr<TouchDispatcher> touch_;
   std::unique_ptr<KeypadDispatcher> keypad_;
-  std::vector<std::pair<int, Hook>> hooks_;
+  std::vector<std::pair<int, std::shared_ptr<Hook>>> hooks_;
   int nextHookId_ = 1;
+  int runningHooks_ = 0;
   SceneObserver sceneObserver_;
 };
 

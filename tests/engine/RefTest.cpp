@@ -1,6 +1,6 @@
-#include "engine/base/Ref.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -37,6 +37,34 @@ TEST(Ref, WeakRefAnswersNullOnceTheObjectIsGone) {
   strong.reset();
   EXPECT_TRUE(dead);
   EXPECT_EQ(weak.get(), nullptr);
+}
+
+}  // namespace
+
+#include "engine/base/Array.h"
+
+namespace {
+
+TEST(Array, KeepsItsElementsAliveUntilTheyLeaveIt) {
+  bool aDead = false, bDead = false;
+  engine::Array array;  // plain construction: owned here, not auto-released
+  auto* a = engine::makeAuto<Probe>(&aDead);
+  auto* b = engine::makeAuto<Probe>(&bDead);
+  array.addObject(a);
+  array.addObject(b);
+  array.addObject(nullptr);
+  engine::AutoreleasePool::current().drain();
+  EXPECT_FALSE(aDead);
+  EXPECT_EQ(array.count(), 2u);
+  EXPECT_EQ(array.objectAtIndex(1), b);
+  EXPECT_EQ(array.objectAtIndex(2), nullptr);
+  EXPECT_EQ(array.objectsOfType<Probe>().size(), 2u);
+  array.removeObject(a);
+  EXPECT_TRUE(aDead);
+  EXPECT_FALSE(array.containsObject(a));
+  array.removeObjectAtIndex(5);  // past the end: nothing
+  array.removeAllObjects();
+  EXPECT_TRUE(bDead);
 }
 
 }  // namespace

@@ -255,15 +255,22 @@ TEST_F(SceneStack, FrameRunsSceneChangeHooksInputThenTimers) {
   EXPECT_EQ(journal, (std::vector<std::string>{"hook after change", "touch", "back", "update"}));
 }
 
-TEST_F(SceneStack, FrameHookMayRemoveItself) {
-  int calls = 0;
-  int id = 0;
-  id = director()->addFrameStartHook([&] {
-    ++calls;
-    director()->removeFrameStartHook(id);
+TEST_F(SceneStack, FrameHooksMayRemoveThemselvesAndAddOthers) {
+  std::vector<std::string> calls;
+  int once = 0;
+  once = director()->addFrameStartHook([&] {
+    calls.push_back("once");
+    director()->removeFrameStartHook(once);
+    // Enough new hooks to move the list while this one runs; they start next frame.
+    for (int i = 0; i < 16; ++i) director()->addFrameStartHook([&calls] { calls.push_back("added"); });
   });
-  step(3);
-  EXPECT_EQ(calls, 1);
+  director()->addFrameStartHook([&calls] { calls.push_back("always"); });
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"once", "always"}));
+  calls.clear();
+  step();
+  EXPECT_EQ(calls.size(), 17u);
+  EXPECT_EQ(calls.front(), "always");
 }
 
 TEST_F(SceneStack, DrawFrameClearsAndVisitsTheRunningScene) {

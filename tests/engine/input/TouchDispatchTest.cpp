@@ -275,6 +275,23 @@ TEST_F(TouchDispatch, BadFingerSequencesAreLoggedNotFatal) {
   EXPECT_TRUE(log_.contains("finger 0 went down again"));
 }
 
+TEST_F(TouchDispatch, CancellingAllEndsEveryTouchStillDown) {
+  buildOverlay();
+  down(700, 950, 0);  // on the close button
+  down(10, 10, 1);    // on the backdrop
+  step();
+  backdrop->setVisible(false);
+  down(20, 20, 2);  // on the layer
+  step();
+  director()->getTouchDispatcher()->cancelAll(scene);
+  EXPECT_EQ(director()->getTouchDispatcher()->activeTouchCount(), 0u);
+  EXPECT_FALSE(itemOf(closer)->isSelected());
+  EXPECT_FALSE(closer->isTracking());
+  up(700, 950, 0);
+  step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"layer began 2", "layer cancelled 2"})) << "nothing fires";
+}
+
 TEST_F(TouchDispatch, OnlyTheRunningSceneGetsTouches) {
   buildOverlay();
   backdrop->setVisible(false);
