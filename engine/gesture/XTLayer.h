@@ -41,8 +41,6 @@ class XTLayer : public Layer {
 
   static XTLayer* create();
 
-  std::string className() const override { return "XTLayer"; }
-
   virtual void xtTouchesBegan(const std::vector<Touch*>& touches) { (void)touches; }
   virtual void xtTouchesMoved(const std::vector<Touch*>& touches) { (void)touches; }
   virtual void xtTouchesEnded(const std::vector<Touch*>& touches) { (void)touches; }

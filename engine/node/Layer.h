@@ -20,7 +20,9 @@ class Layer : public Node {
  public:
   static Layer* create();  // auto-released
 
-  std::string className() const override { return "Layer"; }
+  // Screens are layers: each reports its own class ("Start_Screen", "Phase1") without having to
+  // say so, which is what the trace's scene lines and dumps name.
+  std::string className() const override { return dynamicTypeName(); }
 
   // Multi-touch callbacks: every touch no menu claimed, one event at a time.
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }

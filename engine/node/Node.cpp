@@ -1,7 +1,12 @@
 #include "engine/node/Node.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -112,6 +117,19 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
+}
+
+std::string Node::dynamicTypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  // Namespaces (and an anonymous one, as tests use) are not part of what a dump shows.
+  const size_t templateStart = name.find('<');
+  const size_t lastColons = name.rfind("::", templateStart);
+  if (lastColons != std::string::npos) name.erase(0, lastColons + 2);
+  return name;
 }
 
 bool Node::isVisibleInTree() const {

@@ -40,6 +40,8 @@ class Node : public Ref {
 
   // Debug name: the class name a dump shows ("Sprite", "Start_Screen", ...).
   virtual std::string className() const { return "Node"; }
+  // The name of this object's own C++ class, without namespaces ("Start_Screen", "Layer").
+  std::string dynamicTypeName() const;
 
   // --- transform -------------------------------------------------------------------------------
   void setPosition(Vec2 p);

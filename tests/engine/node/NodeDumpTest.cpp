@@ -120,3 +120,22 @@ TEST(DumpFields, KeepsTheUsualKeyOrderWhateverTheOrderTheyWereSet) {
 }
 
 }  // namespace
+
+namespace screens {
+// Stands in for a game screen that never names itself.
+class Start_Screen : public engine::Layer {
+ public:
+  static Start_Screen* create() { return createWithInit(new Start_Screen()); }
+};
+}  // namespace screens
+
+namespace {
+
+TEST_F(NodeDump, AScreenReportsItsOwnClassWithoutSayingSo) {
+  engine::RefPtr<engine::Layer> screen(screens::Start_Screen::create());
+  EXPECT_EQ(screen->className(), "Start_Screen");
+  engine::RefPtr<engine::Layer> plain(engine::Layer::create());
+  EXPECT_EQ(plain->className(), "Layer");
+}
+
+}  // namespace
