@@ -21,6 +21,7 @@ extern "C" {
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +30,8 @@ extern "C" {
 
 #include "engine/base/Ref.h"
 #include "engine/data/PropertyList.h"
+#include "engine/label/FontLibrary.h"
+#include "engine/label/FontMap.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
@@ -321,14 +324,6 @@ std::string trimmed(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-// The font map's key for a game font name: case does not matter and "impact.ttf" is "impact".
-std::string fontKey(const std::string& name) {
-  std::string key = lowerCase(trimmed(name));
-  for (const char* ext : {".ttf", ".otf"})
-    if (key.size() > 4 && key.compare(key.size() - 4, 4, ext) == 0) key.resize(key.size() - 4);
-  return key;
-}
-
 // "game font name = fontconfig pattern" lines of Resources/fonts/fontmap.txt.
 std::map<std::string, std::string> readFontMap(const fs::path& path) {
   std::map<std::string, std::string> map;
@@ -337,7 +332,7 @@ std::map<std::string, std::string> readFontMap(const fs::path& path) {
     if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
     const size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    map[fontKey(line.substr(0, eq))] = trimmed(line.substr(eq + 1));
+    map[engine::FontMap::normalise(trimmed(line.substr(0, eq)))] = trimmed(line.substr(eq + 1));
   }
   return map;
 }
@@ -359,28 +354,34 @@ void matchFont(const std::string& pattern, std::string& file, std::vector<std::s
   FcPatternDestroy(p);
 }
 
-// Every font name of the list has its own line in the font map, and that line names a face that
-// is really installed: fontconfig always answers with something, so a match whose family is not
-// the one asked for means the face is missing and text would silently fall back.
+// Every font name of the list has its own line in the font map, the engine reads that line alike,
+// and it names a face that is really installed: fontconfig always answers with something, so a
+// match whose family is not the one asked for means the face is missing and text would silently
+// fall back.
 TEST_F(AssetsCheck, EveryFontNameResolvesToAnInstalledFace) {
   ASSERT_FALSE(list_.fonts.empty());
   const fs::path mapPath = kResources / "fonts" / "fontmap.txt";
   ASSERT_TRUE(fs::exists(mapPath)) << "no font map at " << mapPath;
   const auto map = readFontMap(mapPath);
+  std::ifstream mapFile(mapPath);
+  const std::string mapText((std::istreambuf_iterator<char>(mapFile)), std::istreambuf_iterator<char>());
+  engine::FontMap::instance().loadFromText(mapText, mapPath.string());
   FT_Library ft;
   ASSERT_EQ(FT_Init_FreeType(&ft), 0);
   std::vector<std::string> bad;
   for (const auto& name : list_.fonts) {
-    auto entry = map.find(fontKey(name));
+    auto entry = map.find(engine::FontMap::normalise(name));
     if (entry == map.end()) {
       bad.push_back(name + " (no line in the font map)");
       continue;
     }
     const std::string& pattern = entry->second;
+    EXPECT_EQ(engine::FontMap::instance().patternFor(name), pattern) << "the engine reads the map otherwise";
     const std::string family = lowerCase(trimmed(pattern.substr(0, pattern.find(':'))));
-    std::string file;
+    const std::string file = engine::FontLibrary::instance().faceFor(pattern).file;
+    std::string matched;
     std::vector<std::string> families;
-    matchFont(pattern, file, families);
+    matchFont(pattern, matched, families);
     FT_Face face = nullptr;
     if (file.empty()) {
       bad.push_back(name + " (\"" + pattern + "\" matches no face)");
