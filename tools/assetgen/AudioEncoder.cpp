@@ -63,10 +63,10 @@ struct EncodeSession {
   }
 };
 
-// Ogg Vorbis straight through libvorbis and libogg. FFmpeg 5.1's own Ogg muxer, fed by its
-// libvorbis wrapper, writes granule positions one short block (128 samples) short, so FFmpeg's
-// demuxer drops the last 128 samples of every file: a click at the seam of a loop. libvorbis sets
-// the granule positions itself and every decoder reads back the exact length.
+// Ogg Vorbis straight through libvorbis and libogg. A file written by FFmpeg 5.1's Ogg muxer through
+// its libvorbis wrapper decodes with FFmpeg one short block (128 samples) short of what was
+// encoded, while libvorbisfile reads it whole: a click at the seam of every loop in the game,
+// whose decoder is FFmpeg. Written here, both decoders read back the exact length.
 bool writeOggVorbis(const AudioClip& clip, const std::string& path) {
   auto fail = [&](const char* what) {
     std::fprintf(stderr, "assetgen: %s: %s\n", path.c_str(), what);
