@@ -26,7 +26,9 @@
 //     reference, not as a child, so its own exit and cleanup leave that scene untouched;
 //   - a scene that is already running is not entered again when it reaches the top of the stack,
 //     and the observer hears only of changes of the reported scene (Scene::reportedScene): the
-//     transition reports its incoming scene, so one presentView makes one "replace" line.
+//     transition reports its incoming scene, so one presentView makes one "replace" line;
+//   - while it runs, the transition is the running scene: input reaches only its own tree, so the
+//     player cannot press buttons of a scene that is still sliding in.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,8 @@ class Director {
   Vec2 designOffset() const;  // frame pixel where the design area's top-left corner lands
   // The part of the design area the window shows (all of it unless NoBorder crops).
   Rect getVisibleRect() const;
+  Size getVisibleSize() const { return getVisibleRect().size; }
+  Vec2 getVisibleOrigin() const { return getVisibleRect().origin; }
   // Design points with the origin at the top-left (a view's) <-> bottom-left (the scenes').
   Vec2 convertToGL(Vec2 viewPoint) const { return {viewPoint.x, designSize_.height - viewPoint.y}; }
   Vec2 convertToUI(Vec2 glPoint) const { return {glPoint.x, designSize_.height - glPoint.y}; }
