@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 
@@ -259,6 +260,8 @@ void Node::removeFromParent(bool cleanup) {
 Node* Node::getChildByTag(int tag) const {
   if (tag == kInvalidTag) return nullptr;
   auto range = byTag_.equal_range(tag);
+  if (range.first == range.second) return nullptr;
+  if (std::next(range.first) == range.second) return range.first->second;  // the usual case
   Node* first = nullptr;
   for (auto it = range.first; it != range.second; ++it) {
     if (!first || it->second->arrival_ < first->arrival_) first = it->second;
