@@ -1,6 +1,8 @@
 #pragma once
 // The shared headless fixture of the game's tests: a fresh director with no window, a manual
 // clock of exact 1/60 s frames, the random source seeded before every test, a recording log, the
+// engine's recording fakes installed as the services (`sound`, `store`, `host`, `messages`,
+// `http`, `device`, with host messages and HTTP answers delivered at the start of each frame), the
 // shared globals at their first values, and a running scene of the test's own (`scene`, with a
 // window-sized `root` layer to build on). Pictures written with writePng() load from a temporary
 // asset folder searched first, so a test states the sizes its hit tests rely on.
@@ -18,16 +20,23 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
+#include "engine/host/MessageBridge.h"
+#include "engine/host/RecordingHostBridge.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/RecordingHttpClient.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/FakeDevice.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 
 namespace gametest {
 
@@ -53,6 +62,7 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     previousSink_ = engine::setLogSink(&log);
     engine::Director::reset();
+    installServices();
     engine::seedRandom(20261223u);
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
@@ -70,6 +80,7 @@ class GameFixture : public ::testing::Test {
     engine::Director::reset();
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
+    restoreServices();
     engine::FileUtils::instance().setSearchPaths(previousSearchPaths_);
     std::error_code ec;
     std::filesystem::remove_all(assetDir_, ec);
@@ -123,11 +134,41 @@ class GameFixture : public ::testing::Test {
   }
   const std::filesystem::path& assetDir() const { return assetDir_; }
 
+  // Starts the director afresh (as a new process would) with the services still installed.
+  void restartDirector() {
+    engine::Director::reset();
+    engine::Services::attachToDirector(*director());
+  }
+
   RecordingLog log;
+  engine::RecordingSoundEngine sound;
+  engine::MemoryKeyValueStore store;
+  engine::RecordingHostBridge host;
+  engine::MessageBridge messages;
+  engine::RecordingHttpClient http;
+  engine::FakeDevice device{"en", 20261223u};
   engine::Scene* scene = nullptr;  // the running scene (kept alive by the director)
   engine::Layer* root = nullptr;   // its window-sized layer
 
  private:
+  void installServices() {
+    previous_.sound = engine::Services::setSound(&sound);
+    previous_.store = engine::Services::setStore(&store);
+    previous_.host = engine::Services::setHost(&host);
+    previous_.messages = engine::Services::setMessages(&messages);
+    previous_.http = engine::Services::setHttp(&http);
+    previous_.device = engine::Services::setDevice(&device);
+    engine::Services::attachToDirector(*director());
+  }
+  void restoreServices() {
+    engine::Services::setSound(previous_.sound);
+    engine::Services::setStore(previous_.store);
+    engine::Services::setHost(previous_.host);
+    engine::Services::setMessages(previous_.messages);
+    engine::Services::setHttp(previous_.http);
+    engine::Services::setDevice(previous_.device);
+  }
+
   void makeAssetFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumi-game-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -136,6 +177,15 @@ class GameFixture : public ::testing::Test {
     engine::FileUtils::instance().addSearchPathFront(assetDir_.string());
   }
 
+  struct PreviousServices {
+    engine::SoundEngine* sound = nullptr;
+    engine::KeyValueStore* store = nullptr;
+    engine::HostBridge* host = nullptr;
+    engine::MessageBridge* messages = nullptr;
+    engine::HttpClient* http = nullptr;
+    engine::Device* device = nullptr;
+  };
+  PreviousServices previous_;
   engine::LogSink* previousSink_ = nullptr;
   std::filesystem::path assetDir_;
   std::vector<std::string> previousSearchPaths_;
