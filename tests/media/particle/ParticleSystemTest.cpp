@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "engine/node/Scene.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/render/recording/RecordingRenderer.h"
+#include "media/MediaFixture.h"
+
+namespace mediatest {
+namespace {
+
+using engine::ParticleSystem;
+
+// A particle file of the usual keys; `overrides` replace the value element after a key.
+std::string particleFile(const std::vector<std::pair<std::string, std::string>>& overrides = {}) {
+  std::vector<std::pair<std::string, std::string>> entries = {
+      {"maxParticles", "<integer>60</integer>"},
+      {"duration", "<real>-1</real>"},
+      {"emitterType", "<integer>0</integer>"},
+      {"angle", "<real>90</real>"},
+      {"angleVariance", "<real>20</real>"},
+      {"speed", "<real>100</real>"},
+      {"speedVariance", "<real>10</real>"},
+      {"gravityx", "<real>0</real>"},
+      {"gravityy", "<real>-50</real>"},
+      {"particleLifespan", "<real>2</real>"},
+      {"particleLifespanVariance", "<real>0</real>"},
+      {"startParticleSize", "<real>20</real>"},
+      {"finishParticleSize", "<real>4</real>"},
+      {"startColorRed", "<real>1</real>"},
+      {"startColorAlpha", "<real>1</real>"},
+      {"finishColorAlpha", "<real>0</real>"},
+      {"blendFuncSource", "<integer>770</integer>"},
+      {"blendFuncDestination", "<integer>1</integer>"},
+      {"textureFileName", "<string>spark.png</string>"},
+  };
+  for (const auto& o : overrides) {
+    bool replaced = false;
+    for (auto& e : entries) {
+      if (e.first == o.first) {
+        e.second = o.second;
+        replaced = true;
+      }
+    }
+    if (!replaced) entries.push_back(o);
+  }
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+  for (const auto& e : entries) {
+    if (!e.second.empty()) xml += "<key>" + e.first + "</key>" + e.second + "\n";
+  }
+  return xml + "</dict>\n</plist>\n";
+}
+
+class ParticleSystemTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    MediaTest::SetUp();
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("lumi-particles-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    engine::FileUtils::instance().addSearchPathFront(dir_.string());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    MediaTest::TearDown();
+  }
+  // Writes `xml` as asset `name` and loads it.
+  ParticleSystem* load(const std::string& xml, const std::string& name = "effect.plist") {
+    std::ofstream(dir_ / name) << xml;
+    return ParticleSystem::create(name);
+  }
+  // A running scene holding `system` at (384, 512).
+  ParticleSystem* running(ParticleSystem* system) {
+    system->setPosition(384, 512);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(system);
+    runScene(scene);
+    return system;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ParticleSystemTest, ReadsTheUsualKeys) {
+  ParticleSystem* system = load(particleFile());
+  ASSERT_TRUE(system->isLoaded());
+  const engine::ParticleConfig& c = system->config();
+  EXPECT_EQ(c.maxParticles, 60);
+  EXPECT_FLOAT_EQ(c.emissionRate, 30.0f);  // max particles / life
+  EXPECT_FLOAT_EQ(c.gravity.y, -50.0f);
+  EXPECT_EQ(c.blend, engine::BlendFunc::ADDITIVE);
+  EXPECT_EQ(c.textureFile, "spark.png");
+  EXPECT_EQ(c.emitter, engine::ParticleEmitter::Gravity);
+}
+
+TEST_F(ParticleSystemTest, EveryShippedParticleFileIsAccepted) {
+  const char* files[] = {"Glodstar.plist",
+                         "Glodstar2.plist",
+                         "HitParticle.plist",
+                         "Ice_particle1.plist",
+                         "ParticalComplete_2.plist",
+                         "PressView_Finish1Par.plist",
+                         "Spr1_particle.plist",
+                         "Spr2_particle.plist",
+                         "Tool_Complete.plist",
+                         "starsSuccess.plist",
+                         "fw_green.plist",
+                         "new_Frog_Small_Particle.plist",
+                         "all_puzzles_fullscreen.plist",
+                         "SimpleTAskFinishStars2.plist"};
+  for (const char* file : files) {
+    log_.lines.clear();
+    ParticleSystem* system = ParticleSystem::create(file);
+    EXPECT_TRUE(system->isLoaded()) << file << "\n" << log_.all();
+  }
+}
+
+TEST_F(ParticleSystemTest, BadValuesAreRefusedNamingFileAndKey) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"maxParticles", "<integer>-5</integer>", "outside"},
+      {"maxParticles", "<integer>5000000</integer>", "outside"},
+      {"maxParticles", "", "missing"},
+      {"maxParticles", "<string>many</string>", "not a number"},
+      {"speed", "<array/>", "expected a number"},
+      {"startParticleSize", "<real>1e9</real>", "outside"},
+      {"finishParticleSize", "<real>-3</real>", "outside"},
+      {"particleLifespan", "<real>0</real>", "must be positive"},
+      {"duration", "<real>-2</real>", "outside"},
+      {"emitterType", "<integer>4</integer>", "outside"},
+      {"startColorRed", "<real>7</real>", "outside"},
+      {"blendFuncSource", "<integer>123</integer>", "no blend factor"},
+      {"textureFileName", "<integer>3</integer>", "expected a string"},
+      {"textureFileName", "<string>../../secret.png</string>", "outside the asset folders"},
+      {"textureFileName", "<string>/etc/passwd</string>", "outside the asset folders"},
+  };
+  for (const Case& c : cases) {
+    log_.lines.clear();
+    ParticleSystem* system = load(particleFile({{c.key, c.value}}), "bad.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_FALSE(system->isLoaded()) << c.key << " = " << c.value;
+    EXPECT_TRUE(log_.contains(std::string("bad.plist: ") + c.key + ": ")) << c.key << "\n" << log_.all();
+    EXPECT_TRUE(log_.contains(c.why)) << c.key << "\n" << log_.all();
+    running(system);
+    step(30);
+    EXPECT_EQ(system->getParticleCount(), 0u) << c.key;
+  }
+}
+
+TEST_F(ParticleSystemTest, AMissingOrMalformedFileGivesAnEmptyEffect) {
+  ParticleSystem* missing = ParticleSystem::create("no-such-effect.plist");
+  EXPECT_FALSE(missing->isLoaded());
+  EXPECT_TRUE(log_.contains("no-such-effect.plist"));
+  ParticleSystem* broken = load("<plist><dict><key>maxParticles</key>", "broken.plist");
+  EXPECT_FALSE(broken->isLoaded());
+  EXPECT_TRUE(log_.contains("broken.plist"));
+}
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsMaximum) {
+  ParticleSystem* system = running(load(particleFile()));
+  step(60);  // one second at 30 a second
+  EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 30.0, 2.0);
+  step(240);  // life 2 s: 60 alive at the steady state, never more
+  EXPECT_LE(system->getParticleCount(), 60u);
+  EXPECT_GE(system->getParticleCount(), 55u);
+}
+
+TEST_F(ParticleSystemTest, ADurationStopsEmissionAndParticlesPlayOut) {
+  ParticleSystem* system = running(load(particleFile({{"duration", "<real>0.5</real>"}})));
+  step(40);
+  EXPECT_FALSE(system->isActive());
+  const size_t alive = system->getParticleCount();
+  EXPECT_GT(alive, 0u);
+  step(150);  // past every particle's life of 2 s
+  EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, NegativeLifeEndsEveryParticleAtOnceAndPositiveLifeBringsThemBack) {
+  ParticleSystem* system = running(load(particleFile()));
+  step(30);
+  ASSERT_GT(system->getParticleCount(), 0u);
+  system->setLife(-1);
+  EXPECT_EQ(system->getParticleCount(), 0u);
+  step(30);
+  EXPECT_EQ(system->getParticleCount(), 0u);  // nothing shows while the life is negative
+  system->setLife(1);
+  step(30);
+  EXPECT_GT(system->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, StopThenResetRestartsTheEffect) {
+  ParticleSystem* system = running(load(particleFile({{"duration", "<real>0.2</real>"}})));
+  step(20);
+  system->stopSystem();
+  step(200);
+  ASSERT_EQ(system->getParticleCount(), 0u);
+  system->resetSystem();
+  EXPECT_TRUE(system->isActive());
+  step(6);
+  EXPECT_GT(system->getParticleCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, GravityPullsParticlesAndFreeParticlesStayWhenTheEmitterMoves) {
+  ParticleSystem* system = running(load(particleFile({{"speed", "<real>0</real>"},
+                                                      {"speedVariance", "<real>0</real>"},
+                                                      {"gravityy", "<real>-100</real>"},
+                                                      {"maxParticles", "<integer>2</integer>"}})));
+  step(90);  // one a second: the first is half a second old
+  engine::RecordingRenderer recorder;
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  ASSERT_GE(recorder.quadCount(), 1u);
+  const float firstY = recorder.quads()[0].quad.corners[0].y;
+  EXPECT_LT(firstY, 512.0f);  // fallen below the emitter
+  system->setPosition(100, 512);
+  director()->drawFrame();
+  const float firstX = (recorder.quads()[0].quad.corners[0].x + recorder.quads()[0].quad.corners[3].x) / 2;
+  EXPECT_NEAR(firstX, 384.0f, 1.0f);  // left behind where it was emitted
+  director()->setRenderer(nullptr);
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+  auto positions = [this]() {
+    engine::seedRandom(7);
+    engine::Director::reset();
+    ParticleSystem* system = running(load(particleFile()));
+    step(45);
+    engine::RecordingRenderer recorder;
+    director()->setRenderer(&recorder);
+    director()->drawFrame();
+    director()->setRenderer(nullptr);
+    (void)system;
+    std::vector<float> xs;
+    for (const auto& q : recorder.quads()) xs.push_back(q.quad.corners[0].x);
+    return xs;
+  };
+  const std::vector<float> first = positions();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, positions());
+}
+
+TEST_F(ParticleSystemTest, RadiusModeCirclesTheSource) {
+  ParticleSystem* system = running(load(particleFile({{"emitterType", "<integer>1</integer>"},
+                                                      {"maxRadius", "<real>100</real>"},
+                                                      {"minRadius", "<real>100</real>"},
+                                                      {"rotatePerSecond", "<real>90</real>"}})));
+  step(20);
+  engine::RecordingRenderer recorder;
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  ASSERT_GT(recorder.quadCount(), 0u);
+  for (const auto& q : recorder.quads()) {
+    const float cx = (q.quad.corners[0].x + q.quad.corners[3].x) / 2 - 384;
+    const float cy = (q.quad.corners[0].y + q.quad.corners[3].y) / 2 - 512;
+    EXPECT_NEAR(std::sqrt(cx * cx + cy * cy), 100.0f, 0.5f);
+  }
+  (void)system;
+}
+
+}  // namespace
+}  // namespace mediatest
