@@ -1,11 +1,12 @@
 #include "engine/platform/Services.h"
 
-#include "engine/audio/RecordingSoundEngine.h"
+#include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/MessageBridge.h"
-#include "engine/host/RecordingHostBridge.h"
-#include "engine/net/RecordingHttpClient.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/platform/SystemDevice.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -27,30 +28,48 @@ T* swapIn(T*& slot, T* value) {
   return old;
 }
 
-// A default made on first use, announced once.
-template <typename T>
-T& fallback(const char* what) {
-  static T instance;
-  static bool announced = false;
-  if (!announced) {
-    announced = true;
-    log("services: no %s installed, using the built-in default", what);
-  }
-  return instance;
+void announce(const char* what) { log("services: no %s installed, using the built-in default", what); }
+
+// The defaults, made on first use: silent sound, settings in memory, real HTTP, a host that knows
+// no class (every call is skipped), the system's language and random numbers.
+// They are never destroyed, so no exit-time teardown order (a worker thread, an audio device) can
+// go wrong.
+SoundEngine& defaultSound() {
+  static MixerSoundEngine* sound =
+      (announce("sound engine"), new MixerSoundEngine(MixerSoundEngine::Output::None));
+  return *sound;
+}
+KeyValueStore& defaultStore() {
+  static MemoryKeyValueStore* store =
+      (announce("key/value store (settings kept in memory only)"), new MemoryKeyValueStore);
+  return *store;
+}
+HttpClient& defaultHttp() {
+  static CurlHttpClient* http = (announce("HTTP client"), new CurlHttpClient);
+  return *http;
+}
+HostBridge& defaultHost() {
+  static HeadlessExitPrompt prompt;
+  static DesktopHost* host = (announce("host bridge"), new DesktopHost("", prompt));
+  return *host;
+}
+MessageBridge& defaultMessages() {
+  static MessageBridge messages;
+  return messages;
+}
+Device& defaultDevice() {
+  static SystemDevice device;
+  return device;
 }
 
 }  // namespace
 
-SoundEngine& Services::sound() { return g_sound ? *g_sound : fallback<RecordingSoundEngine>("sound engine"); }
-KeyValueStore& Services::store() {
-  return g_store ? *g_store : fallback<MemoryKeyValueStore>("key/value store (settings kept in memory only)");
-}
-HttpClient& Services::http() { return g_http ? *g_http : fallback<RecordingHttpClient>("HTTP client"); }
-HostBridge& Services::host() { return g_host ? *g_host : fallback<RecordingHostBridge>("host bridge"); }
-MessageBridge& Services::messages() {
-  return g_messages ? *g_messages : fallback<MessageBridge>("message bridge");
-}
-Device& Services::device() { return g_device ? *g_device : fallback<SystemDevice>("device"); }
+SoundEngine& Services::sound() { return g_sound ? *g_sound : defaultSound(); }
+KeyValueStore& Services::store() { return g_store ? *g_store : defaultStore(); }
+HttpClient& Services::http() { return g_http ? *g_http : defaultHttp(); }
+HostBridge& Services::host() { return g_host ? *g_host : defaultHost(); }
+MessageBridge& Services::messages() { return g_messages ? *g_messages : defaultMessages(); }
+Device& Services::device() { return g_device ? *g_device : defaultDevice(); }
 
 SoundEngine* Services::setSound(SoundEngine* sound) { return swapIn(g_sound, sound); }
 KeyValueStore* Services::setStore(KeyValueStore* store) { return swapIn(g_store, store); }

@@ -1,0 +1,198 @@
+#include "engine/storage/FileKeyValueStore.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/storage/SettingsFile.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTemporaryInfix = ".tmp-";
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Reads the whole file; false with errno set when it cannot be read (ENOENT: it does not exist).
+bool readAll(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+  ::close(fd);
+  return ok;
+}
+
+// Renames `from` to `to` unless `to` exists (errno EEXIST then), so an earlier copy is never
+// overwritten. Falls back to link + unlink where the file system cannot rename that way.
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+}  // namespace
+
+FileKeyValueStore::FileKeyValueStore(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) {
+    log("settings: no data folder, settings are kept in memory only");
+    canSave_ = false;
+    return;
+  }
+  path_ = (fs::path(folder_) / kFileName).string();
+  load();
+}
+
+FileKeyValueStore::~FileKeyValueStore() {
+  if (hasUnsavedChanges() && canSave_) save(values());
+}
+
+std::string FileKeyValueStore::temporaryPath() const {
+  return path_ + kTemporaryInfix + std::to_string(static_cast<long>(::getpid()));
+}
+
+void FileKeyValueStore::load() {
+  removeStaleTemporaries();
+  std::string text;
+  if (!readAll(path_, text)) {
+    if (errno == ENOENT || errno == ENOTDIR) return;  // first run: defaults
+    log("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
+        std::strerror(errno));
+    canSave_ = false;
+    return;
+  }
+  Values values;
+  std::string error;
+  if (!SettingsFile::parse(text, values, error)) {
+    setAside(text.empty() ? "the file is empty" : error);
+    return;
+  }
+  replaceValues(std::move(values));
+}
+
+void FileKeyValueStore::setAside(const std::string& reason) {
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+  const std::string base = path_ + ".corrupt-" + stamp;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+    if (moveWithoutReplacing(path_, candidate)) {
+      setAside_ = candidate;
+      log("settings: %s is corrupt (%s); kept aside as %s, starting from defaults", path_.c_str(),
+          reason.c_str(), candidate.c_str());
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  log("settings: %s is corrupt (%s) and could not be kept aside (%s); using defaults and not saving",
+      path_.c_str(), reason.c_str(), std::strerror(errno));
+  canSave_ = false;
+}
+
+void FileKeyValueStore::removeStaleTemporaries() const {
+  DIR* dir = ::opendir(folder_.c_str());
+  if (!dir) return;
+  const std::string prefix = std::string(kFileName) + kTemporaryInfix;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || !end || *end != '\0') continue;
+    // Left by a writer that died mid-save; one that is still running keeps its file.
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      ::unlink((fs::path(folder_) / name).c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+bool FileKeyValueStore::save(const Values& values) {
+  if (!canSave_) {
+    log("settings: not saved (the settings file could not be read earlier)");
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    log("settings: cannot create %s (%s); not saved", folder_.c_str(), ec.message().c_str());
+    return false;
+  }
+  const std::string text = SettingsFile::serialize(values);
+  const std::string temporary = temporaryPath();
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    log("settings: cannot write %s (%s); not saved", temporary.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  int savedErrno = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    log("settings: saving %s failed (%s); the previous settings are kept", path_.c_str(),
+        std::strerror(savedErrno));
+    return false;
+  }
+  if (!syncFolder(folder_)) {
+    log("settings: %s saved, but its folder could not be flushed to disk (%s)", path_.c_str(),
+        std::strerror(errno));
+  }
+  return true;
+}
+
+}  // namespace engine
