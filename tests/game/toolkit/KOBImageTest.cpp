@@ -47,6 +47,15 @@ TEST_F(KOBImageTest, NullParentLogsAndStillReturnsAnUnattachedSprite) {
   EXPECT_TRUE(log.contains("no parent"));
 }
 
+TEST_F(KOBImageTest, AMissingPictureShowsAPlaceholderAndSaysWhich) {
+  KOBImage* image = KOBImage::imageAdd(root, "no_such_picture.png", 10, 10);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->getParent(), root);
+  EXPECT_TRUE(image->getTexture()->isPlaceholder());
+  EXPECT_GT(image->getContentSize().width, 0);
+  EXPECT_TRUE(log.contains("no_such_picture.png"));
+}
+
 TEST_F(KOBImageTest, ImageChangeToALargerPictureKeepsTheOldRectangle) {
   KOBImage* image = KOBImage::imageAdd(root, "small.png", 100, 100);
   image->imageChange("large.png");
