@@ -94,7 +94,7 @@ void addSpa(Table& t) {
   add(t, "vd_phase1_char_lips.png", 90, 50);
   add(t, "vd_phase1_char_hair.png", 450, 440);  // the whole hairdo, with the face left open
   add(t, "vd_phase1_char_neck.png", 140, 180);
-  add(t, "vd_phase1_char_hair_part.png", 120, 280);  // the lock over her right shoulder
+  add(t, "vd_phase1_char_hair_part.png", 160, 300);  // the lock over her right shoulder
   add(t, "vd_phase1_char_on_head.png", 440, 330);    // the dyed hair that replaces the three locks
 
   // The three hair locks are the hair brush's targets; their boxes (shifted 10 right by the layer)
@@ -225,7 +225,7 @@ void addGameBoards(Table& t) {
   add(t, "replay.png", 124, 64);
   // Ball-game result board at (384, 512): the stars (y 570, x 210..560), the title (y 680) and the
   // buttons (y 400) all lie on it.
-  add(t, "level_complete_board.png", 580, 540);
+  add(t, "level_complete_board.png", 580, 470);
   add(t, "level_complete_star-1.png", 150, 144);  // full and empty stars pile up in one place
   add(t, "level_complete_star-2.png", 150, 144);
 }

@@ -1,0 +1,110 @@
+// Preview tables of the six mini-games and the ball games' result screen: every picture at the
+// position, scale, anchor and z-order its scene gives it (hidden helpers left out unless their box
+// matters to play, such as the ball games' throwing machines).
+#include <string>
+
+#include "Preview.h"
+
+namespace contactsheet {
+
+namespace {
+
+// One girl in her layer: shadow, body and face, the left-hand layer mirrored.
+void addGirl(Preview& p, int girl, double layerX, double layerY, bool mirrored, double shadowDx,
+             double shadowDy, double faceX, double faceY, double faceDx) {
+  const std::string n = std::to_string(girl);
+  p.offsetX = layerX;
+  p.offsetY = layerY;
+  p.add("baseball_char" + n + "_shadow1.png", 500 + shadowDx, 400 + shadowDy, 2).flipX = mirrored;
+  p.add("char" + n + "_body_1.png", 500, 400, 2).flipX = mirrored;
+  p.add("char" + n + "_face_1.png", faceX + faceDx, faceY, 2).flipX = mirrored;
+  p.offsetX = 0;
+  p.offsetY = 0;
+}
+
+void baseball() {
+  Preview p{"baseball"};
+  p.add("baseball_bg.png", 384, 512, 1);
+  // level 3 and up: girl 1 on both sides (the left one mirrored, with its second offsets)
+  addGirl(p, 1, -300, 200, true, 30, -80, 525, 615, -50);
+  addGirl(p, 1, 120, 200, false, -30, -70, 525, 615, 0);
+  p.add("tennis_ball_auto_machine.png", 130, 670, 2).opacity = 0.35;
+  p.add("tennis_ball_auto_machine.png", 600, 670, 2).opacity = 0.35;
+  p.add("baseball_ball.png", 510, 630, 5);
+  p.add("baseball_ball.png", 420, 860, 5);
+  p.add("Bomb.png", 250, 760, 5);
+  p.add("baseball_ball.png", 330, 520, 5);
+  p.add("Bomb_Animation6.png", 560, 420, 5);
+  Placement& bat = p.add("baseball_bat.png", 330, 520, 6);
+  bat.anchorX = 0.7;
+  bat.anchorY = 0.7;
+  bat.flipX = true;
+  p.add("TennisTouch.png", 330, 520, 50);
+  p.add("loading_panel_bg1.png", 140, 600, 4);
+  p.add("loading_panel_progress2.png", 140, 600, 4);
+  p.add("time-button.png", 630, 950, 1);
+  p.add("MENU.png", 160, 900, 100, 1.2);
+  p.add("ColorTap_menu.png", 950, 92, 1, 0.65);
+  addPreview(p);
+
+  Preview c{"baseball_countdown"};
+  c.add("baseball_bg.png", 384, 512, 1);
+  addGirl(c, 4, 120, 200, false, -30, -70, 530, 610, 0);
+  c.add("baseball_ball.png", 384, 500, 7);
+  c.add("Count3.png", 384, 512, 5);
+  c.add("time-button red.png", 630, 950, 1);
+  c.add("loading_panel_bg1.png", 140, 600, 4);
+  c.add("MENU.png", 160, 900, 100, 1.2);
+  addPreview(c);
+}
+
+void basketball() {
+  Preview p{"basketball"};
+  p.add("BasketBall_bg.png", 384, 512, 1);
+  // level 3 and up with Selected_Character 1: girl 4 on the left, girl 1 on the right
+  addGirl(p, 4, -300, 100, true, 30, -80, 530, 610, -50);
+  addGirl(p, 1, 120, 100, false, -30, -70, 530, 610, 0);
+  p.add("Basketball.png", 510, 530, 5);
+  p.add("Basketball.png", 280, 445, 5, 0.5);
+  p.add("Basketball.png", 430, 800, 5);
+  p.add("Bomb.png", 200, 700, 5);
+  p.add("BasketBall_hand_ani_1.png", 430, 800, 50);
+  p.add("loading_panel_bg1.png", 140, 600, 4);
+  p.add("loading_panel_progress2.png", 140, 600, 4);
+  p.add("time-button.png", 630, 950, 1);
+  p.add("ColorTap_menu.png", 160, 900, 100, 0.7);
+  addPreview(p);
+}
+
+void results() {
+  for (int basket = 0; basket < 2; ++basket) {
+    Preview p{basket ? "basketball_result" : "baseball_result"};
+    p.add(basket ? "BasketBall_bg.png" : "baseball_bg.png", 384, 512, 0);
+    p.add("level_complete_board.png", 384, 512, 1);
+    p.add("level_complete_star-2.png", 560, 570, 2);
+    p.add("level_complete_star-1.png", 210, 570, 3);
+    p.add("level_complete_star-1.png", 384, 570, 3);
+    if (basket) {
+      p.add("ColorTap_menu.png", 240, 400, 4, 0.7);
+      p.add("ColorTap_Next.png", 384, 400, 4, 0.7);
+      p.add("ColorTap_Replay.png", 530, 400, 4, 0.7);
+    } else {
+      p.add("MENU.png", 240, 400, 4, 1.2);
+      p.add("NEXT.png", 384, 400, 4, 0.9);
+      p.add("replay.png", 530, 400, 4, 1);
+    }
+    addPreview(p);
+  }
+}
+
+void registerAll() {
+  baseball();
+  basketball();
+  results();
+}
+
+const PreviewSet games(registerAll);
+
+}  // namespace
+
+}  // namespace contactsheet
