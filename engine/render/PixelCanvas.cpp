@@ -1,0 +1,178 @@
+#include "engine/render/PixelCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+float factor(BlendFactor f, const float src[4], const float dst[4], int channel) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return 0;
+    case BlendFactor::One:
+      return 1;
+    case BlendFactor::SrcAlpha:
+      return src[3];
+    case BlendFactor::OneMinusSrcAlpha:
+      return 1 - src[3];
+    case BlendFactor::DstAlpha:
+      return dst[3];
+    case BlendFactor::OneMinusDstAlpha:
+      return 1 - dst[3];
+    case BlendFactor::SrcColor:
+      return src[channel];
+    case BlendFactor::OneMinusSrcColor:
+      return 1 - src[channel];
+    case BlendFactor::DstColor:
+      return dst[channel];
+    case BlendFactor::OneMinusDstColor:
+      return 1 - dst[channel];
+  }
+  return 1;
+}
+
+// Texel of `texture` at pixel (x, y), origin top-left, clamped to the edges; white without one.
+void texel(const Texture* texture, float x, float y, float out[4]) {
+  if (!texture || texture->pixels().empty()) {
+    out[0] = out[1] = out[2] = out[3] = 1;
+    return;
+  }
+  const int w = texture->width(), h = texture->height();
+  const int ix = std::clamp(static_cast<int>(std::floor(x)), 0, w - 1);
+  const int iy = std::clamp(static_cast<int>(std::floor(y)), 0, h - 1);
+  const uint8_t* p =
+      &texture->pixels()[(static_cast<size_t>(iy) * static_cast<size_t>(w) + static_cast<size_t>(ix)) * 4];
+  for (int k = 0; k < 4; ++k) out[k] = p[k] / 255.0f;
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
+
+void PixelCanvas::clear(Color4B c) {
+  for (size_t i = 0; i < pixels_.size(); i += 4) {
+    pixels_[i] = c.r;
+    pixels_[i + 1] = c.g;
+    pixels_[i + 2] = c.b;
+    pixels_[i + 3] = c.a;
+  }
+}
+
+Color4B PixelCanvas::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const uint8_t* p =
+      &pixels_[(static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) *
+               4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool PixelCanvas::readFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+  rgba = pixels_;
+  width = width_;
+  height = height_;
+  return true;
+}
+
+void PixelCanvas::blendPixel(size_t index, const float src[4], BlendFunc blend) {
+  uint8_t* p = &pixels_[index];
+  const float dst[4] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  const bool write[4] = {mask_.r, mask_.g, mask_.b, mask_.a};
+  for (int k = 0; k < 4; ++k) {
+    if (!write[k]) continue;
+    // Alpha as the GPU backend blends it: src-alpha on alpha would square it.
+    const BlendFactor sf = (k == 3 && blend.src == BlendFactor::SrcAlpha) ? BlendFactor::One : blend.src;
+    const float v = src[k] * factor(sf, src, dst, k) + dst[k] * factor(blend.dst, src, dst, k);
+    p[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  }
+}
+
+void PixelCanvas::drawQuad(const Quad& quad) {
+  // The quad is an affine image of its texture rectangle: corner 0 plus s * right + t * up.
+  const Vec2 origin = quad.corners[0];
+  const Vec2 right = quad.corners[1] - origin;
+  const Vec2 up = quad.corners[2] - origin;
+  const float det = right.x * up.y - right.y * up.x;
+  if (std::fabs(det) < 1e-6f) return;
+  float minX = origin.x, maxX = origin.x, minY = origin.y, maxY = origin.y;
+  for (const Vec2& c : quad.corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  const int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+            x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+            y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+  const float tint[4] = {quad.color.r / 255.0f, quad.color.g / 255.0f, quad.color.b / 255.0f,
+                         quad.color.a / 255.0f};
+  const Rect& r = quad.textureRect;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const float px = x + 0.5f - origin.x, py = y + 0.5f - origin.y;
+      float s = (px * up.y - py * up.x) / det;
+      float t = (right.x * py - right.y * px) / det;
+      if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+      if (quad.flipX) s = 1 - s;
+      if (quad.flipY) t = 1 - t;
+      float src[4];
+      texel(quad.texture, r.minX() + s * r.size.width, r.minY() + (1 - t) * r.size.height, src);
+      for (int k = 0; k < 4; ++k) src[k] *= tint[k];
+      blendPixel(
+          (static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4,
+          src, quad.blend);
+    }
+  }
+}
+
+void PixelCanvas::drawMesh(const Mesh& mesh) {
+  for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+    const MeshVertex& a = mesh.vertices[i];
+    const MeshVertex& b = mesh.vertices[i + 1];
+    const MeshVertex& c = mesh.vertices[i + 2];
+    const float det = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                      (c.position.x - a.position.x) * (b.position.y - a.position.y);
+    if (std::fabs(det) < 1e-6f) continue;
+    const int x0 =
+        std::max(0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
+    const int x1 = std::min(
+        width_ - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
+    const int y0 =
+        std::max(0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
+    const int y1 = std::min(
+        height_ - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float wb = ((px - a.position.x) * (c.position.y - a.position.y) -
+                          (c.position.x - a.position.x) * (py - a.position.y)) /
+                         det;
+        const float wc = ((b.position.x - a.position.x) * (py - a.position.y) -
+                          (px - a.position.x) * (b.position.y - a.position.y)) /
+                         det;
+        const float wa = 1 - wb - wc;
+        if (wa < 0 || wb < 0 || wc < 0) continue;
+        float src[4];
+        texel(mesh.texture, wa * a.texCoord.x + wb * b.texCoord.x + wc * c.texCoord.x,
+              wa * a.texCoord.y + wb * b.texCoord.y + wc * c.texCoord.y, src);
+        const float tint[4] = {(wa * a.color.r + wb * b.color.r + wc * c.color.r) / 255.0f,
+                               (wa * a.color.g + wb * b.color.g + wc * c.color.g) / 255.0f,
+                               (wa * a.color.b + wb * b.color.b + wc * c.color.b) / 255.0f,
+                               (wa * a.color.a + wb * b.color.a + wc * c.color.a) / 255.0f};
+        for (int k = 0; k < 4; ++k) src[k] *= tint[k];
+        blendPixel(
+            (static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4,
+            src, mesh.blend);
+      }
+    }
+  }
+}
+
+}  // namespace engine

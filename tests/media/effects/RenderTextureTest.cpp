@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/effects/RenderTexture.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/recording/RecordingRenderer.h"
+#include "media/MediaFixture.h"
+
+namespace mediatest {
+namespace {
+
+using engine::RenderTexture;
+
+class RenderTextureTest : public MediaTest {};
+
+TEST_F(RenderTextureTest, ClearFillsEveryPixel) {
+  RenderTexture* rt = RenderTexture::create(64, 32);
+  rt->clear(1, 0, 0, 0.5f);
+  EXPECT_EQ(rt->pixelAt(0, 0), (engine::Color4B{255, 0, 0, 128}));
+  EXPECT_EQ(rt->pixelAt(63, 31), (engine::Color4B{255, 0, 0, 128}));
+  EXPECT_FLOAT_EQ(rt->coverage(), 1.0f);
+  rt->clear(0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(rt->coverage(), 0.0f);
+}
+
+TEST_F(RenderTextureTest, VisitDrawsANodeWhereItStandsWithItsTransform) {
+  RenderTexture* rt = RenderTexture::create(200, 200);
+  rt->clear(0, 0, 0, 0);
+  engine::Sprite* square = engine::Sprite::createWithTexture(solidTexture(20, 20, {0, 0, 255, 255}));
+  square->setPosition(50, 150);
+  square->setScale(2);
+  rt->begin();
+  rt->visit(square);
+  rt->end();
+  EXPECT_EQ(rt->pixelAt(50, 150), (engine::Color4B{0, 0, 255, 255}));
+  EXPECT_EQ(rt->pixelAt(69, 169).a, 255);  // scaled to 40 x 40 around its centre
+  EXPECT_EQ(rt->pixelAt(75, 150).a, 0);
+  EXPECT_EQ(rt->pixelAt(50, 50).a, 0);  // y counts from the bottom
+  EXPECT_NEAR(rt->coverage(), 1600.0f / 40000.0f, 1e-4);
+}
+
+TEST_F(RenderTextureTest, AnAlphaOnlyEraserCutsHolesWithoutRecolouring) {
+  // The make-up scene's eraser: blend zero / one-minus-source-alpha, colour writes off.
+  RenderTexture* rt = RenderTexture::create(100, 100);
+  rt->clear(engine::Color4B{200, 100, 50, 255});
+  engine::Sprite* eraser = engine::Sprite::createWithTexture(solidTexture(10, 10, {255, 255, 255, 255}));
+  eraser->setBlendFunc(engine::BlendFunc::ERASE);
+  eraser->setPosition(30, 30);
+  rt->setColorMask({false, false, false, true});
+  rt->begin();
+  rt->visit(eraser);
+  rt->end();
+  EXPECT_EQ(rt->pixelAt(30, 30), (engine::Color4B{200, 100, 50, 0}));  // a hole, colour kept
+  EXPECT_EQ(rt->pixelAt(80, 80), (engine::Color4B{200, 100, 50, 255}));
+  EXPECT_LT(rt->coverage(), 1.0f);
+}
+
+TEST_F(RenderTextureTest, ShowsItselfCentredThroughItsSpriteWithTheSpritesBlend) {
+  RenderTexture* rt = RenderTexture::create(768, 1024);
+  rt->setPosition(384, 512);
+  rt->getSprite()->setBlendFunc(engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+  rt->clear(0, 1, 0, 1);
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(rt, 4);
+  runScene(scene);
+  engine::RecordingRenderer recorder;
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  ASSERT_EQ(recorder.quadCount(), 1u);
+  const engine::Quad& q = recorder.quads()[0].quad;
+  EXPECT_EQ(q.texture, rt->getTexture());
+  EXPECT_NEAR(q.corners[0].x, 0, 0.01);
+  EXPECT_NEAR(q.corners[0].y, 0, 0.01);
+  EXPECT_NEAR(q.corners[3].x, 768, 0.01);
+  EXPECT_NEAR(q.corners[3].y, 1024, 0.01);
+  EXPECT_EQ(q.blend, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+}
+
+TEST_F(RenderTextureTest, EndPublishesANewGenerationForTheGpu) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  const uint64_t before = rt->getTexture()->generation();
+  rt->begin();
+  rt->visit(engine::Sprite::createWithTexture(solidTexture(4, 4, {})));
+  EXPECT_EQ(rt->getTexture()->generation(), before);  // nothing half-drawn is shown
+  rt->end();
+  EXPECT_GT(rt->getTexture()->generation(), before);
+  EXPECT_EQ(rt->getTexture()->pixels()[(8 * 16 + 0) * 4 + 3], 0);
+}
+
+TEST_F(RenderTextureTest, AbsurdSizesAreClamped) {
+  RenderTexture* rt = RenderTexture::create(-5, 100000);
+  EXPECT_EQ(rt->pixelWidth(), 1);
+  EXPECT_EQ(rt->pixelHeight(), 4096);
+  EXPECT_TRUE(log_.contains("clamped"));
+}
+
+}  // namespace
+}  // namespace mediatest
