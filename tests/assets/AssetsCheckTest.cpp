@@ -14,6 +14,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 }
 
 #include <algorithm>
@@ -28,10 +29,12 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDecoder.h"
 #include "engine/base/Ref.h"
 #include "engine/data/PropertyList.h"
 #include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
+#include "engine/particle/ParticleConfig.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
@@ -93,99 +96,31 @@ AssetList AssetsCheck::list_;
 
 // ---- audio ---------------------------------------------------------------------------------------
 
-struct DecodedSound {
-  std::string error;      // empty when the file decoded
-  std::string container;  // the demuxer's name, e.g. "ogg" or "mov,mp4,m4a,3gp,3g2,mj2"
-  std::string codec;      // "vorbis", "aac", ...
-  int64_t samples = 0;    // per channel
-  int rate = 0;
-  float peak = 0.0f;
-  std::vector<float> firstChannel;  // filled only when asked for
-  double seconds() const { return rate > 0 ? static_cast<double>(samples) / rate : 0.0; }
-};
-
-float framePeak(const AVFrame* f) {
-  float peak = 0.0f;
-  const int channels = f->ch_layout.nb_channels;
-  const auto fmt = static_cast<AVSampleFormat>(f->format);
-  const bool planar = av_sample_fmt_is_planar(fmt);
-  const int planes = planar ? channels : 1;
-  const int perPlane = planar ? f->nb_samples : f->nb_samples * channels;
-  for (int p = 0; p < planes; ++p) {
-    for (int i = 0; i < perPlane; ++i) {
-      float v = 0.0f;
-      switch (av_get_packed_sample_fmt(fmt)) {
-        case AV_SAMPLE_FMT_FLT:
-          v = reinterpret_cast<const float*>(f->extended_data[p])[i];
-          break;
-        case AV_SAMPLE_FMT_S16:
-          v = reinterpret_cast<const int16_t*>(f->extended_data[p])[i] / 32768.0f;
-          break;
-        case AV_SAMPLE_FMT_S32:
-          v = reinterpret_cast<const int32_t*>(f->extended_data[p])[i] / 2147483648.0f;
-          break;
-        default:
-          return 1.0f;  // a format this check does not read: count it as audible
-      }
-      peak = std::max(peak, std::fabs(v));
-    }
-  }
-  return peak;
-}
-
-void appendFirstChannel(const AVFrame* f, std::vector<float>& out) {
-  const auto fmt = static_cast<AVSampleFormat>(f->format);
-  const int stride = av_sample_fmt_is_planar(fmt) ? 1 : f->ch_layout.nb_channels;
-  if (av_get_packed_sample_fmt(fmt) != AV_SAMPLE_FMT_FLT) return;
-  const float* data = reinterpret_cast<const float*>(f->extended_data[0]);
-  for (int i = 0; i < f->nb_samples; ++i) out.push_back(data[i * stride]);
-}
-
-DecodedSound decodeSound(const fs::path& path, bool keepSamples = false) {
-  DecodedSound out;
+// The container and codec of a sound file as FFmpeg sees them ("ogg"/"vorbis", "mov,mp4,..."/"aac"),
+// or empty strings when it cannot tell.
+void probeSound(const fs::path& path, std::string& container, std::string& codec) {
   AVFormatContext* format = nullptr;
   const std::string url = "file:" + path.string();
-  if (avformat_open_input(&format, url.c_str(), nullptr, nullptr) < 0) {
-    out.error = "cannot open";
-    return out;
-  }
-  AVCodecContext* codec = nullptr;
-  AVPacket* packet = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
-  int stream = -1;
+  if (avformat_open_input(&format, url.c_str(), nullptr, nullptr) < 0) return;
   const AVCodec* decoder = nullptr;
-  if (avformat_find_stream_info(format, nullptr) < 0) {
-    out.error = "no stream information";
-  } else if ((stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0) {
-    out.error = "no audio stream";
-  } else {
-    out.container = format->iformat->name;
-    out.codec = decoder->name;
-    codec = avcodec_alloc_context3(decoder);
-    avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
-    if (avcodec_open2(codec, decoder, nullptr) < 0) out.error = "cannot open the decoder";
-    out.rate = codec->sample_rate;
+  if (avformat_find_stream_info(format, nullptr) >= 0 &&
+      av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0) >= 0 && decoder) {
+    container = format->iformat->name;
+    codec = decoder->name;
   }
-  auto receive = [&] {
-    while (avcodec_receive_frame(codec, frame) == 0) {
-      out.samples += frame->nb_samples;
-      out.peak = std::max(out.peak, framePeak(frame));
-      if (keepSamples) appendFirstChannel(frame, out.firstChannel);
-    }
-  };
-  while (out.error.empty() && av_read_frame(format, packet) >= 0) {
-    if (packet->stream_index == stream && avcodec_send_packet(codec, packet) == 0) receive();
-    av_packet_unref(packet);
-  }
-  if (out.error.empty()) {
-    avcodec_send_packet(codec, nullptr);
-    receive();
-  }
-  av_frame_free(&frame);
-  av_packet_free(&packet);
-  avcodec_free_context(&codec);
   avformat_close_input(&format);
-  return out;
+}
+
+// Sounds go through the engine's own decoder (mono at 44.1 kHz here), so "decodes" means what the
+// game will play.
+engine::AudioDecoder::Result decodeSound(const fs::path& path) {
+  return engine::AudioDecoder::decodeFile(path.string(), 44100, 1);
+}
+
+float peakOf(const std::vector<float>& s) {
+  float p = 0.0f;
+  for (float v : s) p = std::max(p, std::fabs(v));
+  return p;
 }
 
 TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
@@ -199,18 +134,20 @@ TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
         bad.push_back(name + " (missing)");
         continue;
       }
-      const DecodedSound s = decodeSound(path);
+      const auto decoded = decodeSound(path);
+      std::string container, codec;
+      probeSound(path, container, codec);
       const bool ogg = suffix == ".ogg";
-      if (!s.error.empty()) {
-        bad.push_back(name + " (" + s.error + ")");
-      } else if (s.samples <= 0) {
+      if (!decoded.ok) {
+        bad.push_back(name + " (" + decoded.error + ")");
+      } else if (decoded.buffer.frames() == 0) {
         bad.push_back(name + " (decodes to no samples)");
-      } else if (s.peak < 0.05f) {
+      } else if (peakOf(decoded.buffer.samples) < 0.05f) {
         bad.push_back(name + " (nearly silent)");
-      } else if (ogg && (s.container != "ogg" || s.codec != "vorbis")) {
-        bad.push_back(name + " (not Ogg Vorbis: " + s.container + "/" + s.codec + ")");
-      } else if (!ogg && (s.container.find("mp4") == std::string::npos || s.codec != "aac")) {
-        bad.push_back(name + " (not AAC in MP4: " + s.container + "/" + s.codec + ")");
+      } else if (ogg && (container != "ogg" || codec != "vorbis")) {
+        bad.push_back(name + " (not Ogg Vorbis: " + container + "/" + codec + ")");
+      } else if (!ogg && (container.find("mp4") == std::string::npos || codec != "aac")) {
+        bad.push_back(name + " (not AAC in MP4: " + container + "/" + codec + ")");
       }
     }
   }
@@ -221,16 +158,16 @@ TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
 // The music loops for the life of the process, so it must be a proper piece of about 30 s; the
 // effects play on taps and must stay short.
 TEST_F(AssetsCheck, MusicIsAboutHalfAMinuteAndEffectsAreShort) {
-  const DecodedSound music = decodeSound(kResources / "mg_bg.ogg");
-  ASSERT_TRUE(music.error.empty()) << music.error;
-  EXPECT_NEAR(music.seconds(), 30.0, 1.0);
+  const auto music = decodeSound(kResources / "mg_bg.ogg");
+  ASSERT_TRUE(music.ok) << music.error;
+  EXPECT_NEAR(music.buffer.seconds(), 30.0, 1.0);
   std::vector<std::string> tooLong;
   for (const std::string& suffix : {std::string(".ogg"), std::string(".m4a")}) {
     for (const auto& name : list_.withSuffix(suffix)) {
       if (name == "mg_bg.ogg") continue;
-      const DecodedSound s = decodeSound(kResources / name);
-      if (s.error.empty() && s.seconds() > 6.0)
-        tooLong.push_back(name + " (" + std::to_string(s.seconds()) + " s)");
+      const auto s = decodeSound(kResources / name);
+      if (s.ok && s.buffer.seconds() > 6.0)
+        tooLong.push_back(name + " (" + std::to_string(s.buffer.seconds()) + " s)");
     }
   }
   EXPECT_TRUE(tooLong.empty()) << "effects longer than 6 s:" << joinNames(tooLong);
@@ -246,11 +183,11 @@ float rmsOf(const std::vector<float>& s, size_t from, size_t count) {
 // would be heard as a gap each time round, and a jump between the last and first sample as a click.
 TEST_F(AssetsCheck, EndlessLoopsJoinWithoutGapOrClick) {
   for (const char* name : {"mg_bg.ogg", "laser.ogg"}) {
-    const DecodedSound s = decodeSound(kResources / name, true);
-    ASSERT_TRUE(s.error.empty()) << name << ": " << s.error;
-    const auto& x = s.firstChannel;
-    ASSERT_GT(x.size(), 4410u) << name << " decoded to too few float samples";
-    const size_t window = static_cast<size_t>(s.rate / 50);  // 20 ms
+    const auto s = decodeSound(kResources / name);
+    ASSERT_TRUE(s.ok) << name << ": " << s.error;
+    const auto& x = s.buffer.samples;
+    ASSERT_GT(x.size(), 4410u) << name << " is too short to loop";
+    const size_t window = 44100 / 50;  // 20 ms
     EXPECT_GT(rmsOf(x, 0, window), 0.005f) << name << " starts faded in";
     EXPECT_GT(rmsOf(x, x.size() - window, window), 0.005f) << name << " ends faded out";
     EXPECT_LT(std::fabs(x.back() - x.front()), 0.3f) << name << " clicks at the loop point";
@@ -470,6 +407,9 @@ TEST_P(ParticleFile, HasEveryLoaderKeySaneValuesAndAnExistingTexture) {
   EXPECT_TRUE(missing.empty()) << name << " lacks numeric keys:" << joinNames(missing);
   if (!missing.empty()) return;
   auto num = [&](const char* key) { return dict[key].asDouble(); };
+  std::string refusal;
+  EXPECT_TRUE(engine::ParticleConfig::fromValue(dict, name, refusal).has_value())
+      << "the engine's particle reader refuses it: " << refusal;
 
   EXPECT_GT(num("maxParticles"), 0) << name;
   EXPECT_GT(num("particleLifespan"), 0) << name;
