@@ -1,7 +1,9 @@
 // The build's Resources/ against the list of every file the game names (tests/fixtures/assets.txt):
 // each picture must load, each sound decode to real, audible samples in the container its name
-// promises, each property list parse, each font name resolve to a face. Failures name every file
-// at fault at once, so one run shows the whole gap.
+// promises, each property list parse, each font name resolve to a face. Each goes through the
+// engine's own loader (texture cache, audio decoder, property-list and particle readers, font map
+// and face library), so what passes here is what the game will load. Failures name every file at
+// fault at once, so one run shows the whole gap.
 //
 // Beyond "it decodes", the data files are checked for what the scenes rely on: particle files
 // carry every key the particle loader reads and name a texture that exists, one-shot effects end
