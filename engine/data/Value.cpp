@@ -170,6 +170,10 @@ const Value& Value::operator[](size_t index) const {
   return index < a.size() ? a[index] : nullValue();
 }
 
+const Value& Value::operator[](int index) const {
+  return index < 0 ? nullValue() : (*this)[static_cast<size_t>(index)];
+}
+
 bool Value::has(const std::string& key) const { return asDictionary().count(key) != 0; }
 
 size_t Value::size() const {

@@ -58,6 +58,8 @@ class Value {
   const Value& operator[](const char* key) const { return (*this)[std::string(key)]; }
   // Element `index` of an array, or a null value.
   const Value& operator[](size_t index) const;
+  // As above; a negative index gives a null value (scenes index with int language numbers).
+  const Value& operator[](int index) const;
   bool has(const std::string& key) const;
   // Elements of an array or entries of a dictionary; 0 for anything else.
   size_t size() const;

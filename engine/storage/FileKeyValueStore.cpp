@@ -162,14 +162,16 @@ bool FileKeyValueStore::save(const Values& values) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
-    log("settings: cannot create %s (%s); not saved", folder_.c_str(), ec.message().c_str());
+    log("settings: cannot create %s (%s); not saved, the previous settings are kept", folder_.c_str(),
+        ec.message().c_str());
     return false;
   }
   const std::string text = SettingsFile::serialize(values);
   const std::string temporary = temporaryPath();
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    log("settings: cannot write %s (%s); not saved", temporary.c_str(), std::strerror(errno));
+    log("settings: cannot write %s (%s); not saved, the previous settings are kept", temporary.c_str(),
+        std::strerror(errno));
     return false;
   }
   bool ok = writeAll(fd, text) && ::fsync(fd) == 0;

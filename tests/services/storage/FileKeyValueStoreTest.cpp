@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/storage/FileKeyValueStore.h"
+#include "services/LogCapture.h"
+#include "services/TempFolder.h"
+
+namespace fs = std::filesystem;
+using engine::FileKeyValueStore;
+using servicestest::LogCapture;
+using servicestest::TempFolder;
+
+namespace {
+
+// Names in the folder that start with `prefix`.
+std::vector<std::string> filesStartingWith(const TempFolder& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileKeyValueStore, EveryTypeSurvivesARestart) {
+  TempFolder folder;
+  const std::string dataDir = folder.file("data/lumisalon");  // created on the first flush
+  {
+    FileKeyValueStore store(dataDir);
+    store.setBoolForKey("IsLocalAppLanguage", true);
+    store.setIntegerForKey("MyLanguageCode", 7);
+    store.setFloatForKey("volume", 0.1f);
+    store.setDoubleForKey("ratio", 1.0 / 3.0);
+    store.setStringForKey("name", "Lumi \"salon\" <&>");
+    ASSERT_TRUE(store.flush());
+  }
+  FileKeyValueStore reopened(dataDir);
+  EXPECT_TRUE(reopened.getBoolForKey("IsLocalAppLanguage"));
+  EXPECT_EQ(reopened.getIntegerForKey("MyLanguageCode"), 7);
+  EXPECT_EQ(reopened.getFloatForKey("volume"), 0.1f);
+  EXPECT_EQ(reopened.getDoubleForKey("ratio"), 1.0 / 3.0);
+  EXPECT_EQ(reopened.getStringForKey("name"), "Lumi \"salon\" <&>");
+  EXPECT_EQ(reopened.getIntegerForKey("Best_Score", 0), 0);  // never written: the default
+  EXPECT_TRUE(reopened.setAsidePath().empty());
+}
+
+TEST(FileKeyValueStore, ChangesNeverFlushedAreSavedWhenTheStoreCloses) {
+  TempFolder folder;
+  { FileKeyValueStore(folder.str()).setIntegerForKey("HighScore", 12); }
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("HighScore"), 12);
+}
+
+TEST(FileKeyValueStore, AMissingFileStartsFromDefaultsQuietly) {
+  TempFolder folder;
+  LogCapture log;
+  FileKeyValueStore store(folder.str());
+  EXPECT_TRUE(store.values().empty());
+  EXPECT_TRUE(store.canSave());
+  EXPECT_TRUE(log.lines.empty());
+}
+
+class CorruptSettings : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CorruptSettings, AreKeptAsideAndTheStoreStartsFromDefaults) {
+  TempFolder folder;
+  folder.write(FileKeyValueStore::kFileName, GetParam());
+  LogCapture log;
+  FileKeyValueStore store(folder.str());
+
+  EXPECT_TRUE(store.values().empty());
+  ASSERT_FALSE(store.setAsidePath().empty());
+  EXPECT_EQ(folder.read(fs::path(store.setAsidePath()).filename().string()),
+            GetParam());  // kept byte for byte
+  EXPECT_FALSE(fs::exists(folder.file(FileKeyValueStore::kFileName)));
+  EXPECT_EQ(log.countContaining("is corrupt"), 1u);
+  EXPECT_TRUE(log.contains(store.setAsidePath()));
+
+  // The next flush writes a fresh file and leaves the copy alone.
+  store.setIntegerForKey("Best_Score", 3);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("Best_Score"), 3);
+  EXPECT_EQ(folder.read(fs::path(store.setAsidePath()).filename().string()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, CorruptSettings,
+    ::testing::Values(
+        std::string(), std::string("\0\0\0\0", 4), "garbage that is not XML",
+        "<?xml version=\"1.0\"?>\n<settings version=\"1\">\n  <int key=\"Best_Score\">4</int>\n  <in",
+        "<settings version=\"1\"><int key=\"a\">12x</int></settings>",
+        "<settings version=\"1\"><bool key=\"a\">maybe</bool></settings>",
+        "<settings version=\"1\"><int>4</int></settings>",
+        "<settings version=\"1\"><colour key=\"a\">red</colour></settings>",
+        "<settings version=\"9\"></settings>", "<plist><dict/></plist>"));
+
+TEST(FileKeyValueStore, ASecondCorruptFileNeverOverwritesTheFirstCopy) {
+  TempFolder folder;
+  LogCapture log;
+  folder.write(FileKeyValueStore::kFileName, "first broken file");
+  std::string first;
+  {
+    FileKeyValueStore store(folder.str());
+    first = store.setAsidePath();
+  }
+  folder.write(FileKeyValueStore::kFileName, "second broken file");
+  FileKeyValueStore store(folder.str());  // within the same second: the same time stamp
+
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(store.setAsidePath().empty());
+  EXPECT_NE(store.setAsidePath(), first);
+  EXPECT_EQ(folder.read(fs::path(first).filename().string()), "first broken file");
+  EXPECT_EQ(folder.read(fs::path(store.setAsidePath()).filename().string()), "second broken file");
+}
+
+TEST(FileKeyValueStore, AFailedFlushKeepsThePreviousFileAndTheValuesInMemory) {
+  TempFolder folder;
+  {
+    FileKeyValueStore store(folder.str());
+    store.setIntegerForKey("Best_Score", 5);
+    ASSERT_TRUE(store.flush());
+  }
+  LogCapture log;
+  FileKeyValueStore store(folder.str());
+  store.setIntegerForKey("Best_Score", 6);
+  // A folder where the temporary file should go makes the write fail (root ignores permissions).
+  const std::string temporary = store.filePath() + ".tmp-" + std::to_string(getpid());
+  fs::create_directory(temporary);
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(store.hasUnsavedChanges());
+  EXPECT_EQ(store.getIntegerForKey("Best_Score"), 6);
+  EXPECT_TRUE(log.contains("the previous settings are kept"));
+  fs::remove(temporary);
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("Best_Score"), 5);
+  EXPECT_TRUE(store.flush());  // the next flush tries again
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("Best_Score"), 6);
+}
+
+TEST(FileKeyValueStore, AFileThatCannotBeReadIsLeftAloneAndNeverReplaced) {
+  TempFolder folder;
+  fs::create_directory(folder.file(FileKeyValueStore::kFileName));  // reading it fails (EISDIR)
+  LogCapture log;
+  FileKeyValueStore store(folder.str());
+  EXPECT_FALSE(store.canSave());
+  store.setIntegerForKey("Best_Score", 1);
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(fs::is_directory(folder.file(FileKeyValueStore::kFileName)));
+  EXPECT_TRUE(log.contains("cannot be read"));
+}
+
+TEST(FileKeyValueStore, TemporariesOfDeadWritersAreCleanedUpAndLiveOnesKept) {
+  TempFolder folder;
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // now a pid that is not running
+  const std::string dead = std::string(FileKeyValueStore::kFileName) + ".tmp-" + std::to_string(child);
+  const std::string live = std::string(FileKeyValueStore::kFileName) + ".tmp-" + std::to_string(getppid());
+  folder.write(dead, "half a file");
+  folder.write(live, "being written");
+  FileKeyValueStore store(folder.str());
+  EXPECT_FALSE(fs::exists(folder.file(dead)));
+  EXPECT_TRUE(fs::exists(folder.file(live)));
+}
+
+// A child process writes the settings over and over (two keys that always hold the same number)
+// and is killed with SIGKILL at a random moment. Whatever moment that was, the file must load,
+// untouched by corruption handling, with both keys agreeing: the old or the new settings, never a
+// mixture and never a torn file.
+TEST(FileKeyValueStore, AWriterKilledAtAnyMomentNeverLeavesAnUnreadableFile) {
+  TempFolder folder;
+  std::mt19937 random(20261101u);
+  std::uniform_int_distribution<int> delayMicros(0, 3000);
+  const int kRounds = 150;
+  int lastSeen = -1;
+  int roundsWithAFile = 0;
+  int killedMidSave = 0;  // rounds that left a temporary file: the kill landed inside a save
+  for (int round = 0; round < kRounds; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileKeyValueStore store(folder.str());
+      const int base = store.getIntegerForKey("counter");
+      for (int i = 1;; ++i) {
+        store.setIntegerForKey("counter", base + i);
+        store.setIntegerForKey("mirror", base + i);
+        store.setStringForKey("padding", std::string(static_cast<size_t>(2000 + i % 3000), 'x'));
+        store.flush();
+      }
+    }
+    usleep(static_cast<useconds_t>(delayMicros(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (!filesStartingWith(folder, std::string(FileKeyValueStore::kFileName) + ".tmp-").empty())
+      ++killedMidSave;
+
+    LogCapture log;
+    FileKeyValueStore store(folder.str());
+    ASSERT_TRUE(store.setAsidePath().empty()) << "round " << round << ": " << log.lines.front();
+    ASSERT_FALSE(log.contains("corrupt"));
+    if (store.contains("counter")) {
+      ++roundsWithAFile;
+      const int counter = store.getIntegerForKey("counter");
+      ASSERT_EQ(store.getIntegerForKey("mirror"), counter) << "round " << round;
+      ASSERT_GE(counter, lastSeen) << "round " << round << ": the settings went back in time";
+      lastSeen = counter;
+    }
+  }
+  EXPECT_GT(roundsWithAFile, kRounds / 2);  // the writer really got to write most rounds
+  EXPECT_GT(killedMidSave, 0);              // and some kills really interrupted a save
+  EXPECT_TRUE(filesStartingWith(folder, std::string(FileKeyValueStore::kFileName) + ".corrupt").empty());
+}
+
+}  // namespace
