@@ -343,6 +343,33 @@ void drawGrassBlades(cairo_t* cr, double x0, double x1, double y, double height,
   cairo_restore(cr);
 }
 
+void drawPointingHand(cairo_t* cr, double tipX, double tipY, double size, const Rgb& skin) {
+  cairo_save(cr);
+  cairo_translate(cr, tipX, tipY);
+  const double k = size / 100.0;
+  cairo_scale(cr, k, k);
+  // sleeve cuff, fist, folded fingers, thumb, then the pointing finger on top
+  cairo_new_path(cr);
+  roundedRectPath(cr, -22, 78, 48, 22, 8);
+  softShape(cr, palette::sky, 3.5);
+  roundedRectPath(cr, -24, 34, 50, 50, 18);
+  softShape(cr, skin, 3.5);
+  for (int i = 0; i < 3; ++i) {
+    cairo_new_path(cr);
+    ellipsePath(cr, 6 + i * 0, 44 + i * 12, 16, 6.5);
+    softShape(cr, skin, 2.5);
+  }
+  cairo_new_path(cr);
+  ellipsePath(cr, -22, 58, 9, 16);
+  softShape(cr, skin, 3);
+  roundedRectPath(cr, -13, 0, 22, 54, 11);
+  softShape(cr, skin, 3.5);
+  ellipsePath(cr, -2, 9, 6, 5);
+  fillColor(cr, palette::white.withAlpha(0.85));
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
 void drawFlower(cairo_t* cr, double cx, double cy, double r, const Rgb& petals) {
   cairo_save(cr);
   cairo_new_path(cr);

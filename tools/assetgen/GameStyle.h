@@ -79,6 +79,10 @@ void hillsPath(cairo_t* cr, double x0, double x1, double period, double baseY, d
 void drawGrassBlades(cairo_t* cr, double x0, double x1, double y, double height, const Rgb& color,
                      double period, unsigned seed);
 
+// A hand pointing straight up with its index finger, the fingertip at (tipX, tipY); `size` is
+// the height from fingertip to wrist.
+void drawPointingHand(cairo_t* cr, double tipX, double tipY, double size, const Rgb& skin = palette::skin);
+
 // A little flower (five petals round a yellow heart).
 void drawFlower(cairo_t* cr, double cx, double cy, double r, const Rgb& petals);
 

@@ -97,10 +97,64 @@ void results() {
   }
 }
 
+void flappy() {
+  Preview p{"flappy"};
+  // a moment into the run: camera at x 1200, so the layer is shifted by 384 - 1200
+  const double c = 1200;
+  p.offsetX = 384 - c;
+  for (int i = 0; i < 3; ++i) p.add("Flying_Bird_Bg.png", 384 + i * 766, 512, 0);
+  for (int i = 0; i < 3; ++i) p.add("Flying_Bird_Grass.png", 384 + i * 766, 100, 0);
+  // pillars flipped upright: the tallest (centre y 225) and the lowest (25)
+  const double pillars[][2] = {{1100, 225}, {1580, 25}, {2050, 130}};
+  for (const auto& pl : pillars) {
+    Placement& pillar = p.add("Piller.png", pl[0], pl[1], 0);
+    pillar.rotation = 180;
+    pillar.flipX = true;
+  }
+  p.add("Flying_Bird_Coin.png", 1265, 700, 3);
+  p.add("Flying_Bird_Coin.png", 1340, 775, 3);
+  p.add("Flying_Bird_Coin.png", 1415, 700, 3);
+  p.add("Flying_Bird_Ballon.png", 1820, 260, 3);
+  p.add("Flying_Bird_Star1.png", 1250, 330, 3);
+  p.add("Flying_Bird_Star2.png", 1350, 330, 3);
+  p.add("bee1.png", 1500, 820, 10, 0.8);
+  p.add("WaterDropBlast.png", 1180, 640, 3);
+  Placement& bird = p.add("Flying_Bird_Ani1.png", c - 200, 620, 5);
+  bird.rotation = -20;
+  p.add("Intersection.png", c - 200, 620, 5).opacity = 0.5;
+  p.add("WISDOM_Button_Panel.png", c, 942, 5);
+  p.add("Timer_bg.png", c - 231, 960, 5);
+  p.add("score_bg.png", c + 224, 999, 5);
+  p.add("LFD_pre.png", c - 250, 850, 20);
+  addPreview(p);
+
+  Preview t{"flappy_tutorial"};
+  t.add("Flying_Bird_Bg.png", 384, 512, 0);
+  t.add("Flying_Bird_Grass.png", 384, 100, 0);
+  t.add("Flying_Bird_Ani1.png", 184, 512, 5);
+  t.add("HelpScreen_FlappyFruit.png", 384, 512, 10);
+  t.add("Tutorial_flappy.png", 384, 512, 25);
+  t.add("Play_Button_Bg.png", 381, 200, 25);
+  t.add("WISDOM_Button_Panel.png", 384, 942, 5);
+  t.add("Timer_bg.png", 223, 960, 5);
+  t.add("score_bg.png", 530, 999, 5);
+  addPreview(t);
+
+  Preview s{"flappy_scoreboard"};
+  s.add("Flying_Bird_Bg.png", 384, 512, 0);
+  s.add("Flying_Bird_Grass.png", 384, 100, 0);
+  s.add("Flying_Bird_Ani6.png", 184, 140, 5);
+  s.add("Level_Complete_BOX.png", 384, 512, 50);
+  s.add("level_complete_MENU.png", 250, 400, 50);
+  s.add("level_complete_REPLAY.png", 500, 400, 50);
+  addPreview(s);
+}
+
 void registerAll() {
   baseball();
   basketball();
   results();
+  flappy();
 }
 
 const PreviewSet games(registerAll);
