@@ -51,6 +51,8 @@ class Renderer {
 
   virtual void drawMesh(const Mesh& mesh) { (void)mesh; }
 
+  // Whether beginTarget really draws into textures (otherwise it is ignored).
+  virtual bool supportsTargets() const { return false; }
   // Until endTarget, draws go into `target` (a texture made by Texture::createRenderTarget,
   // cleared to `clear` first) instead of the frame. Targets nest.
   virtual void beginTarget(Texture& target, Color4B clear) {

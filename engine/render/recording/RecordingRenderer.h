@@ -26,6 +26,8 @@ class RecordingRenderer : public Renderer {
   void drawQuad(const Quad& quad) override;
   void drawMesh(const Mesh& mesh) override;
   void endFrame() override { ++framesEnded_; }
+  bool supportsTargets() const override { return supportsTargets_; }
+  void setSupportsTargets(bool on) { supportsTargets_ = on; }
   void beginTarget(Texture& target, Color4B clear) override;
   void endTarget() override;
   Rect viewport() const override { return viewport_; }
@@ -48,6 +50,7 @@ class RecordingRenderer : public Renderer {
   std::vector<const Texture*> targetStack_;
   Color4B clear_;
   Rect viewport_{0, 0, 768, 1024};
+  bool supportsTargets_ = true;
   int framesBegun_ = 0, framesEnded_ = 0, targetsBegun_ = 0;
 };
 

@@ -47,6 +47,7 @@ class SdlRenderer : public Renderer {
   void endFrame() override;
   Rect viewport() const override { return {0, 0, design_.width, design_.height}; }
 
+  bool supportsTargets() const override { return true; }
   void beginTarget(Texture& target, Color4B clear) override;
   void endTarget() override;
 

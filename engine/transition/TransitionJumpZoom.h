@@ -1,0 +1,23 @@
+#pragma once
+// The outgoing scene shrinks and jumps away to the left; the incoming scene jumps in from the right
+// at half size and grows to full size.
+#include "engine/transition/TransitionScene.h"
+
+namespace engine {
+
+class TransitionJumpZoom : public TransitionScene {
+ public:
+  enum class Style { Standard };
+  static TransitionJumpZoom* create(float duration, Scene* incoming, Style style);
+
+  std::string className() const override { return "TransitionJumpZoom"; }
+
+ protected:
+  explicit TransitionJumpZoom(Style style) : style_(style) {}
+  void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
+
+ private:
+  Style style_;
+};
+
+}  // namespace engine
