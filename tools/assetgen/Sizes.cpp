@@ -35,9 +35,9 @@ void addMenus(Table& t) {
     add(t, std::string("vd_title_") + lang + ".png", 600, 280);
   add(t, "MainScreen_Halloween-lumi-salon.png", 600, 280);
 
-  // Play button at (389, 405) and sound button at (544, 284): 220 and 100 keep their boxes 5 px
-  // apart, so a touch ending between them can only mean one of them.
-  add(t, "MainScreen_play-button.png", 220, 220);
+  // Play button at (389, 405) and sound button at (544, 284): 200 and 100 end at x 489 and start
+  // at x 494, so a touch between them can only mean one of them.
+  add(t, "MainScreen_play-button.png", 200, 200);
   add(t, "sound-on-button.png", 100, 100);
   add(t, "sound-off-button.png", 100, 100);
 

@@ -1,0 +1,293 @@
+// Size rules of the menu and salon pictures. Every hit test of the game is a bounding box, so the
+// sizes chosen in the generator's size table decide what a touch hits; these rules say where the
+// boxes must not overlap, what must cover what, and which pictures must share a size because the
+// game swaps their textures in place (a swap keeps the old rectangle).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/Sizes.h"
+
+namespace {
+
+using assetgen::pictureSize;
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool contains(const Box& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+  bool contains(double x, double y) const { return x0 <= x && x <= x1 && y0 <= y && y <= y1; }
+};
+
+// The box of `file` shown at (x, y) with the given scale and anchor, as the engine computes it.
+Box boxOf(const std::string& file, double x, double y, double scale = 1, double ax = 0.5, double ay = 0.5) {
+  const assetgen::PictureSize s = pictureSize(file);
+  EXPECT_GT(s.w, 0) << file << " has no size";
+  const double w = s.w * scale, h = s.h * scale;
+  return Box{x - ax * w, y - ay * h, x - ax * w + w, y - ay * h + h};
+}
+
+std::string numbered(const char* pattern, int n) {
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+struct Placed {
+  std::string file;
+  Box box;
+};
+
+// Every pair of the list must keep apart.
+void expectNoOverlap(const std::vector<Placed>& items) {
+  for (size_t i = 0; i < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j)
+      EXPECT_FALSE(items[i].box.overlaps(items[j].box)) << items[i].file << " overlaps " << items[j].file;
+}
+
+TEST(PictureSizes, ScreenCoveringPicturesAre768By1024) {
+  for (const char* file : {"MainScreen_Background.png", "Level_background.png", "PopUp_Bg.png",
+                           "vd_phase1main_bg_i_pad.png", "vd_makup_i_pad.png"}) {
+    const assetgen::PictureSize s = pictureSize(file);
+    EXPECT_EQ(s.w, 768) << file;
+    EXPECT_EQ(s.h, 1024) << file;
+  }
+}
+
+TEST(PictureSizes, UnknownPictureHasNoSize) {
+  EXPECT_FALSE(assetgen::hasPictureSize("no-such-picture.png"));
+  EXPECT_EQ(pictureSize("no-such-picture.png").w, 0);
+}
+
+// Pictures the game swaps in place (texture change, frame animation) keep the first one's
+// rectangle, so a different size would show cropped or with empty margins.
+TEST(PictureSizes, SwappedPicturesShareTheirSize) {
+  struct Group {
+    std::string first;
+    std::vector<std::string> others;
+  };
+  std::vector<Group> groups = {
+      {"sound-on-button.png", {"sound-off-button.png"}},
+      {"ela_phase1_wax-cloth.png",
+       {"ela_phase1_wax_cloth_animation-1.png", "ela_phase1_wax_cloth_animation-2.png",
+        "ela_phase1_wax_cloth_animation-3.png"}},
+      {"ela_phase1_syringe-animation-1.png", {"ela_phase1_syringe-animation-2.png"}},
+      {"vd_phase1_char_lips.png", {}},  // the lipsticks are swapped onto the plain lips
+  };
+  struct Family {
+    const char* pattern;
+    int last;
+  };
+  for (const Family& f : {Family{"vd_makup_tool5_%d.png", 10}, Family{"vd_makup_pap_%d.png", 5},
+                          Family{"vd_makup_tool7_%d.png", 7}, Family{"vd_makup_tool9_%d.png", 4}}) {
+    Group g{numbered(f.pattern, 1), {}};
+    for (int v = 2; v <= f.last; ++v) g.others.push_back(numbered(f.pattern, v));
+    groups.push_back(g);
+  }
+  for (int v = 1; v <= 8; ++v) groups[3].others.push_back(numbered("vd_makup_tool8_%d.png", v));
+  for (const Group& g : groups) {
+    const assetgen::PictureSize first = pictureSize(g.first);
+    ASSERT_GT(first.w, 0) << g.first;
+    for (const std::string& other : g.others) {
+      EXPECT_EQ(pictureSize(other).w, first.w) << other << " vs " << g.first;
+      EXPECT_EQ(pictureSize(other).h, first.h) << other << " vs " << g.first;
+    }
+  }
+}
+
+TEST(MenuButtons, LanguageButtonsAtScale06KeepApartAndInsideTheBox) {
+  const double xs[] = {180, 380, 580}, ys[] = {740, 570, 400, 240};
+  std::vector<Placed> items{{"PopUp_Close.png", boxOf("PopUp_Close.png", 620, 850)}};
+  const Box popUp = boxOf("PopUp_Box.png", 384, 512);
+  for (int i = 0; i <= 10; ++i) {
+    const std::string file = numbered("Language_%d.png", i);
+    items.push_back({file, boxOf(file, xs[i % 3], ys[i / 3], 0.6)});
+    EXPECT_TRUE(popUp.contains(items.back().box)) << file << " sticks out of the box";
+  }
+  expectNoOverlap(items);
+}
+
+TEST(MenuButtons, MiniGameButtonsKeepApartAndInsideThePopUp) {
+  const char* games[] = {"Find-Jelly.png", "Basket-Ball.png", "Foot-Ball.png",
+                         "Flappy.png",     "Base-Ball.png",   "Jump-in-Water.png"};
+  const double xs[] = {255, 515}, ys[] = {780, 530, 275};
+  std::vector<Placed> items{{"MiniGame_close.png", boxOf("MiniGame_close.png", 630, 920)}};
+  const Box popUp = boxOf("MiniGame_pop-Up.png", 384, 512);
+  for (int i = 0; i < 6; ++i) {
+    items.push_back({games[i], boxOf(games[i], xs[i % 2], ys[i / 2])});
+    EXPECT_TRUE(popUp.contains(items.back().box)) << games[i] << " sticks out of the pop-up";
+  }
+  expectNoOverlap(items);
+}
+
+// Screens whose buttons are tested one after the other: overlapping boxes would let one touch
+// count for the wrong button.
+TEST(MenuButtons, ScreenButtonsKeepApart) {
+  struct Screen {
+    const char* name;
+    std::vector<Placed> items;
+  };
+  const std::vector<Screen> screens = {
+      {"title",
+       {{"MainScreen_play-button.png", boxOf("MainScreen_play-button.png", 389, 405)},
+        {"sound-on-button.png", boxOf("sound-on-button.png", 544, 284)},
+        {"MiniGame_Button.png", boxOf("MiniGame_Button.png", 150, 850)},
+        {"language-button.png", boxOf("language-button.png", 625, 850, 0.9)}}},
+      {"salon chooser",
+       {{"Level_spa-view.png", boxOf("Level_spa-view.png", 240, 750)},
+        {"Level_makeup.png", boxOf("Level_makeup.png", 509, 330)},
+        {"Level_back-button.png", boxOf("Level_back-button.png", 600, 875)},
+        {"MiniGame_Button.png", boxOf("MiniGame_Button.png", 600, 740)},
+        {"language-button.png", boxOf("language-button.png", 600, 600)}}},
+      {"settings panel, open",
+       {{"setting-button.png", boxOf("setting-button.png", 150, 920)},
+        {"menu-button.png", boxOf("menu-button.png", 260, 920)},
+        {"sound-on-button.png", boxOf("sound-on-button.png", 360, 920)},
+        {"MiniGame_Button.png", boxOf("MiniGame_Button.png", 600, 935)}}},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    expectNoOverlap(s.items);
+  }
+}
+
+TEST(SpaSizes, ToolIconsKeepApartAndStandOnTheirPanels) {
+  const char* icons[] = {"ela_phase1_hair-cream-bottle.png", "ela_phase1_wax-cream-bottle.png",
+                         "ela_phase1_panel-acorn.png",       "ela_phase1_face-clean-cream.png",
+                         "ela_phase1_mole-remover.png",      "ela_phase1_machine on panel.png",
+                         "ela_phase1_panel-syringe.png",     "ela_phase1_panel-perfume.png"};
+  const double ix[] = {100, 100, 100, 100, 660, 660, 660, 660},
+               iy[] = {580, 440, 300, 180, 575, 435, 300, 170};
+  // "..._pannal_right" stands on the left side, "..._pannal_left" on the right
+  const Box leftPanel = boxOf("vd_phase1_pannal_right.png", 125, 375);
+  const Box rightPanel = boxOf("vd_phase1_pannal_left.png", 640, 375);
+  std::vector<Placed> items;
+  for (int k = 0; k < 8; ++k) {
+    items.push_back({icons[k], boxOf(icons[k], ix[k], iy[k])});
+    EXPECT_TRUE((k < 4 ? leftPanel : rightPanel).contains(items.back().box))
+        << icons[k] << " is off its panel";
+  }
+  expectNoOverlap(items);
+}
+
+// The scene tests each held tool at the finger plus a fixed tip offset; the working end is drawn
+// there, so that point must lie inside the held picture (placed at the finger with its anchor).
+TEST(SpaSizes, HeldToolsReachTheirWorkingTip) {
+  struct Tool {
+    const char* file;
+    double ax, ay, tipX, tipY;
+  };
+  const Tool tools[] = {
+      {"ela_phase1_hair-cream-brush.png", 0.9, 0.85, -160, -10},
+      {"ela_phase1_wax-tool.png", 0.9, 0.1, -60, 120},
+      {"ela_phase1_face-acorn.png", 0.5, 0.2, -30, 90},
+      {"ela_phase1_brush.png", 0.2, 0.3, 105, -40},
+      {"ela_phase1_mole-remover-on-face.png", 0.8, 0.2, -120, 85},
+      {"ela_phase1_machine on panel.png", 0.9, 0.2, -155, 40},
+      {"ela_phase1_syringe-animation-1.png", 0.5, 0.7, -80, -100},
+      {"ela_phase1_face-perfume.png", 0.3, 0.4, 0, 0},
+      {"vd_makup_use_stick.png", 0.5, 0.5, -20, 40},
+      {"vd_makup_use2_use.png", 0.9, 0.1, 0, 0},
+  };
+  for (const Tool& t : tools) {
+    const Box held = boxOf(t.file, 0, 0, 1, t.ax, t.ay);
+    EXPECT_TRUE(held.contains(t.tipX, t.tipY)) << t.file << " does not reach its tip";
+  }
+}
+
+// Blemishes are added to the scene, the face to the character layer at (-10, 0): each blemish
+// must lie on the face picture, and the face-cream box (the scene's face area) must hold every
+// target the tools look for.
+TEST(SpaSizes, BlemishesSitOnTheFace) {
+  const Box face = boxOf("vd_phase1_char_face.png", 405 - 10, 581);
+  const Box faceArea = boxOf("ela_phase1_face-cream.png", 396, 523);
+  struct Blemish {
+    const char* file;
+    double x, y;
+  };
+  const Blemish blemishes[] = {
+      {"ela_phase1_head-skin.png", 398, 598},      {"ela_phase1_left-eye-skin.png", 320, 566},
+      {"ela_phase1_right-eye-skin.png", 468, 566}, {"ela_phase1_face-dot.png", 390, 571},
+      {"ela_phase1_injuri3.png", 483, 472},        {"ela_phase1_injuri-2.png", 340, 436},
+      {"ela_phase1_injuri-4.png", 312, 483},       {"ela_phase1_mole.png", 507, 508},
+      {"ela_phase1_mole.png", 394, 407},           {"ela_phase1_mole.png", 347, 492},
+      {"ela_phase1_wax-hair-1.png", 392, 476},     {"ela_phase1_wax-hair-2.png", 395, 604},
+      {"ela_phase1_wax-hair-3.png", 404, 411},
+  };
+  for (const Blemish& b : blemishes) {
+    EXPECT_TRUE(face.contains(boxOf(b.file, b.x, b.y)))
+        << b.file << " at (" << b.x << ", " << b.y << ") is off the face";
+    EXPECT_TRUE(faceArea.contains(b.x, b.y)) << b.file << " lies outside the face area";
+  }
+}
+
+TEST(SpaSizes, WaxStripCoversItsPatchAndTheProbeTakesOneMoleAtATime) {
+  const double wx[] = {392, 395, 404}, wy[] = {476, 604, 411};
+  const char* patches[] = {"ela_phase1_wax-hair-1.png", "ela_phase1_wax-hair-2.png",
+                           "ela_phase1_wax-hair-3.png"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(boxOf("ela_phase1_wax-cloth.png", wx[i], wy[i]).contains(boxOf(patches[i], wx[i], wy[i])))
+        << patches[i];
+  // the probe's box must never hold two mole centres at once
+  const double mx[] = {507, 394, 347}, my[] = {508, 407, 492};
+  const assetgen::PictureSize probe = pictureSize("CloseSelected.png");
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      EXPECT_TRUE(std::abs(mx[i] - mx[j]) > probe.w || std::abs(my[i] - my[j]) > probe.h)
+          << "moles " << i << " and " << j << " fit in one probe";
+}
+
+// The make-up panel: buttons 1..9 (button 9 hidden, its box the hit area of item 9), the visible
+// face of button 9, and every preview that replaces a button must keep apart from every other slot.
+TEST(MakeUpSizes, PanelButtonsAndTheirPreviewsNeverOverlap) {
+  struct Slot {
+    std::string name;
+    std::vector<Placed> shapes;
+  };
+  const double bx[] = {130, 130, 130, 130, 650, 650, 650, 650, 650},
+               by[] = {570, 450, 320, 160, 615, 500, 375, 260, 140};
+  std::vector<Slot> slots;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string file = numbered("vd_makup_btn_%d.png", n);
+    slots.push_back({file, {{file, boxOf(file, bx[n - 1], by[n - 1])}}});
+  }
+  struct Preview {
+    int button;
+    const char* pattern;
+    int last;
+    double x, y;
+  };
+  const Preview previews[] = {
+      {3, "vd_makup_tool3_pan_%d.png", 5, 130, 320},   {4, "vd_makup_tool4_pan_%d.png", 7, 130, 180},
+      {5, "vd_makup_tool5_pan1_%d.png", 10, 650, 615}, {6, "vd_makup_pap_pan_%d.png", 5, 650, 500},
+      {7, "vd_makup_tool7_pan_%d.png", 7, 650, 375},   {8, "vd_makup_tool8_pan_%d.png", 8, 650, 260},
+  };
+  for (const Preview& p : previews)
+    for (int v = 1; v <= p.last; ++v) {
+      const std::string file = numbered(p.pattern, v);
+      slots[p.button - 1].shapes.push_back({file, boxOf(file, p.x, p.y)});
+    }
+  // button 9's visible face is not hit-tested but must not cover button 8
+  Slot face9{"button 9 face", {}};
+  for (int v = 1; v <= 4; ++v) {
+    const std::string file = numbered("vd_makup_tool9_pan_%d.png", v);
+    face9.shapes.push_back({file, boxOf(file, 650, 126)});
+  }
+  for (size_t i = 0; i < slots.size(); ++i) {
+    for (size_t j = i + 1; j < slots.size(); ++j)
+      for (const Placed& a : slots[i].shapes)
+        for (const Placed& b : slots[j].shapes)
+          EXPECT_FALSE(a.box.overlaps(b.box)) << a.file << " overlaps " << b.file;
+    if (i == 8) continue;  // button 9 itself
+    for (const Placed& a : slots[i].shapes) {
+      for (const Placed& b : face9.shapes) {
+        EXPECT_FALSE(a.box.overlaps(b.box)) << a.file << " overlaps " << b.file;
+      }
+    }
+  }
+}
+
+}  // namespace
