@@ -44,6 +44,34 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr int kMiniGameCount = 6;
+
+struct StandIns {
+  Factory phase1;
+  Factory makeUp;
+  Factory miniGames[kMiniGameCount];
+};
+
+StandIns& standIns() {
+  static StandIns instance;
+  return instance;
+}
+
+}  // namespace
+
+void setPhase1Factory(Factory factory) { standIns().phase1 = std::move(factory); }
+
+void setMakeUpFactory(Factory factory) { standIns().makeUp = std::move(factory); }
+
+void setMiniGameFactory(int tag, Factory factory) {
+  if (tag < 1 || tag > kMiniGameCount) return;
+  standIns().miniGames[tag - 1] = std::move(factory);
+}
+
+void resetFactories() { standIns() = StandIns(); }
+
 engine::Scene* startScreen() {
 #ifdef LUMI_HAVE_START_SCREEN
   return Start_Screen::scene();
@@ -61,6 +89,7 @@ engine::Scene* levelScreen() {
 }
 
 engine::Scene* phase1() {
+  if (standIns().phase1) return standIns().phase1();
 #ifdef LUMI_HAVE_PHASE1
   return Phase1::scene();
 #else
@@ -69,6 +98,7 @@ engine::Scene* phase1() {
 }
 
 engine::Scene* makeUp() {
+  if (standIns().makeUp) return standIns().makeUp();
 #ifdef LUMI_HAVE_MAKEUP
   return MakeUp::scene();
 #else
@@ -77,6 +107,8 @@ engine::Scene* makeUp() {
 }
 
 engine::Scene* miniGame(int tag) {
+  if (tag >= 1 && tag <= kMiniGameCount && standIns().miniGames[tag - 1])
+    return standIns().miniGames[tag - 1]();
   switch (tag) {
 #ifdef LUMI_HAVE_BOO_MINI
     case 1:

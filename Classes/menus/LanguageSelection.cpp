@@ -1,0 +1,171 @@
+#include "menus/LanguageSelection.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "app/HostBridge.h"
+#include "app/LanguageResolution.h"
+#include "app/SceneFactories.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "engine/platform/Services.h"
+#include "engine/storage/KeyValueStore.h"
+#include "toolkit/KOBButton.h"
+#include "toolkit/KOBButtonImage.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBSound.h"
+#include "toolkit/KOBString.h"
+#include "toolkit/KOBTimer.h"
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "PopUp_Bg.png";
+constexpr const char* kBoxPicture = "PopUp_Box.png";
+constexpr const char* kClosePicture = "PopUp_Close.png";
+constexpr const char* kClickSound = "other button.ogg";
+constexpr uint8_t kBackgroundOpacity = 150;
+constexpr float kLanguageScale = 0.6f;
+constexpr float kCloseX = 620, kCloseY = 850;
+
+constexpr float kGridColumns[] = {180, 380, 580};
+constexpr float kGridRows[] = {740, 570, 400, 240};
+
+}  // namespace
+
+engine::Scene* LanguageSelection::scene() {
+  LanguageSelection* layer = create();
+  if (!layer) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+LanguageSelection* LanguageSelection::create() { return createWithInit(new LanguageSelection()); }
+
+engine::Vec2 LanguageSelection::gridPosition(int language) {
+  if (language < 0 || language >= kLanguageCount) language = 0;
+  return {kGridColumns[language % 3], kGridRows[language / 3]};
+}
+
+KOBButton* LanguageSelection::addButton(KOBButtonImage* item, float x, float y, float scale, int tag) {
+  item->applyScale(scale);
+  item->setTag(tag);
+  return KOBButton::btnAdd(item, this, x * screenFactorX_, y * screenFactorY_);
+}
+
+bool LanguageSelection::init() {
+  if (!engine::Layer::init()) return false;
+
+  windowSize_ = engine::Director::getInstance()->getWinSize();
+  screenFactorX_ = windowSize_.width / 768.0f;
+  screenFactorY_ = windowSize_.height / 1024.0f;
+
+  setTouchEnabled(true);
+  setKeypadEnabled(true);
+  HostBridge::hideMore();
+
+  // The dimming backdrop swallows every touch that lands on it, so nothing beneath reacts.
+  backgroundItem_ = KOBButtonImage::imageAdd(kBackgroundPicture, kBackgroundPicture, this,
+                                             &LanguageSelection::Button_TouchMethod);
+  // Only the backdrop's own pictures are dimmed: the opacity of a node also fades its children, and
+  // the box sits on the backdrop as a child.
+  for (engine::Sprite* picture : {backgroundItem_->getNormalImage(), backgroundItem_->getSelectedImage()})
+    if (picture) picture->setOpacity(kBackgroundOpacity);
+  backgroundButton_ = addButton(backgroundItem_, 384, 512, 1, kBackgroundTag);
+
+  const engine::Size backdrop = backgroundItem_->getContentSize();
+  KOBImage::imageAdd(backgroundItem_, kBoxPicture, backdrop.width / 2, backdrop.height / 2);
+
+  closeItem_ =
+      KOBButtonImage::imageAdd(kClosePicture, kClosePicture, this, &LanguageSelection::Button_TouchMethod);
+  closeButton_ = addButton(closeItem_, kCloseX, kCloseY, 1, kCloseTag);
+
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const std::string picture = KOBString::stringWithFormat("Language_%d.png", language)->fetchstring();
+    languageItems_[language] =
+        KOBButtonImage::imageAdd(picture, picture, this, &LanguageSelection::Button_TouchMethod);
+    const engine::Vec2 at = gridPosition(language);
+    languageButtons_[language] = addButton(languageItems_[language], at.x, at.y, kLanguageScale, language);
+  }
+
+  KOBTimer::KOBScheduleOnce(this, &LanguageSelection::hideMore, 0.5f);
+  return true;
+}
+
+void LanguageSelection::hideMore(float) { HostBridge::hideMore(); }
+
+void LanguageSelection::Button_TouchMethod(engine::Ref* item) {
+  auto* node = dynamic_cast<engine::Node*>(item);
+  if (!node) return;
+  const int tag = node->getTag();
+  if (tag == kCloseTag) {
+    close();
+  } else if (tag >= kFirstChoosableLanguage && tag <= kLastChoosableLanguage) {
+    choose(tag);
+  }
+  // The backdrop (and anything else) does nothing.
+}
+
+void LanguageSelection::close() {
+  chk_lang_page = 0;
+  isOpenMore = 0;
+  KOBSound::playEffect(kClickSound);
+  setPosition(kParkedX, kParkedY);
+  if (is_main_screen) {
+    engine::log("showmore called.....");
+    HostBridge::showMore();
+  } else {
+    engine::log("Hidemore called.....");
+    HostBridge::hideMore();
+  }
+  if (which_screen == 1) HostBridge::mainScreenTrue();
+}
+
+void LanguageSelection::choose(int language) {
+  engine::KeyValueStore& store = engine::Services::store();
+  KOBSound::playEffect(kClickSound);
+  LanguageID = language;
+  store.setBoolForKey(languagekeys::IsLocalAppLanguage, true);
+  store.flush();
+  store.setIntegerForKey(languagekeys::MyLanguageCode, language);
+  store.flush();
+  setPosition(kParkedX, kParkedY);
+  HostBridge::call_multilang(language);
+  store.setIntegerForKey(languagekeys::IsSeTLanguageManually, 1);
+  store.flush();
+  store.setIntegerForKey(languagekeys::LanguageTag, language);
+  store.flush();
+  engine::Scene* title = scenes::startScreen();
+  if (!title) {
+    engine::log("LanguageSelection: the title screen could not be built; staying here");
+    return;
+  }
+  KOBNavigation::presentView(title);
+}
+
+void LanguageSelection::onBackKey() {
+  if (is_main_screen) {
+    HostBridge::showMore();
+  } else {
+    HostBridge::hideMore();
+  }
+  KOBSound::stopAllEffects();
+}
+
+void LanguageSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
+}
+
+void LanguageSelection::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
+}
+
+void LanguageSelection::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  engine::log("X==%f ,%f", static_cast<double>(touchPoint_.x), static_cast<double>(touchPoint_.y));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The language overlay of the title screen and the salon chooser: a dimmed screen with a box of
+// eleven language buttons and a close button. A choice is stored (so it wins over the device
+// language from then on), told to the host, and restarts the game on the title screen in that
+// language, whichever screen opened the overlay. Closing parks the overlay far off screen, where it
+// stays a child of its opener.
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/node/Layer.h"
+
+namespace engine {
+class Ref;
+class Scene;
+class Touch;
+}  // namespace engine
+
+class KOBButton;
+class KOBButtonImage;
+
+class LanguageSelection : public engine::Layer {
+ public:
+  // A scene holding only the overlay (not used by the game's own flow).
+  static engine::Scene* scene();
+  // The overlay, auto-released; null when init() fails.
+  static LanguageSelection* create();
+
+  // Callback of every item of the overlay, told apart by the item's tag.
+  void Button_TouchMethod(engine::Ref* item);
+  void hideMore(float elapsed = 0);
+
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void onBackKey() override;
+
+  static constexpr int kBackgroundTag = 1000;
+  static constexpr int kCloseTag = 1001;
+  static constexpr int kLanguageCount = 11;
+  // Where a closed overlay is parked, far outside the screen.
+  static constexpr float kParkedX = 564654592.0f, kParkedY = 56456456.0f;
+  // The grid position of language button `language` (0..10).
+  static engine::Vec2 gridPosition(int language);
+
+ protected:
+  LanguageSelection() = default;
+  bool init() override;
+
+ private:
+  KOBButton* addButton(KOBButtonImage* item, float x, float y, float scale, int tag);
+  void close();
+  void choose(int language);
+
+  engine::Size windowSize_;
+  float screenFactorX_ = 1;
+  float screenFactorY_ = 1;
+  engine::Vec2 touchPoint_;
+
+  KOBButtonImage* backgroundItem_ = nullptr;
+  KOBButton* backgroundButton_ = nullptr;
+  KOBButtonImage* closeItem_ = nullptr;
+  KOBButton* closeButton_ = nullptr;
+  KOBButtonImage* languageItems_[kLanguageCount] = {};
+  KOBButton* languageButtons_[kLanguageCount] = {};
+};

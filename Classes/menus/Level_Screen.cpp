@@ -1,0 +1,221 @@
+#include "menus/Level_Screen.h"
+
+#include "app/BuildSettings.h"
+#include "app/Globals.h"
+#include "app/HostBridge.h"
+#include "app/SceneFactories.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/node/Scene.h"
+#include "menus/LanguageSelection.h"
+#include "menus/MiniGame_LavelScreen.h"
+#include "menus/Start_Screen.h"
+#include "toolkit/KOBActionEffects.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRotateTo.h"
+#include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBSequence.h"
+#include "toolkit/KOBSound.h"
+#include "toolkit/KOBSpawn.h"
+#include "toolkit/KOBTimer.h"
+
+namespace {
+
+constexpr const char* kBackground = "Level_background.png";
+constexpr const char* kSpaChoice = "Level_spa-view.png";
+constexpr const char* kMakeUpChoice = "Level_makeup.png";
+constexpr const char* kBackButton = "Level_back-button.png";
+constexpr const char* kMiniGameButton = "MiniGame_Button.png";
+constexpr const char* kLanguageButton = "language-button.png";
+constexpr const char* kClickSound = "other button.ogg";
+
+constexpr int kChoiceZ = 5;
+constexpr int kBackButtonZ = 15;
+constexpr float kButtonSquash = 0.1f;
+constexpr float kButtonActionDelay = 0.3f;
+
+bool hits(const engine::Node* node, engine::Vec2 point) {
+  return node && node->getBoundingBox().containsPoint(point);
+}
+
+// A button that pops back from nothing: squash, then scale 0 in the same frame.
+void popButton(engine::Node* button) {
+  KOBActionEffects::KOBEntryAction(button, kButtonSquash, kButtonSquash, KOBActionEffects::Squash);
+  button->setScale(0);
+}
+
+}  // namespace
+
+engine::Scene* Level_Screen::scene() {
+  Level_Screen* layer = create();
+  if (!layer) {
+    engine::log("Level_Screen: the salon chooser could not be built");
+    return nullptr;
+  }
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+Level_Screen* Level_Screen::create() { return createWithInit(new Level_Screen()); }
+
+bool Level_Screen::init() {
+  if (!engine::Layer::init()) return false;
+
+  windowSize_ = engine::Director::getInstance()->getWinSize();
+  screenFactorX_ = windowSize_.width / 768.0f;
+  screenFactorY_ = windowSize_.height / 1024.0f;
+
+  is_main_screen = true;
+  // A screen built afresh has no overlay open: flags left over from an earlier screen (a mini-game
+  // chooser opened on the title, say) would make the first back key close nothing.
+  isOpenMore = 0;
+  chk_lang_page = 0;
+  HostBridge::requestInterstitial(settings::AdUnitMain);
+  which_screen = kWhichScreen;
+  HostBridge::showMore();
+  HostBridge::mainScreenFalse();
+
+  HostBridge::registerChangeLabelSelector(this);
+
+  setKeypadEnabled(true);
+  setTouchEnabled(true);
+
+  background_ = KOBImage::imageAdd(this, kBackground, 384 * screenFactorX_, 512 * screenFactorY_);
+  spaChoice_ = KOBImage::imageAdd(kSpaChoice);
+  makeUpChoice_ = KOBImage::imageAdd(kMakeUpChoice);
+  backButton_ = KOBImage::imageAdd(kBackButton);
+  if (!background_ || !spaChoice_ || !makeUpChoice_ || !backButton_) {
+    engine::log("Level_Screen: a picture of the salon chooser could not be made");
+    return false;
+  }
+  spaChoice_->applyPosition(240 * screenFactorX_, 750 * screenFactorY_);
+  addChoice(spaChoice_);
+  makeUpChoice_->applyPosition(509 * screenFactorX_, 330 * screenFactorY_);
+  addChoice(makeUpChoice_);
+  backButton_->applyPosition(600 * screenFactorX_, 875 * screenFactorY_);
+  addChild(backButton_, kBackButtonZ);
+  miniGameButton_ = KOBImage::imageAdd(this, kMiniGameButton, 600 * screenFactorX_, 740 * screenFactorY_);
+  languageButton_ = KOBImage::imageAdd(this, kLanguageButton, 600 * screenFactorX_, 600 * screenFactorY_);
+  if (!miniGameButton_ || !languageButton_) return false;
+
+  KOBTimer::KOBScheduleOnce(this, &Level_Screen::showMore, 0.5f);
+  return true;
+}
+
+void Level_Screen::addChoice(KOBImage* choice) {
+  choice->applyScale(0);
+  addChild(choice, kChoiceZ);
+  choice->applyAction(
+      KOBSpawn::applySpawn(KOBScaleTo::applyScale(0.5f, 1), KOBRotateTo::applyRotate(0.3f, 360), nullptr));
+}
+
+void Level_Screen::phase1_call(float) {
+  engine::Scene* spa = scenes::phase1();
+  if (!spa) {
+    engine::log("Level_Screen: the spa scene is not part of this build; staying here");
+    return;
+  }
+  KOBNavigation::presentView(spa);
+}
+
+void Level_Screen::phase2_call(float) {
+  engine::Scene* makeUp = scenes::makeUp();
+  if (!makeUp) {
+    engine::log("Level_Screen: the make-up scene is not part of this build; staying here");
+    return;
+  }
+  KOBNavigation::presentView(makeUp);
+}
+
+void Level_Screen::back_call(float) { goToTitle(); }
+
+void Level_Screen::goToTitle() {
+  engine::Scene* title = Start_Screen::scene();
+  if (title) KOBNavigation::presentView(title);
+}
+
+void Level_Screen::mini_call(float) {
+  isOpenMore = 1;
+  MiniGame_LavelScreen* chooser = MiniGame_LavelScreen::create();
+  mini5 = chooser;
+  if (chooser) addChild(chooser, kOverlayZ);
+}
+
+void Level_Screen::Lang_call(float) {
+  chk_lang_page = kOverlayOpen;
+  LanguageSelection* selection = LanguageSelection::create();
+  multi1 = selection;
+  if (selection) addChild(selection, kOverlayZ);
+}
+
+void Level_Screen::showMore(float) { HostBridge::showMore(); }
+
+void Level_Screen::ChangeLabelSelector(engine::Node*, const std::string&) {
+  if (isOpenMore == 1) {
+    isOpenMore = 0;
+    removeOverlay(this, mini5);
+  } else {
+    goToTitle();
+  }
+  engine::log("Tested OK");
+}
+
+void Level_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  if (hits(miniGameButton_, touchPoint_)) {
+    popButton(miniGameButton_);
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &Level_Screen::mini_call, kButtonActionDelay);
+  } else if (hits(languageButton_, touchPoint_)) {
+    popButton(languageButton_);
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &Level_Screen::Lang_call, kButtonActionDelay);
+  } else if (hits(backButton_, touchPoint_)) {
+    popButton(backButton_);
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &Level_Screen::back_call, kButtonActionDelay);
+  } else if (hits(spaChoice_, touchPoint_)) {
+    pickChoice(spaChoice_);
+    KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase1_call, kButtonActionDelay);
+  } else if (hits(makeUpChoice_, touchPoint_)) {
+    pickChoice(makeUpChoice_);
+    KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase2_call, kButtonActionDelay);
+  }
+}
+
+void Level_Screen::pickChoice(KOBImage* choice) {
+  choice->applyAction(KOBSequence::applySequence(engine::RotateTo::create(0.2f, -10),
+                                                 engine::RotateTo::create(0.2f, 0), nullptr));
+  KOBActionEffects::KOBEntryAction(choice, 0.1f, 0.1f, KOBActionEffects::Pulse);
+  KOBSound::playEffect(kClickSound);
+}
+
+void Level_Screen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
+}
+
+void Level_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  engine::log("X==%f Y==%f", static_cast<double>(touchPoint_.x), static_cast<double>(touchPoint_.y));
+}
+
+void Level_Screen::onBackKey() {
+  if (isOpenMore == 1) {
+    isOpenMore = 0;
+    HostBridge::requestInterstitial(settings::AdUnitMain);
+    removeOverlay(this, mini5);
+    removeOverlay(this, multi1);
+  }
+  if (chk_lang_page == kOverlayOpen) {
+    removeOverlay(this, multi1);
+    chk_lang_page = 0;
+  } else {
+    goToTitle();
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The salon chooser between the title screen and the salon: two big spinning pictures choose the
+// spa treatment or the make-up scene, and the screen has a back button to the title, a mini-game
+// button and a language button that open their overlays over it. Building it requests an
+// interstitial. It answers the host's "ChangeLabelSelector" like a back key.
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/node/Layer.h"
+
+namespace engine {
+class Node;
+class Scene;
+class Touch;
+}  // namespace engine
+
+class KOBImage;
+
+class Level_Screen : public engine::Layer {
+ public:
+  // A new scene holding one salon chooser (null, with a log line, when it cannot be built).
+  static engine::Scene* scene();
+  // The screen itself, auto-released; null when init() fails.
+  static Level_Screen* create();
+
+  // The delayed actions of the buttons (run 0.3 s after the touch); `elapsed` is the timer's.
+  void phase1_call(float elapsed = 0);
+  void phase2_call(float elapsed = 0);
+  void back_call(float elapsed = 0);
+  void mini_call(float elapsed = 0);
+  void Lang_call(float elapsed = 0);
+  void showMore(float elapsed = 0);
+
+  // The host's message: closes the mini-game chooser when it is open, else goes to the title.
+  void ChangeLabelSelector(engine::Node* sender, const std::string& data);
+
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void onBackKey() override;
+
+  // z-order of both overlays over this screen.
+  static constexpr int kOverlayZ = 100000;
+  // chk_lang_page while an overlay is open over this screen.
+  static constexpr int kOverlayOpen = 500;
+  // which_screen while this screen is up.
+  static constexpr int kWhichScreen = 10;
+
+ protected:
+  Level_Screen() = default;
+  bool init() override;
+
+ private:
+  void addChoice(KOBImage* choice);
+  void pickChoice(KOBImage* choice);
+  void goToTitle();
+
+  engine::Vec2 touchPoint_;
+  engine::Size windowSize_;
+  float screenFactorX_ = 1;
+  float screenFactorY_ = 1;
+
+  KOBImage* background_ = nullptr;
+  KOBImage* spaChoice_ = nullptr;
+  KOBImage* makeUpChoice_ = nullptr;
+  KOBImage* backButton_ = nullptr;
+  KOBImage* miniGameButton_ = nullptr;
+  KOBImage* languageButton_ = nullptr;
+};

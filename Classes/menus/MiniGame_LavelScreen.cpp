@@ -1,0 +1,165 @@
+#include "menus/MiniGame_LavelScreen.h"
+
+#include "app/Globals.h"
+#include "app/HostBridge.h"
+#include "app/SceneFactories.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/node/Scene.h"
+#include "toolkit/KOBButton.h"
+#include "toolkit/KOBButtonImage.h"
+#include "toolkit/KOBDelayTime.h"
+#include "toolkit/KOBEaseElasticOut.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRotateTo.h"
+#include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBSequence.h"
+#include "toolkit/KOBSound.h"
+#include "toolkit/KOBSpawn.h"
+#include "toolkit/KOBTimer.h"
+
+namespace {
+
+constexpr const char* kBackgroundPicture = "PopUp_Bg.png";
+constexpr const char* kPopUpPicture = "MiniGame_pop-Up.png";
+constexpr const char* kClosePicture = "MiniGame_close.png";
+constexpr const char* kClickSound = "other button.ogg";
+constexpr uint8_t kBackgroundOpacity = 150;
+
+struct GameButton {
+  const char* picture;
+  float x, y;
+};
+// Tag 1..6 in this order.
+constexpr GameButton kGames[MiniGame_LavelScreen::kGameCount] = {
+    {"Find-Jelly.png", 255, 780}, {"Basket-Ball.png", 515, 780}, {"Foot-Ball.png", 255, 530},
+    {"Flappy.png", 515, 530},     {"Base-Ball.png", 255, 275},   {"Jump-in-Water.png", 515, 275},
+};
+
+}  // namespace
+
+engine::Scene* MiniGame_LavelScreen::scene() {
+  MiniGame_LavelScreen* layer = create();
+  if (!layer) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+MiniGame_LavelScreen* MiniGame_LavelScreen::create() { return createWithInit(new MiniGame_LavelScreen()); }
+
+bool MiniGame_LavelScreen::init() {
+  if (!engine::Layer::init()) return false;
+
+  chk_lang_page = 500;
+  HostBridge::requestInterstitial(settings::AdUnitMain);
+  HostBridge::hideMore();
+  HostBridge::mainScreenFalse();
+
+  setKeypadEnabled(true);
+  setTouchEnabled(true);
+
+  // The dimming backdrop swallows every touch that lands on it, so nothing beneath reacts.
+  backgroundItem_ =
+      KOBButtonImage::imageAdd(kBackgroundPicture, kBackgroundPicture, this, &MiniGame_LavelScreen::bg);
+  backgroundItem_->setOpacity(kBackgroundOpacity);
+  backgroundButton_ = KOBButton::btnAdd(backgroundItem_, this, 384, 512);
+
+  popUp_ = KOBImage::imageAdd(this, kPopUpPicture, 384, 512);
+  if (!popUp_) return false;
+
+  closeItem_ = KOBButtonImage::imageAdd(kClosePicture, kClosePicture, this, &MiniGame_LavelScreen::close);
+  closeButton_ = KOBButton::btnAdd(closeItem_, this, 630, 920);
+
+  for (int i = 0; i < kGameCount; ++i) {
+    gameItems_[i] = KOBButtonImage::imageAdd(kGames[i].picture, kGames[i].picture, this,
+                                             &MiniGame_LavelScreen::gameSelaction);
+    gameItems_[i]->setTag(i + 1);
+    gameButtons_[i] = KOBButton::btnAdd(gameItems_[i], this, kGames[i].x, kGames[i].y);
+  }
+
+  for (KOBButtonImage* item : gameItems_) {
+    item->applyScale(0);
+    item->runAction(
+        KOBSpawn::applySpawn(KOBScaleTo::applyScale(1.0f, 1), KOBRotateTo::applyRotate(0.5f, 360), nullptr));
+  }
+
+  KOBTimer::KOBSchedule(this, &MiniGame_LavelScreen::Button_Animation, kButtonAnimationInterval);
+
+  HostBridge::hideMore();
+  HostBridge::mainScreenFalse();
+  KOBTimer::KOBScheduleOnce(this, &MiniGame_LavelScreen::hideMore, 0.5f);
+  return true;
+}
+
+void MiniGame_LavelScreen::hideMore(float) { HostBridge::hideMore(); }
+
+void MiniGame_LavelScreen::Button_Animation(float) { spin(engine::random().next() % 2 == 1 ? 4 : 1); }
+
+void MiniGame_LavelScreen::spin(int firstGame) {
+  for (int tag = firstGame; tag < firstGame + 3; ++tag) {
+    gameItems_[tag - 1]->runAction(KOBSequence::applySequence(KOBDelayTime::applyDelayTime(0.01f),
+                                                              KOBRotateTo::applyRotate(0.3f, 360), nullptr));
+  }
+}
+
+void MiniGame_LavelScreen::gameSelaction(engine::Ref* sender) {
+  auto* item = dynamic_cast<engine::Node*>(sender);
+  if (!item) return;
+  const int tag = item->getTag();
+  if (tag >= 1 && tag <= kGameCount) {
+    gameItems_[tag - 1]->runAction(KOBSequence::applySequence(
+        KOBEaseElasticOut::applyEaseElasticOut(KOBScaleTo::applyScale(0.1f, 1.2f), 0.3f),
+        engine::EaseElasticIn::create(KOBScaleTo::applyScale(0.1f, 1)), nullptr));
+  }
+  engine::log("test");
+  KOBSound::playEffect(kClickSound);
+  if (tag < 1 || tag > kGameCount) return;
+
+  engine::log("%d", tag);
+  engine::Scene* game = scenes::miniGame(tag);
+  if (!game) {
+    engine::log("MiniGame_LavelScreen: game %d is not part of this build; nothing to open", tag);
+    return;
+  }
+  KOBNavigation::pushView(game);
+}
+
+void MiniGame_LavelScreen::close(engine::Ref*) {
+  KOBSound::playEffect(kClickSound);
+  isOpenMore = 0;
+  setPosition(kParkedX, kParkedY);
+  if (is_main_screen) HostBridge::showMore();
+  if (which_screen == 1) HostBridge::mainScreenTrue();
+}
+
+void MiniGame_LavelScreen::bg(engine::Ref*) {}
+
+void MiniGame_LavelScreen::onBackKey() {
+  if (is_main_screen) {
+    HostBridge::showMore();
+  } else {
+    HostBridge::hideMore();
+  }
+  KOBSound::stopAllEffects();
+}
+
+void MiniGame_LavelScreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
+}
+
+void MiniGame_LavelScreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
+}
+
+void MiniGame_LavelScreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  engine::log("============================================");
+  engine::log(" locationX=%2.0f", static_cast<double>(touchPoint_.x));
+  engine::log(" locationY=%2.0f", static_cast<double>(touchPoint_.y));
+  engine::log("============================================");
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The mini-game chooser overlay that the title screen, the salon chooser and the two salon scenes
+// put over themselves: a dimmed screen, a pop-up with six spinning game buttons and a close button.
+// A game is pushed on top of the opener, so leaving it with a pop brings back the opener with the
+// chooser still open. Closing parks the overlay far off screen, where it stays a child of its
+// opener (its timer keeps running and it still hears the back key).
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/node/Layer.h"
+
+namespace engine {
+class Ref;
+class Scene;
+class Touch;
+}  // namespace engine
+
+class KOBButton;
+class KOBButtonImage;
+class KOBImage;
+
+class MiniGame_LavelScreen : public engine::Layer {
+ public:
+  // A scene holding only the overlay (not used by the game's own flow).
+  static engine::Scene* scene();
+  // The overlay, auto-released; null when init() fails.
+  static MiniGame_LavelScreen* create();
+
+  // Callback of the six game items: pushes the game of the item's tag.
+  void gameSelaction(engine::Ref* item);
+  // Callback of the close item.
+  void close(engine::Ref* item);
+  // Callback of the backdrop: it only swallows touches.
+  void bg(engine::Ref* item);
+  // Every 4 s: three of the game buttons spin.
+  void Button_Animation(float elapsed);
+  void hideMore(float elapsed = 0);
+
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void onBackKey() override;
+
+  static constexpr int kGameCount = 6;
+  static constexpr float kButtonAnimationInterval = 4.0f;
+  // Where a closed overlay is parked, far outside the screen.
+  static constexpr float kParkedX = 564654592.0f, kParkedY = 56456456.0f;
+
+ protected:
+  MiniGame_LavelScreen() = default;
+  bool init() override;
+
+ private:
+  void spin(int firstGame);
+
+  engine::Vec2 touchPoint_;
+  KOBButtonImage* backgroundItem_ = nullptr;
+  KOBButton* backgroundButton_ = nullptr;
+  KOBImage* popUp_ = nullptr;
+  KOBButtonImage* closeItem_ = nullptr;
+  KOBButton* closeButton_ = nullptr;
+  // Index 0..5 holds the game of tag 1..6.
+  KOBButtonImage* gameItems_[kGameCount] = {};
+  KOBButton* gameButtons_[kGameCount] = {};
+};

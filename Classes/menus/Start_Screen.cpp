@@ -1,0 +1,377 @@
+#include "menus/Start_Screen.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/BuildSettings.h"
+#include "app/Globals.h"
+#include "app/HostBridge.h"
+#include "app/LanguageResolution.h"
+#include "app/SoundSwitch.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/node/Scene.h"
+#include "engine/platform/Services.h"
+#include "menus/LanguageSelection.h"
+#include "menus/Level_Screen.h"
+#include "menus/MiniGame_LavelScreen.h"
+#include "toolkit/KOBActionEffects.h"
+#include "toolkit/KOBDelayTime.h"
+#include "toolkit/KOBEaseBackOut.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRotateTo.h"
+#include "toolkit/KOBSequence.h"
+#include "toolkit/KOBSound.h"
+#include "toolkit/KOBSpawn.h"
+#include "toolkit/KOBTimer.h"
+
+namespace {
+
+constexpr const char* kBackground = "MainScreen_Background.png";
+constexpr const char* kPlayButton = "MainScreen_play-button.png";
+constexpr const char* kSoundOn = "sound-on-button.png";
+constexpr const char* kSoundOff = "sound-off-button.png";
+constexpr const char* kMiniGameButton = "MiniGame_Button.png";
+constexpr const char* kLanguageButton = "language-button.png";
+constexpr const char* kTitleSound = "Lumi Salon.ogg";
+constexpr const char* kClickSound = "other button.ogg";
+constexpr const char* kPlaySound = "Button.m4a";
+constexpr const char* kMiniGameSound = "main_Button.ogg";
+
+constexpr int kPictureZ = 2;
+constexpr float kTitleX = 384, kTitleY = 710;
+constexpr float kMiniGameButtonX = 150, kMiniGameButtonY = 850;
+constexpr float kLanguageButtonX = 625, kLanguageButtonY = 850;
+constexpr float kLanguageButtonScale = 0.9f;
+constexpr float kButtonSquash = 0.1f;
+constexpr float kButtonActionDelay = 0.3f;
+// Building the title with sound on sets this effects volume; the sound engine takes it as full volume.
+constexpr float kBuildEffectsVolume = 10.0f;
+
+// Indexed by LanguageID 0..10.
+constexpr const char* kTitlePictures[] = {
+    "vd_title_chinese.png",
+    "vd_title_french.png",
+    "vd_title_german.png",
+    "vd_title_spanish.png",
+    "vd_title_russain.png",
+    "vd_title_korea.png",
+    "vd_title_japanese.png",
+    "vd_title_dutch.png",
+    "vd_title_arabic.png",
+    "vd_title_hindi.png",
+    "MainScreen_Halloween-lumi-salon.png",
+};
+constexpr int kEnglish = 10;
+
+// The fixed parts of the app-view hit.
+constexpr const char* kAppName = "lumi%20salon";
+constexpr const char* kAppId = "com.velmora.android.lumisalon.lumisalon";
+constexpr const char* kAppVersion = "1.3";
+constexpr const char* kScreenName = "Start%20Screen";
+
+bool isUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.' || c == '~';
+}
+
+// A setting pasted into the query must not be able to add parameters of its own.
+std::string percentEncoded(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (isUnreserved(c)) {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+bool hits(const engine::Node* node, engine::Vec2 point) {
+  return node && node->getBoundingBox().containsPoint(point);
+}
+
+// A button that pops back from nothing: squash, then scale 0 in the same frame, so the squash's
+// first step starts from 0 on the next frame.
+void popButton(engine::Node* button) {
+  KOBActionEffects::KOBEntryAction(button, kButtonSquash, kButtonSquash, KOBActionEffects::Squash);
+  button->setScale(0);
+}
+
+// One step of the play button's wobble: an absolute turn and a scale together, both eased.
+engine::FiniteTimeAction* wobbleStep(float angle, float scale) {
+  constexpr float kStep = 0.22f;
+  return KOBSpawn::applySpawn(engine::EaseSineInOut::create(engine::RotateTo::create(kStep, angle)),
+                              engine::EaseSineInOut::create(engine::ScaleTo::create(kStep, scale)), nullptr);
+}
+
+}  // namespace
+
+engine::Scene* Start_Screen::scene() {
+  Start_Screen* layer = create();
+  if (!layer) {
+    engine::log("Start_Screen: the title screen could not be built");
+    return nullptr;
+  }
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  return scene;
+}
+
+Start_Screen* Start_Screen::create() { return createWithInit(new Start_Screen()); }
+
+const char* Start_Screen::titlePictureFor(int languageId) {
+  if (languageId < 0 || languageId > kEnglish) languageId = kEnglish;
+  return kTitlePictures[languageId];
+}
+
+std::string Start_Screen::appViewQuery(engine::Size windowSize) {
+  const std::string trackingId = percentEncoded(settings::AnalyticsTrackingId);
+  std::string query = "?v=1&ul=en-us&t=appview&sr=";
+  query += std::to_string(static_cast<int>(windowSize.width)) + "x" +
+           std::to_string(static_cast<int>(windowSize.height));
+  query += std::string("&an=") + kAppName;
+  query += "&a=448166238&tid=" + trackingId;
+  query += std::string("&aid=") + kAppId;
+  query += std::string("&cid=") + kAppName + trackingId;
+  query += std::string("&_u=.sB&av=") + kAppVersion;
+  query += std::string("&_v=ma1b3&cd=") + kScreenName;
+  query += "&qt=2500&z=185";
+  return query;
+}
+
+bool Start_Screen::init() {
+  if (!engine::Layer::init()) return false;
+
+  windowSize_ = engine::Director::getInstance()->getWinSize();
+  screenFactorX_ = windowSize_.width / 768.0f;
+  screenFactorY_ = windowSize_.height / 1024.0f;
+
+  which_screen = 1;
+  is_main_screen = true;
+  // A screen built afresh has no overlay open: a flag left over from the screen it replaced (a
+  // language chosen in an open overlay, say) would make the first back key close nothing.
+  isOpenMore = 0;
+  setKeypadEnabled(true);
+  setTouchEnabled(true);
+
+  background_ = KOBImage::imageAdd(kBackground);
+  if (!background_) return false;
+  background_->applyPosition(384 * screenFactorX_, 512 * screenFactorY_);
+  addChild(background_, 0);
+
+  HostBridge::getAd();
+  HostBridge::showMore();
+  HostBridge::mainScreenTrue();
+
+  resolveLanguageID();
+  engine::log("_________%d", LanguageID);
+
+  if (!addPictures()) return false;
+  HostBridge::call_multilang(LanguageID);
+
+  startSoundButtonFlight();
+  applySoundSwitchPicture();
+
+  miniGameButton_ = KOBImage::imageAdd(this, kMiniGameButton, kMiniGameButtonX * screenFactorX_,
+                                       kMiniGameButtonY * screenFactorY_);
+  languageButton_ = KOBImage::imageAdd(this, kLanguageButton, kLanguageButtonX * screenFactorX_,
+                                       kLanguageButtonY * screenFactorY_);
+  if (!miniGameButton_ || !languageButton_) return false;
+  languageButton_->applyScale(kLanguageButtonScale);
+
+  Flappy_HelpOnce = 0;
+
+  KOBSound::playEffect(kTitleSound);
+  engine::log("Lumi Salon....init");
+
+  KOBTimer::KOBScheduleOnce(this, &Start_Screen::showMore, 1.0f);
+  sendAppViewHit();
+  return true;
+}
+
+bool Start_Screen::addPictures() {
+  title_ = KOBImage::imageAdd(titlePictureFor(LanguageID));
+  // The sound button first, so the play button is drawn over it while it hides underneath.
+  soundButton_ = KOBImage::imageAdd(kSoundOn);
+  playButton_ = KOBImage::imageAdd(kPlayButton);
+  if (!title_ || !soundButton_ || !playButton_) {
+    engine::log("Start_Screen: a title picture could not be made");
+    return false;
+  }
+  title_->applyPosition(kTitleX * screenFactorX_, kTitleY * screenFactorY_);
+  addChild(title_, kPictureZ);
+  soundButton_->applyPosition(kSoundButtonX * screenFactorX_, kSoundButtonY * screenFactorY_);
+  addChild(soundButton_, kPictureZ);
+  playButton_->applyPosition(kPlayButtonX * screenFactorX_, kPlayButtonY * screenFactorY_);
+  addChild(playButton_, kPictureZ);
+  return true;
+}
+
+void Start_Screen::startSoundButtonFlight() {
+  const engine::Vec2 rest = soundButton_->fetchPosition();
+  soundButton_->applyPosition(playButton_->fetchPositionX(), playButton_->fetchPositionY());
+  soundButton_->applyAction(KOBSpawn::applySpawn(
+      KOBSequence::applySequence(KOBDelayTime::applyDelayTime(0.3f),
+                                 KOBEaseBackOut::applyAction(KOBMoveTo::applyMove(0.2f, rest.x, rest.y)),
+                                 nullptr),
+      KOBSequence::applySequence(KOBDelayTime::applyDelayTime(0.6f), KOBRotateTo::applyRotate(0.3f, 360),
+                                 nullptr),
+      nullptr));
+}
+
+void Start_Screen::applySoundSwitchPicture() {
+  if (sound_flag == 1) {
+    soundButton_->imageChange(kSoundOn);
+    KOBSound::resumeMusic();
+    KOBSound::applyEffectsVolume(kBuildEffectsVolume);
+  } else if (sound_flag == 0) {
+    soundButton_->imageChange(kSoundOff);
+    KOBSound::applyEffectsVolume(0);
+  }
+}
+
+void Start_Screen::play_call(float) { KOBNavigation::presentView(Level_Screen::scene()); }
+
+void Start_Screen::Lang_call(float) {
+  HostBridge::hideMore();
+  isOpenMore = 1;
+  HostBridge::mainScreenFalse();
+  KOBSound::playEffect(kClickSound);
+  LanguageSelection* selection = LanguageSelection::create();
+  multi = selection;
+  if (selection) addChild(selection, kLanguageOverlayZ);
+}
+
+void Start_Screen::mini_call(float) {
+  KOBSound::playEffect(kMiniGameSound);
+  isOpenMore = 1;
+  HostBridge::mainScreenFalse();
+  MiniGame_LavelScreen* chooser = MiniGame_LavelScreen::create();
+  mini2 = chooser;
+  if (chooser) addChild(chooser, kMiniGameOverlayZ);
+}
+
+void Start_Screen::showMore(float) { HostBridge::showMore(); }
+
+void Start_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  if (!hits(playButton_, touchPoint_) || playButton_->getNumberOfRunningActions() != 0) return;
+  wobblePlayButton();
+  KOBSound::stopAllEffects();
+  KOBSound::playEffect(kTitleSound);
+  engine::log("Lumi Salon....called in button tap");
+}
+
+void Start_Screen::wobblePlayButton() {
+  playButton_->applyAction(KOBSequence::applySequence(
+      wobbleStep(5, 0.96f), wobbleStep(-5, 1), wobbleStep(5, 0.96f), wobbleStep(-5, 1), wobbleStep(5, 0.96f),
+      wobbleStep(-5, 1), engine::RotateTo::create(0.05f, 0), nullptr));
+}
+
+void Start_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty()) return;
+  touchPoint_ = touches.front()->getLocation();
+  if (hits(miniGameButton_, touchPoint_)) {
+    popButton(miniGameButton_);
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &Start_Screen::mini_call, kButtonActionDelay);
+  } else if (hits(languageButton_, touchPoint_)) {
+    popButton(languageButton_);
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &Start_Screen::Lang_call, kButtonActionDelay);
+  } else if (hits(playButton_, touchPoint_)) {
+    popButton(playButton_);
+    KOBSound::playEffect(kPlaySound);
+    KOBTimer::KOBScheduleOnce(this, &Start_Screen::play_call, kButtonActionDelay);
+  } else if (hits(soundButton_, touchPoint_)) {
+    KOBSound::playEffect(kClickSound);
+    popButton(soundButton_);
+    toggleSound();
+  }
+  engine::log("X==%f ,%f", static_cast<double>(touchPoint_.x), static_cast<double>(touchPoint_.y));
+}
+
+void Start_Screen::toggleSound() {
+  if (sound_flag == 1) {
+    soundButton_->imageChange(kSoundOff);
+    SoundSwitch::turnOff();
+  } else {
+    soundButton_->imageChange(kSoundOn);
+    SoundSwitch::turnOn();
+  }
+}
+
+void Start_Screen::onBackKey() {
+  KOBSound::stopAllEffects();
+  if (isOpenMore == 1) {
+    engine::log("Start 1");
+    HostBridge::mainScreenTrue();
+    isOpenMore = 0;
+    removeOverlay(this, mini2);
+    removeOverlay(this, multi);
+    engine::log("\n\n\nClose");
+    HostBridge::showMore();
+  } else {
+    engine::log("Start else");
+    isOpenMore = 0;
+    KOBSound::stopAllEffects();
+    engine::log("Open Web View......");
+    engine::log("language ID=%d", LanguageID);
+    HostBridge::getInstance();
+    engine::log("Back Key Click");
+  }
+}
+
+void Start_Screen::sendAppViewHit() {
+  engine::HttpRequest* request = engine::HttpRequest::create();
+  request->setUrl(settings::analyticsEndpoint() + appViewQuery(windowSize_));
+  request->setTag(kAppViewTag);
+  // The request keeps the screen alive until its answer is handled.
+  request->setTarget(this);
+  request->setResponseCallback(
+      [this](engine::HttpResponse& response) { onHttpRequestCompleted(nullptr, &response); });
+  engine::Services::http().send(request);
+}
+
+void Start_Screen::onHttpRequestCompleted(engine::Node*, engine::HttpResponse* response) {
+  if (!response) return;
+  const engine::HttpRequest* request = response->request();
+  const std::string tag = request ? request->getTag() : std::string();
+  if (!tag.empty()) engine::log("%s completed", tag.c_str());
+
+  const int status = response->status();
+  // A fixed 64-byte text: a long tag is cut short rather than written past the end.
+  char statusText[64];
+  std::snprintf(statusText, sizeof statusText, "HTTP Status Code: %d, tag = %s", status, tag.c_str());
+  engine::log("response code: %d", status);
+  engine::log("response code: %s", statusText);
+  if (status == 200) engine::log("Success. Thank You");
+
+  if (!response->succeeded()) {
+    engine::log("response failed");
+    engine::log("error buffer: %s", response->errorText().c_str());
+    return;
+  }
+  // Through the log, not raw standard output: in a headless run standard output may carry the
+  // trace, and a server's body must not be able to write lines into it.
+  constexpr size_t kMostBodyShown = 4096;
+  const std::string& body = response->body();
+  if (body.size() > kMostBodyShown) {
+    engine::log("Http Test, dump data: %s... (%zu bytes in all)", body.substr(0, kMostBodyShown).c_str(),
+                body.size());
+  } else {
+    engine::log("Http Test, dump data: %s", body.c_str());
+  }
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The title screen, first scene and hub of the game: the title picture in the player's language, the
+// big play button that leads to the salon chooser, the buttons that open the mini-game chooser and
+// the language selection over it, and the sound switch. Building it tells the host the main screen
+// is up, shows the banner and sends the one app-view hit of the visit; its back key closes an open
+// overlay, or else asks the host for the exit page.
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/node/Layer.h"
+
+namespace engine {
+class HttpResponse;
+class Node;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class KOBImage;
+
+class Start_Screen : public engine::Layer {
+ public:
+  // A new scene holding one title screen (null, with a log line, when the screen cannot be built).
+  static engine::Scene* scene();
+  // The screen itself, auto-released; null when init() fails.
+  static Start_Screen* create();
+
+  // The delayed actions of the buttons (run 0.3 s after the tap); `elapsed` is the timer's.
+  void play_call(float elapsed = 0);
+  void Lang_call(float elapsed = 0);
+  void mini_call(float elapsed = 0);
+  void showMore(float elapsed = 0);
+
+  // Answer of the app-view hit: log lines only, nothing else depends on it.
+  void onHttpRequestCompleted(engine::Node* sender, engine::HttpResponse* response);
+
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+  void onBackKey() override;
+
+  // The title picture shown for a LanguageID (11 and anything unknown show the English one).
+  static const char* titlePictureFor(int languageId);
+  // The query of the app-view hit, appended to the endpoint.
+  static std::string appViewQuery(engine::Size windowSize);
+  // Where the sound button rests and where the play button stands (the sound button flies out
+  // from under it).
+  static constexpr float kSoundButtonX = 544, kSoundButtonY = 284;
+  static constexpr float kPlayButtonX = 389, kPlayButtonY = 405;
+  // z-order of the language selection and of the mini-game chooser over this screen.
+  static constexpr int kLanguageOverlayZ = 500000;
+  static constexpr int kMiniGameOverlayZ = 100000;
+  static constexpr const char* kAppViewTag = "POST test1";
+
+ protected:
+  Start_Screen() = default;
+  bool init() override;
+
+ private:
+  bool addPictures();
+  void startSoundButtonFlight();
+  void applySoundSwitchPicture();
+  void wobblePlayButton();
+  void toggleSound();
+  void sendAppViewHit();
+
+  engine::Vec2 touchPoint_;
+  engine::Size windowSize_;
+  float screenFactorX_ = 1;
+  float screenFactorY_ = 1;
+
+  KOBImage* background_ = nullptr;
+  KOBImage* title_ = nullptr;
+  KOBImage* playButton_ = nullptr;
+  KOBImage* soundButton_ = nullptr;
+  KOBImage* miniGameButton_ = nullptr;
+  KOBImage* languageButton_ = nullptr;
+};
