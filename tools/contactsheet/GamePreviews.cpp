@@ -150,11 +150,81 @@ void flappy() {
   addPreview(s);
 }
 
+void frog() {
+  Preview p{"frog"};
+  p.add("Frog_sky.png", 384, 850, 1);
+  p.add("Frog_sun.png", 500, 850, 2);
+  p.add("frog_Cloud1.png", 150, 900, 3);
+  p.add("frog_Cloud3.png", 560, 860, 3);
+  p.add("frog_Cloud5.png", 700, 930, 3);
+  Placement& bank1 = p.add("Frong_Main_Background_change.png", 0, 563, 5);
+  bank1.anchorX = 0;
+  p.add("Frog_river.png", 384, 512, 3);
+  p.add("Frog_river_animtion.png", 0, 320, 4).anchorX = 0;
+  p.add("ColorTap_Box.png", 180, 150, 20);
+  p.add("Frog_Get_Coin.png", 160, 150, 21, 0.5);
+  // the first stand under the frog, one empty slot, then a batch of three
+  for (double x : {384.0, 784.0, 984.0, 1184.0, -16.0, 184.0}) p.add("froge_stand.png", x, 320, 6);
+  p.add("Frog_Get_Coin_Shedow.png", 784, 330, 12, 0.5);
+  p.add("Frog_Get_Coin.png", 784, 330, 12, 0.5);
+  p.add("Frog_Time-plus.png", 184, 330, 12, 0.5);
+  p.add("Water_Ring_Anim13.png", 384, 450, 5);
+  p.add("jelly_jump_Normal.png", 384, 350, 8);
+  p.add("timer_background.png", 600, 900, 20);
+  p.add("timer_foreground.png", 600, 900, 22);
+  p.add("pause-button.png", 600, 750, 100, 0.9);
+  addPreview(p);
+
+  Preview s{"frog_splash"};
+  s.add("Frog_sky.png", 384, 850, 1);
+  s.add("Frong_Main_Background_change.png", 0, 563, 5).anchorX = 0;
+  s.add("Frog_river.png", 384, 512, 3);
+  s.add("froge_stand.png", 584, 320, 6);
+  s.add("froge_stand.png", 184, 320, 6);
+  s.add("Frog_Down_Water_Anim4.png", 384, 350, 7);
+  s.add("jelly_jump_Happy.png", 560, 420, 8);
+  addPreview(s);
+
+  Preview b{"frog_board"};
+  b.add("Frog_sky.png", 384, 850, 1);
+  b.add("Frong_Main_Background_change.png", 0, 563, 5).anchorX = 0;
+  b.add("Frog_river.png", 384, 512, 3);
+  b.add("froge_stand.png", 384, 320, 6);
+  b.add("jelly_jump_Normal.png", 384, 350, 8);
+  b.add("frog_Lev_comp_bg.png", 384, 512, 50).opacity = 130 / 255.0;
+  b.add("ColorTap_Board1.png", 384, 512, 51);
+  b.add("ColorTap_menu.png", 250, 400, 53, 0.8);
+  b.add("ColorTap_Replay.png", 550, 400, 53, 0.8);
+  addPreview(b);
+
+  Preview j{"findjelly"};
+  j.add("findthejellyBACKGROUND.png", 384, 512, 0);
+  j.add("JELLY.png", 558, 512, 0);
+  j.add("POTTY.png", 244, 512, 0);
+  j.add("glass.png", 244, 762, 0);  // lifted after a pick: the potty shows
+  j.add("glass.png", 558, 552, 0);  // at rest over the jelly
+  j.add("pause-button.png", 630, 900, 0);
+  addPreview(j);
+
+  Preview jb{"findjelly_board"};
+  jb.add("findthejellyBACKGROUND.png", 384, 512, 0);
+  jb.add("JELLY.png", 244, 512, 0);
+  jb.add("POTTY.png", 558, 512, 0);
+  jb.add("glass.png", 244, 762, 0);
+  jb.add("glass.png", 558, 762, 0);
+  jb.add("ColorTap_Board1.png", 384, 512, 1);
+  jb.add("ColorTap_menu.png", 204, 412, 1, 0.7);
+  jb.add("ColorTap_Next.png", 384, 412, 1, 0.7);
+  jb.add("ColorTap_Replay.png", 564, 412, 1, 0.7);
+  addPreview(jb);
+}
+
 void registerAll() {
   baseball();
   basketball();
   results();
   flappy();
+  frog();
 }
 
 const PreviewSet games(registerAll);
