@@ -113,6 +113,8 @@ void lockPath(cairo_t* cr, int which) {
 
 }  // namespace
 
+const char* Girl::stamp() { return __DATE__ " " __TIME__; }
+
 void Girl::enterLayer(cairo_t* cr, double centreX, double centreY, double w, double h) {
   cairo_translate(cr, w / 2 - centreX, h / 2 + centreY);
 }

@@ -16,6 +16,9 @@ class Girl {
   // The character layer stands at (-10, 0) in both salon scenes.
   static constexpr double kLayerX = -10;
 
+  // Changes whenever the girl's drawing is rebuilt (see ASSETGEN_SOURCE_STAMP in Registry.h).
+  static const char* stamp();
+
   // Key points of the face, in layer space.
   static constexpr double kFaceX = 405, kFaceY = 585;
   static constexpr double kEyeRightX = 338, kEyeLeftX = 476, kEyeY = 570;  // her right eye is on screen left

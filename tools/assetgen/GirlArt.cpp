@@ -11,7 +11,7 @@ namespace assetgen {
 
 namespace {
 
-const char* kRecipe = "girl-v1";
+const std::string kRecipe = std::string("girl|") + ASSETGEN_SOURCE_STAMP + Girl::stamp();
 
 // A part picture: `file` shown centred on layer point (x, y), drawn by `part` in layer space.
 void addPart(const std::string& file, double x, double y, std::function<void(cairo_t*)> part) {

@@ -15,6 +15,8 @@ void whiteShape(cairo_t* cr, double r) {
 }
 }  // namespace
 
+const char* iconsStamp() { return __DATE__ " " __TIME__; }
+
 void iconPlay(cairo_t* cr, double cx, double cy, double r) {
   cairo_save(cr);
   cairo_translate(cr, cx + r * 0.12, cy);

@@ -8,6 +8,9 @@
 
 namespace assetgen {
 
+// Changes whenever the icons are rebuilt (see ASSETGEN_SOURCE_STAMP in Registry.h).
+const char* iconsStamp();
+
 void iconPlay(cairo_t* cr, double cx, double cy, double r);
 void iconSpeaker(cairo_t* cr, double cx, double cy, double r, bool on);
 void iconGear(cairo_t* cr, double cx, double cy, double r);

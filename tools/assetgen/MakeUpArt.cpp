@@ -19,7 +19,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-const char* kRecipe = "makeup-v1";
+const std::string kRecipe = std::string("makeup|") + ASSETGEN_SOURCE_STAMP + Girl::stamp() + salonKitStamp();
 
 using G = Girl;
 using ItemFn = std::function<void(cairo_t*)>;

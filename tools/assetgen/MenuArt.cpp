@@ -13,8 +13,7 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Bump when the drawing changes so the stamps redo this family.
-const char* kRecipe = "menus-v1";
+const std::string kRecipe = std::string("menus|") + ASSETGEN_SOURCE_STAMP + iconsStamp();
 
 void paintVertical(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom) {
   cairo_new_path(cr);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Sizes.h"
+#include "Style.h"
 
 namespace assetgen {
 
@@ -18,7 +19,7 @@ void addPicture(const std::string& family, const std::string& recipe, const std:
   Job job;
   job.file = file;
   job.family = family;
-  job.recipe = recipe + "|" + std::to_string(w) + "x" + std::to_string(h);
+  job.recipe = recipe + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + drawingKitStamp();
   job.make = [w, h, draw, file](const std::string& out) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// A text that changes whenever the translation unit it is expanded in is recompiled, that is when
+// its source or a header it includes changed. Family files put it in their recipe, so editing a
+// drawing redoes that family's pictures without a hand-kept version number, while a rebuild that
+// changed nothing redoes nothing.
+#define ASSETGEN_SOURCE_STAMP __DATE__ " " __TIME__
+
 namespace assetgen {
 
 struct Job {
@@ -25,7 +31,9 @@ struct Job {
 void addJob(Job job);
 std::vector<Job>& jobs();
 
-// Draws a picture of w x h pixels with cairo and writes it as PNG (transparent background).
+// Draws a picture of w x h pixels with cairo and writes it as PNG (transparent background). Every
+// picture's recipe also carries the drawing kit's stamp (Style.h), so a change of the kit redoes
+// all pictures.
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 void addPicture(const std::string& family, const std::string& recipe, const std::string& file, int w, int h,
                 DrawFn draw);

@@ -12,6 +12,8 @@ constexpr double kPi = 3.14159265358979323846;
 using G = Girl;
 }  // namespace
 
+const char* salonKitStamp() { return __DATE__ " " __TIME__; }
+
 // A tall tool shelf with four boards, one under each icon; `iconYs` are the icons' picture y.
 void drawToolPanel(cairo_t* cr, double w, double h, const double* iconYs, int count, const Rgb& color) {
   cairo_new_path(cr);

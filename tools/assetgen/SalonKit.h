@@ -7,6 +7,9 @@
 
 namespace assetgen {
 
+// Changes whenever the kit is rebuilt (see ASSETGEN_SOURCE_STAMP in Registry.h).
+const char* salonKitStamp();
+
 // A tall shelf with one board under each icon; `iconYs` are the icons' picture y.
 void drawToolPanel(cairo_t* cr, double w, double h, const double* iconYs, int count, const Rgb& color);
 // A jar standing on `by` with its content heaped above the rim.

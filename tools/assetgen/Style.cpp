@@ -32,6 +32,8 @@ void fillWithPattern(cairo_t* cr, cairo_pattern_t* p) {
 
 }  // namespace
 
+const char* drawingKitStamp() { return __DATE__ " " __TIME__; }
+
 Rgb Rgb::mix(const Rgb& other, double t) const {
   return Rgb{r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a + (other.a - a) * t};
 }

@@ -25,6 +25,9 @@ struct Rgb {
   Rgb withAlpha(double alpha) const { return Rgb{r, g, b, alpha}; }
 };
 
+// Changes whenever the kit is rebuilt (see ASSETGEN_SOURCE_STAMP in Registry.h).
+const char* drawingKitStamp();
+
 // 0xRRGGBB to a colour.
 constexpr Rgb hex(unsigned rgb, double alpha = 1.0) {
   return Rgb{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
