@@ -219,12 +219,56 @@ void frog() {
   addPreview(jb);
 }
 
+void footballPitch(Preview& p, double targetX) {
+  p.add("footballsky.png", 384, 900, 0);
+  p.add("footballcloud1.png", 100, 950, 0);
+  p.add("footballcloud2.png", 420, 950, 0);
+  p.add("footballcloud3.png", 620, 950, 0);
+  p.add("footballbackground.png", 384, 512, 0);
+  p.add("footballsun.png", 700, 920, 0);
+  p.add("footballnet.png", 384, 750, 0);
+  p.add("footballtarget.png", targetX, 770, 0);
+  p.add("footballside.png", 74, 630, 0);
+  p.add("footballside.png", 700, 630, 0);
+}
+
+void football() {
+  Preview p{"football"};
+  footballPitch(p, 500);
+  p.add("mainShadow-1.png", 360, 700, 1, 0.7);
+  p.add("footballjellyHappy.png", 384, 700, 1, 0.7);
+  p.add("football.png", 384, 150, 2);
+  p.add("ColorTap_Box.png", 360, 935, 8, 0.9);
+  p.add("pause-button.png", 150, 930, 0, 0.8);
+  addPreview(p);
+
+  // the judging moment of two shots: row 4 (a goal with the target at 580) and row 13 (a save)
+  Preview g{"football_goal"};
+  footballPitch(g, 580);
+  Placement& shadow = g.add("mainShadow-1.png", 526, 700, 1, 0.7);
+  shadow.rotation = 45;
+  Placement& keeper = g.add("footballjellyNormal.png", 550, 700, 1, 0.7);
+  keeper.rotation = 45;
+  g.add("football.png", 570, 760, 2, 0.5);
+  addPreview(g);
+
+  Preview s{"football_save"};
+  footballPitch(s, 384);
+  Placement& shadow2 = s.add("mainShadow-1.png", 256, 700, 1, 0.7);
+  shadow2.rotation = -45;
+  Placement& keeper2 = s.add("footballjellyHappy.png", 280, 700, 1, 0.7);
+  keeper2.rotation = -45;
+  s.add("football.png", 230, 790, 2, 0.5);
+  addPreview(s);
+}
+
 void registerAll() {
   baseball();
   basketball();
   results();
   flappy();
   frog();
+  football();
 }
 
 const PreviewSet games(registerAll);
