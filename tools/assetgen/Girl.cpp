@@ -453,23 +453,29 @@ void Girl::lock(cairo_t* cr, int which, const Rgb& color) {
   fillVertical(cr, 800, 600, color.lighter(0.25), color);
   strokeOutline(cr, 3.5);
   cairo_new_path(cr);
-  // a strand line along the lock
-  setColor(cr, color.darker(0.3).withAlpha(0.7));
-  cairo_set_line_width(cr, 2);
+  // strand lines along the lock and a shine, so it reads as a lock of hair
   cairo_save(cr);
+  lockPath(cr, which);
+  cairo_clip(cr);
   if (which == 1) {
     cairo_translate(cr, 2 * kFaceX, 0);
     cairo_scale(cr, -1, 1);
   }
-  if (which == 2) {
-    moveTo(cr, 330, 788);
-    curveTo(cr, 285, 770, 258, 730, 248, 690);
-  } else {
-    moveTo(cr, 330, 752);
-    curveTo(cr, 290, 730, 268, 690, 258, 630);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = -1; i <= 1; ++i) {
+    const double d = i * 9;
+    if (which == 2) {
+      moveTo(cr, 336 + d, 792);
+      curveTo(cr, 288 + d, 772, 260 + d, 732, 248 + d, 680);
+    } else {
+      moveTo(cr, 336 + d, 756);
+      curveTo(cr, 292 + d, 728, 270 + d, 690, 258 + d, 622);
+    }
+    setColor(cr, i == 0 ? palette::white.withAlpha(0.35) : color.darker(0.3).withAlpha(0.7));
+    cairo_set_line_width(cr, i == 0 ? 5 : 2);
+    cairo_stroke(cr);
   }
   cairo_restore(cr);
-  cairo_stroke(cr);
   cairo_restore(cr);
 }
 

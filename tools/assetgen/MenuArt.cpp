@@ -128,6 +128,31 @@ void drawTitleBackground(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w, 760);
   strokeOutline(cr, 5);
   cairo_new_path(cr);
+  // a round rug with a heart border
+  cairo_new_path(cr);
+  ellipsePath(cr, 384, 900, 230, 70);
+  fillRadial(cr, 384, 900, 230, palette::lilac.lighter(0.4), palette::violet.lighter(0.2));
+  strokeOutline(cr, 5);
+  cairo_new_path(cr);
+  ellipsePath(cr, 384, 900, 196, 52);
+  setColor(cr, palette::white.withAlpha(0.7));
+  const double dash[] = {14, 12};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  const Rgb polish[] = {palette::red, palette::hotPink, palette::sky, palette::gold, palette::mint};
+  for (int i = 0; i < 5; ++i) {
+    const double bx = 250 + i * 67, by = 905 + (i % 2) * 12;
+    cairo_new_path(cr);
+    roundedRectPath(cr, bx - 17, by - 34, 34, 38, 10);
+    fillLinear(cr, bx - 17, 0, bx + 17, 0, polish[i].lighter(0.3), polish[i].darker(0.1));
+    strokeOutline(cr, 3.5);
+    cairo_new_path(cr);
+    roundedRectPath(cr, bx - 8, by - 58, 16, 26, 5);
+    softShape(cr, palette::outline.lighter(0.25), 3);
+    glossHighlight(cr, bx - 7, by - 22, 4, 9, 0.8);
+  }
   awning(cr, w, 70, palette::hotPink, palette::white);
   pottedPlant(cr, 80, 960, 0.9);
   pottedPlant(cr, 690, 960, 0.9);
@@ -351,6 +376,12 @@ void drawLanguageBox(cairo_t* cr, double w, double h) {
   drawButton(cr, 84, 84, b, [](cairo_t* c, double x, double y, double r) { iconGlobe(c, x, y, r); });
   cairo_restore(cr);
   drawConfetti(cr, 40, h - 90, w - 80, 40, 8, 5, 10, 18);
+  const double ex = 580 - 74, ey = 892 - 240;
+  drawHeart(cr, ex - 24, ey + 6, 46, palette::hotPink);
+  drawHeart(cr, ex + 28, ey - 10, 34, palette::violet);
+  drawStar(cr, ex + 30, ey + 34, 18);
+  drawStar(cr, ex - 40, ey - 36, 14, palette::sky);
+  drawSparkle(cr, ex + 6, ey - 46, 24);
 }
 
 void drawMiniGamePopUp(cairo_t* cr, double w, double h) {
@@ -718,8 +749,13 @@ void badgeRing(cairo_t* cr, double w, double h, const Rgb& ring, const Rgb& face
     ellipsePath(cr, cx + (r - 14) * std::cos(a), cy + (r - 14) * std::sin(a), 16, 16);
   }
   ellipsePath(cr, cx, cy, r - 14, r - 14);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  softShape(cr, ring, 4);
+  // outline first, fill over it: the scallops then share one outer outline
+  setColor(cr, palette::outline);
+  cairo_set_line_width(cr, 8);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  softFill(cr, ring);
+  cairo_new_path(cr);
   ellipsePath(cr, cx, cy, r - 30, r - 30);
   fillRadial(cr, cx, cy - r * 0.3, r, face.lighter(0.5), face);
   strokeOutline(cr, 4);
@@ -739,13 +775,19 @@ void drawSpaBadge(cairo_t* cr, double w, double h) {
   }
   cairo_new_path(cr);
   miniGirl(cr, cx, cy - 6, 150, true, palette::hair);
-  // a green face-mask dab and a cucumber slice on the cheek
+  // a cucumber slice beside her
   cairo_new_path(cr);
-  ellipsePath(cr, cx - 48, cy + 30, 18, 18);
-  softShape(cr, palette::lime, 3);
-  ellipsePath(cr, cx - 48, cy + 30, 11, 11);
-  fillColor(cr, palette::lime.lighter(0.5));
+  ellipsePath(cr, cx - 92, cy + 50, 22, 22);
+  softShape(cr, palette::green, 3);
+  ellipsePath(cr, cx - 92, cy + 50, 15, 15);
+  fillColor(cr, palette::lime.lighter(0.45));
   cairo_new_path(cr);
+  setColor(cr, palette::green.darker(0.2));
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx - 92 + 8 * std::cos(i * kPi / 3), cy + 50 + 8 * std::sin(i * kPi / 3), 2, 0, 2 * kPi);
+  }
+  cairo_fill(cr);
   drawSparkle(cr, cx + 70, cy - 60, 30);
   drawSparkle(cr, cx - 80, cy - 70, 20);
   // a towel roll with a flower at the bottom

@@ -745,7 +745,7 @@ void registerSpa() {
     syringeAt(cr, 12, h - 16, -std::atan2(h - 32, w - 30), 70, false);
   });
   addPicture(f, kRecipe, "ela_phase1_panel-perfume.png",
-             [](cairo_t* cr, double w, double h) { perfumeBottle(cr, w / 2 - 12, h - 8, h * 0.66, false); });
+             [](cairo_t* cr, double w, double h) { perfumeBottle(cr, w / 2 - 16, h - 8, h * 0.6, false); });
 
   // held tools
   addPicture(f, kRecipe, "ela_phase1_hair-cream-brush.png", hairBrush);
