@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "engine/transition/TransitionFactory.h"
+#include "engine/transition/TransitionScene.h"
 
 void KOBNavigation::presentView(engine::Scene* scene) {
   engine::Director::getInstance()->replaceScene(scene);
@@ -18,10 +20,13 @@ void KOBNavigation::presentView(engine::Scene* scene, KOBTransition transition, 
     engine::log("KOBNavigation: no scene to present");
     return;
   }
-  // Until the engine's transitions are part of the build the change happens without the effect.
-  engine::log("KOBNavigation: transition %d of %.2f s not available, presenting directly", kind,
-              static_cast<double>(duration));
-  engine::Director::getInstance()->replaceScene(scene);
+  engine::TransitionScene* through = engine::createTransition(kind, duration, scene);
+  if (!through) {
+    engine::log("KOBNavigation: transition %d could not be made; presenting directly", kind);
+    engine::Director::getInstance()->replaceScene(scene);
+    return;
+  }
+  engine::Director::getInstance()->replaceScene(through);
 }
 
 void KOBNavigation::pushView(engine::Scene* scene) { engine::Director::getInstance()->pushScene(scene); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/node/Scene.h"
+#include "engine/transition/TransitionScene.h"
 #include "game/GameFixture.h"
 #include "toolkit/KOBNavigation.h"
 
@@ -102,13 +103,29 @@ TEST_F(KOBNavigationTest, TransitionKindsOutsideTheTableChangeNothing) {
   }
 }
 
-TEST_F(KOBNavigationTest, TheGamesTransitionLandsOnTheNewScene) {
+TEST_F(KOBNavigationTest, TheGamesTransitionShowsTheEffectThenHandsOverToTheNewScene) {
   Screen next = makeScreen();
   KOBNavigation::presentView(next.scene, KOBTransition::ProgressVertical, 0.5f);
+  stepFrames(1);
+  auto* through = dynamic_cast<engine::TransitionScene*>(running());
+  ASSERT_NE(through, nullptr) << "the change goes through a transition";
+  EXPECT_EQ(through->reportedScene(), next.scene);
+  EXPECT_FLOAT_EQ(through->getDuration(), 0.5f);
   advance(0.5);
   stepFrames(2);
-  EXPECT_EQ(running()->reportedScene(), next.scene);
+  EXPECT_EQ(running(), next.scene);
   EXPECT_EQ(depth(), 1u);
+}
+
+TEST_F(KOBNavigationTest, EveryKindLandsOnTheNewScene) {
+  for (int kind = 0; kind < kKOBTransitionCount; ++kind) {
+    Screen next = makeScreen();
+    KOBNavigation::presentView(next.scene, static_cast<KOBTransition>(kind), 0.2f);
+    advance(0.2);
+    stepFrames(3);
+    EXPECT_EQ(running(), next.scene) << "kind " << kind;
+    EXPECT_EQ(depth(), 1u) << "kind " << kind;
+  }
 }
 
 }  // namespace
