@@ -1,7 +1,35 @@
+// lumisalon: the game in a window, or QA's headless driver (see --help).
 #include <cstdio>
 
-// Placeholder until the driver lands: the executable exists so that the build and tests link.
-int main() {
-  std::puts("lumisalon: not yet playable");
-  return 0;
+#include "OptionsParser.h"
+#include "Program.h"
+#include "app/BuildSettings.h"
+#include "app/SalonApp.h"
+
+int main(int argc, char** argv) {
+  const driver::ParsedOptions parsed = driver::OptionsParser::parse(argc, argv);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "lumisalon: %s (see --help)\n", parsed.error.c_str());
+    return 2;
+  }
+  const driver::DriverOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(driver::OptionsParser::helpText("lumisalon").c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("lumisalon %s\n", LUMI_VERSION);
+    return 0;
+  }
+  if (!options.analyticsUrl.empty() && !settings::setAnalyticsEndpoint(options.analyticsUrl)) {
+    std::fprintf(stderr, "lumisalon: --analytics-url %s is not an endpoint the game can use\n",
+                 options.analyticsUrl.c_str());
+    return 2;
+  }
+
+  driver::ProgramSettings programSettings;
+  programSettings.hostActivityClass = settings::HostActivityClass;
+  programSettings.version = LUMI_VERSION;
+  SalonApp app;
+  return driver::Program::run(options, app, programSettings);
 }

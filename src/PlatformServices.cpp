@@ -1,0 +1,61 @@
+#include "PlatformServices.h"
+
+#include "engine/audio/MixerSoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HeadlessExitPrompt.h"
+#include "engine/host/MessageBridge.h"
+#include "engine/host/SdlExitPrompt.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/SystemDevice.h"
+#include "engine/storage/FileKeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+
+namespace driver {
+
+PlatformServices::PlatformServices(const ServiceSetup& setup) {
+  using engine::MixerSoundEngine;
+  sound_ = std::make_unique<MixerSoundEngine>(setup.headless ? MixerSoundEngine::Output::None
+                                                             : MixerSoundEngine::Output::Device);
+
+  dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath() : setup.dataDir;
+  if (dataDir_.empty()) {
+    engine::log("settings: no home folder to keep them in; this run keeps them in memory only");
+    store_ = std::make_unique<engine::MemoryKeyValueStore>();
+  } else {
+    store_ = std::make_unique<engine::FileKeyValueStore>(dataDir_);
+  }
+
+  http_ = std::make_unique<engine::CurlHttpClient>();
+  http_->setDeterministic(setup.deterministicHttp);
+
+  if (setup.headless) {
+    prompt_ = std::make_unique<engine::HeadlessExitPrompt>();
+  } else {
+    prompt_ = std::make_unique<engine::SdlExitPrompt>(setup.window);
+  }
+  host_ = std::make_unique<engine::DesktopHost>(setup.hostActivityClass, *prompt_);
+  messages_ = std::make_unique<engine::MessageBridge>();
+  device_ = std::make_unique<engine::SystemDevice>(setup.language);
+
+  previousSound_ = engine::Services::setSound(sound_.get());
+  previousStore_ = engine::Services::setStore(store_.get());
+  previousHttp_ = engine::Services::setHttp(http_.get());
+  previousHost_ = engine::Services::setHost(host_.get());
+  previousMessages_ = engine::Services::setMessages(messages_.get());
+  previousDevice_ = engine::Services::setDevice(device_.get());
+}
+
+PlatformServices::~PlatformServices() {
+  http_->shutdown();
+  engine::Services::setSound(previousSound_);
+  engine::Services::setStore(previousStore_);
+  engine::Services::setHttp(previousHttp_);
+  engine::Services::setHost(previousHost_);
+  engine::Services::setMessages(previousMessages_);
+  engine::Services::setDevice(previousDevice_);
+}
+
+}  // namespace driver

@@ -1,0 +1,74 @@
+#pragma once
+// The real services of one run, installed into engine::Services for as long as this object lives:
+// the sound engine (with the audio device in the window, silent headless), the stored settings in
+// the data folder, the HTTP client, the desktop host with its exit page, the message bridge and
+// the device. Headless runs differ only where they must (no device, no dialog, HTTP answers at a
+// fixed frame), so a scene behaves the same in the window and in a script.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+class DesktopHost;
+class Device;
+class ExitPrompt;
+class HostBridge;
+class HttpClient;
+class KeyValueStore;
+class MessageBridge;
+class SoundEngine;
+}  // namespace engine
+
+namespace driver {
+
+struct ServiceSetup {
+  bool headless = true;
+  // The host class the desktop host answers for (the game's build setting).
+  std::string hostActivityClass;
+  // Two-letter device language; empty: from the locale.
+  std::string language;
+  // Folder of the stored settings; empty: the XDG default.
+  std::string dataDir;
+  // HTTP answers arrive at the start of the frame after their request (headless, and recording).
+  bool deterministicHttp = true;
+  // The window the exit page belongs to (window runs).
+  SDL_Window* window = nullptr;
+};
+
+class PlatformServices {
+ public:
+  explicit PlatformServices(const ServiceSetup& setup);
+  // Puts back what was installed before and shuts the HTTP client down (never waits long).
+  ~PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+
+  engine::SoundEngine& sound() { return *sound_; }
+  engine::KeyValueStore& store() { return *store_; }
+  engine::HttpClient& http() { return *http_; }
+  engine::DesktopHost& host() { return *host_; }
+  engine::MessageBridge& messages() { return *messages_; }
+  engine::Device& device() { return *device_; }
+  // Where the settings are kept (empty when only in memory).
+  const std::string& dataDir() const { return dataDir_; }
+
+ private:
+  std::string dataDir_;
+  std::unique_ptr<engine::ExitPrompt> prompt_;
+  std::unique_ptr<engine::SoundEngine> sound_;
+  std::unique_ptr<engine::KeyValueStore> store_;
+  std::unique_ptr<engine::HttpClient> http_;
+  std::unique_ptr<engine::DesktopHost> host_;
+  std::unique_ptr<engine::MessageBridge> messages_;
+  std::unique_ptr<engine::Device> device_;
+
+  engine::SoundEngine* previousSound_ = nullptr;
+  engine::KeyValueStore* previousStore_ = nullptr;
+  engine::HttpClient* previousHttp_ = nullptr;
+  engine::HostBridge* previousHost_ = nullptr;
+  engine::MessageBridge* previousMessages_ = nullptr;
+  engine::Device* previousDevice_ = nullptr;
+};
+
+}  // namespace driver

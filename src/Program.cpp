@@ -1,0 +1,84 @@
+#include "Program.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "HeadlessRunner.h"
+#include "ResourceLocator.h"
+#include "ScriptParser.h"
+#include "Session.h"
+#include "TraceWriter.h"
+#include "WindowFrontEnd.h"
+
+namespace driver {
+
+int Program::run(const DriverOptions& options, engine::Application& app, const ProgramSettings& settings) {
+  ParsedScript script;
+  if (!options.scriptPath.empty()) {
+    script = ScriptParser::parseFile(options.scriptPath);
+    if (!script.ok()) {
+      const std::string where = options.scriptPath == "-" ? "standard input" : options.scriptPath;
+      if (script.error->line > 0) {
+        std::fprintf(stderr, "lumisalon: %s:%d: %s\n", where.c_str(), script.error->line,
+                     script.error->message.c_str());
+      } else {
+        std::fprintf(stderr, "lumisalon: %s: %s\n", where.c_str(), script.error->message.c_str());
+      }
+      return 2;
+    }
+  }
+
+  std::unique_ptr<TraceWriter> trace;
+  if (!options.tracePath.empty()) {
+    std::string error;
+    trace = TraceWriter::openFile(options.tracePath, error);
+    if (!trace) {
+      std::fprintf(stderr, "lumisalon: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  SessionSetup setup;
+  setup.services.headless = options.headless;
+  setup.services.hostActivityClass = settings.hostActivityClass;
+  setup.services.language = options.language;
+  setup.services.dataDir = options.dataDir;
+  setup.services.deterministicHttp = options.headless;
+  setup.userAssetFolder = options.assetsDir;
+  setup.builtInAssetFolders =
+      settings.builtInAssetFolders.empty() ? ResourceLocator::builtInFolders() : settings.builtInAssetFolders;
+  setup.seed = options.seed;
+  setup.trace = trace.get();
+
+  const std::vector<ScriptCommand>* commands = options.scriptPath.empty() ? nullptr : &script.commands;
+  int status = 0;
+  if (options.headless) {
+    Session session(app, setup);
+    HeadlessRun run;
+    run.script = commands;
+    run.frameLimit = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    status = HeadlessRunner::run(session, run);
+  } else {
+    WindowRun run;
+    run.session = setup;
+    run.script = commands;
+    run.frameLimit = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.recordPath = options.recordPath;
+    run.version = settings.version;
+    status = WindowFrontEnd::run(app, run);
+  }
+
+  if (trace) {
+    trace->flush();
+    if (!trace->healthy()) {
+      std::fprintf(stderr, "lumisalon: the trace %s could not be written completely\n",
+                   options.tracePath.c_str());
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace driver

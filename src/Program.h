@@ -1,0 +1,30 @@
+#pragma once
+// The whole `lumisalon` run after the command line is parsed: reads and checks the script, opens
+// the trace, finds the assets, and hands the application to the headless driver or the window.
+// The executable's main() and the tests both come through here, so a test runs exactly what QA
+// runs, with an application of its own.
+#include <string>
+
+#include "OptionsParser.h"
+
+namespace engine {
+class Application;
+}
+
+namespace driver {
+
+struct ProgramSettings {
+  // The host class the desktop host answers for.
+  std::string hostActivityClass;
+  std::string version;
+  // Built-in asset folders; empty: found from the executable's location.
+  std::vector<std::string> builtInAssetFolders;
+};
+
+class Program {
+ public:
+  // Exit status: 0 the run finished, 1 the game could not run, 2 a bad script or output file.
+  static int run(const DriverOptions& options, engine::Application& app, const ProgramSettings& settings);
+};
+
+}  // namespace driver

@@ -1,0 +1,60 @@
+#pragma once
+// Reads a driver script: one command a line, `#` starts a comment, blank lines are ignored.
+//
+//   wait S            advance S seconds (rounded to whole frames)
+//   frames N          advance N frames
+//   down X Y [ID]     finger ID (default 0) touches design point (X, Y); also move, up
+//   tap X Y           down, one frame, up
+//   back              the back key
+//   host NAME         a message from the host
+//   background        the application leaves the foreground; foreground brings it back
+//   dump              the running scene's node tree into the trace
+//   screenshot FILE   the current frame into a PNG file
+//
+// The whole script is read before anything runs, so a mistake on line 40 stops the run before
+// line 1 has done anything: a half-run script would leave QA a trace that looks like a result.
+// The same rules turn a command back into its line, which is how the window records a session.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScriptCommand.h"
+
+namespace driver {
+
+struct ScriptError {
+  int line = 0;  // 1-based; 0 when the script as a whole could not be read
+  std::string message;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::optional<ScriptError> error;  // set when the script must not run
+  bool ok() const { return !error.has_value(); }
+};
+
+class ScriptParser {
+ public:
+  // Longest single wait or frame count: a day of play. A larger one is a typing mistake, and would
+  // keep a headless run busy for hours.
+  static constexpr int64_t kMaxFrames = 60LL * 60 * 60 * 24;
+  // Highest finger id.
+  static constexpr int kMaxFinger = 1000;
+
+  // Parses a whole script text; stops at the first bad line.
+  static ParsedScript parse(const std::string& text);
+  // One line (without its newline); nullopt for a blank or comment-only line, the error otherwise.
+  static std::optional<ScriptCommand> parseLine(const std::string& line, int lineNumber, ScriptError& error);
+  // Reads `path` ("-" for standard input) and parses it.
+  static ParsedScript parseFile(const std::string& path);
+
+  // The script line of `command` (no newline). Numbers are written so that they read back to the
+  // same value, so a formatted command parses to the command itself.
+  static std::string formatLine(const ScriptCommand& command);
+  // Seconds of a whole number of frames, as short as reads back to those frames ("0.5", "0.0167").
+  static std::string secondsForFrames(int64_t frames);
+  // Shortest text that reads back to the same float ("383.5", "12").
+  static std::string formatCoordinate(float value);
+};
+
+}  // namespace driver

@@ -1,0 +1,33 @@
+#pragma once
+// Plays a parsed script into a session: before each frame it runs the commands that are due (every
+// command up to the next one that takes time) and says whether the frame should run. `tap X Y` is
+// `down X Y`, one frame, `up X Y`; `wait S` is S seconds of whole frames.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ScriptCommand.h"
+
+namespace driver {
+
+class Session;
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(const std::vector<ScriptCommand>& commands);
+
+  // Runs what is due before the next frame. True when a frame should run now; false once the
+  // script is over (its last command has run).
+  bool prepareFrame(Session& session);
+  bool finished() const { return next_ >= steps_.size() && framesLeft_ == 0; }
+  // Frames the whole script advances.
+  int64_t totalFrames() const { return totalFrames_; }
+
+ private:
+  std::vector<ScriptCommand> steps_;  // taps expanded, waits as frames
+  size_t next_ = 0;
+  int64_t framesLeft_ = 0;
+  int64_t totalFrames_ = 0;
+};
+
+}  // namespace driver

@@ -1,0 +1,190 @@
+#include "Session.h"
+
+#include <filesystem>
+#include <random>
+
+#include "TraceHooks.h"
+#include "TraceWriter.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/host/MessageBridge.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/node/Scene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace driver {
+
+Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app), trace_(setup.trace) {
+  if (trace_) {
+    trace_->setFrame(0);
+    hooks_ = std::make_unique<TraceHooks>(*trace_);
+  }
+  if (setup.seed) {
+    seed_ = *setup.seed;
+  } else {
+    seed_ = std::random_device{}();
+    engine::log("driver: no --seed given, this run uses --seed %u", seed_);
+  }
+  engine::seedRandom(seed_);
+
+  setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
+  services_ = std::make_unique<PlatformServices>(setup.services);
+
+  director_ = engine::Director::getInstance();
+  director_->setDrawEveryFrame(false);
+  if (hooks_) hooks_->attachObservers(*director_);
+  frameHook_ = engine::Services::attachToDirector(*director_);
+}
+
+void Session::setSearchPath(const std::string& userFolder, const std::vector<std::string>& builtIn) {
+  std::vector<std::string> folders;
+  if (!userFolder.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(userFolder, ec)) {
+      engine::log("assets: --assets %s is not a folder", userFolder.c_str());
+    }
+    folders.push_back(userFolder);
+  }
+  if (builtIn.empty()) {
+    engine::log(
+        "assets: no Resources folder beside the executable or in ../share/lumisalon; pictures and "
+        "sounds will be missing (--assets DIR names one)");
+  }
+  folders.insert(folders.end(), builtIn.begin(), builtIn.end());
+  engine::FileUtils::instance().setSearchPaths(std::move(folders));
+}
+
+Session::~Session() {
+  if (trace_) trace_->flush();
+  director_->removeFrameStartHook(frameHook_);
+  director_->setRenderer(nullptr);
+  // Silence the trace first: what the teardown logs is not part of the run.
+  hooks_.reset();
+  engine::Director::reset();
+  services_.reset();
+  offscreen_.reset();
+}
+
+bool Session::launch() {
+  if (!app_.applicationDidFinishLaunching()) {
+    engine::log("driver: the application could not start");
+    return false;
+  }
+  return true;
+}
+
+void Session::runFrame() {
+  ++frame_;
+  if (trace_) trace_->setFrame(frame_);
+  director_->step(kFrameSeconds);
+  if (trace_) trace_->flush();
+}
+
+bool Session::ended() const { return director_->isEnded(); }
+
+void Session::apply(const ScriptCommand& command) {
+  if (commandObserver_) commandObserver_(frame_, command);
+  engine::TouchDispatcher& touches = *director_->getTouchDispatcher();
+  const engine::Vec2 point{command.x, command.y};
+  switch (command.kind) {
+    case CommandKind::Down:
+      touches.queueTouchDown(command.finger, point);
+      break;
+    case CommandKind::Move:
+      touches.queueTouchMove(command.finger, point);
+      break;
+    case CommandKind::Up:
+      touches.queueTouchUp(command.finger, point);
+      break;
+    case CommandKind::Back:
+      director_->getKeypadDispatcher()->queueBackKey();
+      break;
+    case CommandKind::Host:
+      engine::Services::messages().post(command.text);
+      break;
+    case CommandKind::Background:
+      enterBackground();
+      break;
+    case CommandKind::Foreground:
+      enterForeground();
+      break;
+    case CommandKind::Dump:
+      dump();
+      break;
+    case CommandKind::Screenshot:
+      screenshot(command.text);
+      break;
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+    case CommandKind::Tap:
+      engine::log("driver: a command that takes frames reached the session directly; ignored");
+      break;
+  }
+}
+
+void Session::enterBackground() {
+  if (inBackground_) {
+    engine::log("driver: background while already in the background; ignored");
+    return;
+  }
+  inBackground_ = true;
+  // A finger down when the application leaves would otherwise stay down for ever.
+  director_->getTouchDispatcher()->cancelAll(director_->getRunningScene());
+  app_.applicationDidEnterBackground();
+}
+
+void Session::enterForeground() {
+  if (!inBackground_) {
+    engine::log("driver: foreground while already in the foreground; ignored");
+    return;
+  }
+  inBackground_ = false;
+  app_.applicationWillEnterForeground();
+}
+
+void Session::dump() {
+  if (!trace_) {
+    if (!warnedNoTrace_) engine::log("driver: dump has nowhere to go without --trace");
+    warnedNoTrace_ = true;
+    return;
+  }
+  engine::Scene* running = director_->getRunningScene();
+  trace_->dump(running ? running->reportedScene() : nullptr);
+}
+
+void Session::setRenderer(engine::Renderer* renderer) {
+  renderer_ = renderer;
+  director_->setRenderer(renderer);
+  director_->setDrawEveryFrame(renderer != nullptr);
+}
+
+bool Session::screenshot(const std::string& path) {
+  engine::Renderer* renderer = renderer_;
+  if (!renderer) {
+    if (!offscreen_) {
+      engine::SdlRenderer::Options options;
+      options.mode = engine::SdlRenderer::Mode::Offscreen;
+      options.design = director_->getWinSize();
+      offscreen_ = engine::SdlRenderer::create(options);
+    }
+    renderer = offscreen_.get();
+  }
+  if (!renderer) {
+    engine::log("screenshot: nothing can draw here, %s not written", path.c_str());
+    ++failedScreenshots_;
+    return false;
+  }
+  if (!engine::Screenshot::saveFrame(*director_, *renderer, path)) {
+    ++failedScreenshots_;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace driver

@@ -1,0 +1,47 @@
+#pragma once
+// Desktop play: a resizable window showing the 768 x 1024 design area with the no-border mapping
+// (scaled to fit the screen at start, centred, overflow cropped), the mouse and a touch screen as
+// touches, the back key, F11 for full screen, the background and foreground handlers as the window
+// loses and regains focus. The game still advances exactly 1/60 s a frame, paced to the wall
+// clock, so what the player did replays headless frame for frame (--record).
+//
+// Without a display it says so in one line and suggests --headless, rather than failing somewhere
+// inside SDL.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScriptCommand.h"
+#include "Session.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Application;
+}
+
+namespace driver {
+
+struct WindowRun {
+  SessionSetup session;
+  const std::vector<ScriptCommand>* script = nullptr;
+  std::optional<int64_t> frameLimit;
+  std::string screenshotPath;
+  std::string recordPath;
+  // Shown in the recording's header, with the seed and language a replay needs.
+  std::string version;
+};
+
+class WindowFrontEnd {
+ public:
+  // The window's starting share of the screen's usable height (or width).
+  static constexpr float kScreenShare = 0.9f;
+
+  // Exit status: 0 when the player closed the window (or the run ended), 1 when there is no display
+  // or the game could not start, 2 when the recording cannot be written.
+  static int run(engine::Application& app, WindowRun& run);
+
+  // The starting window size: the design area scaled (never up) to kScreenShare of `usable`.
+  static engine::Size initialWindowSize(engine::Size design, engine::Size usable);
+};
+
+}  // namespace driver
