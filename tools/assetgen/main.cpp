@@ -34,13 +34,18 @@ std::map<std::string, std::string> readStamps(const fs::path& file) {
   return stamps;
 }
 
+// A stamp file that cannot be written only costs a full redo next time, so it is reported, not fatal.
 void writeStamps(const fs::path& file, const std::map<std::string, std::string>& stamps) {
   const fs::path tmp = file.string() + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
     for (const auto& [name, recipe] : stamps) out << name << '\n' << recipe << '\n';
+    if (!out) std::fprintf(stderr, "assetgen: cannot write %s\n", tmp.string().c_str());
   }
-  fs::rename(tmp, file);
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  if (ec)
+    std::fprintf(stderr, "assetgen: cannot update %s: %s\n", file.string().c_str(), ec.message().c_str());
 }
 
 int usage() {
@@ -82,18 +87,29 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (out.empty()) return usage();
-  fs::create_directories(out);
+  std::error_code dirError;
+  fs::create_directories(out, dirError);
+  if (dirError || !fs::is_directory(out)) {
+    std::fprintf(stderr, "assetgen: cannot create the output folder %s: %s\n", out.string().c_str(),
+                 dirError.message().c_str());
+    return 1;
+  }
 
   const fs::path stampFile = out / kStampName;
   auto stamps = readStamps(stampFile);
   std::vector<const Job*> todo;
+  size_t matched = 0;
   for (const Job& j : all) {
     if (!only.empty() && !only.count(j.file)) continue;
     if (!families.empty() && !families.count(j.family)) continue;
+    ++matched;
     auto it = stamps.find(j.file);
     const bool fresh = it != stamps.end() && it->second == j.recipe && fs::exists(out / j.file);
     if (force || !fresh) todo.push_back(&j);
   }
+
+  if (matched == 0 && (!only.empty() || !families.empty()))
+    std::fprintf(stderr, "assetgen: no asset matches the --only / --family names given (see --list)\n");
 
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
@@ -102,15 +118,22 @@ int main(int argc, char** argv) {
     for (size_t i; (i = next++) < todo.size();) {
       const Job& j = *todo[i];
       const fs::path target = out / j.file;
-      fs::create_directories(target.parent_path());
+      std::error_code ec;
+      fs::create_directories(target.parent_path(), ec);
       // Write beside the target and rename, so an interrupted run never leaves a torn asset.
       const fs::path tmp = target.parent_path() / (".tmp-" + target.filename().string());
-      if (j.make(tmp.string())) {
-        fs::rename(tmp, target);
+      bool made = j.make(tmp.string());
+      if (made) {
+        fs::rename(tmp, target, ec);
+        made = !ec;
+        if (!made)
+          std::fprintf(stderr, "assetgen: cannot write %s: %s\n", target.string().c_str(),
+                       ec.message().c_str());
+      }
+      if (made) {
         std::lock_guard<std::mutex> lock(stampMutex);
         stamps[j.file] = j.recipe;
       } else {
-        std::error_code ec;
         fs::remove(tmp, ec);
         std::fprintf(stderr, "assetgen: failed: %s (%s)\n", j.file.c_str(), j.family.c_str());
         ++failures;
