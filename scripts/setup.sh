@@ -21,6 +21,8 @@ packages=(
   fonts-comfortaa
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # driver tests read the JSON-lines trace back; the start-up figure is timed with hyperfine
+  nlohmann-json3-dev hyperfine
 )
 
 missing=()
