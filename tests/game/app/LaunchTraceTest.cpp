@@ -1,6 +1,7 @@
 // The launch as QA sees it: the real executable, headless, with its trace on standard output.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
