@@ -207,25 +207,92 @@ void drawPopUpBackdrop(cairo_t* cr, double w, double h) {
 
 // --- title lettering -----------------------------------------------------------------------------
 
+// Small flowers and hearts that give each title its language's flavour.
+enum class Motif { Hearts, Blossoms, Tulips, Stars, Roses };
+
 struct TitleText {
   const char* file;
   const char* title;     // the game's name in the language's own script
   const char* language;  // pango language tag
+  Rgb ribbon;            // the language's colour, as on its language button
+  Motif motif;
 };
 
 const TitleText kTitles[] = {
-    {"vd_title_chinese.png", "露米沙龙", "zh-cn"},
-    {"vd_title_french.png", "Salon Lumi", "fr"},
-    {"vd_title_german.png", "Lumis Salon", "de"},
-    {"vd_title_spanish.png", "Salón Lumi", "es"},
-    {"vd_title_russain.png", "Салон Луми", "ru"},
-    {"vd_title_korea.png", "루미 살롱", "ko"},
-    {"vd_title_japanese.png", "ルミ・サロン", "ja"},
-    {"vd_title_dutch.png", "Lumi's Salon", "nl"},
-    {"vd_title_arabic.png", "صالون لومي", "ar"},
-    {"vd_title_hindi.png", "लूमी सैलून", "hi"},
-    {"MainScreen_Halloween-lumi-salon.png", "Lumi Salon", "en"},
+    {"vd_title_chinese.png", "露米沙龙", "zh-cn", palette::red, Motif::Blossoms},
+    {"vd_title_french.png", "Salon Lumi", "fr", palette::blue, Motif::Roses},
+    {"vd_title_german.png", "Lumis Salon", "de", palette::orange, Motif::Stars},
+    {"vd_title_spanish.png", "Salón Lumi", "es", palette::coral, Motif::Roses},
+    {"vd_title_russain.png", "Салон Луми", "ru", palette::violet, Motif::Stars},
+    {"vd_title_korea.png", "루미 살롱", "ko", palette::teal, Motif::Blossoms},
+    {"vd_title_japanese.png", "ルミ・サロン", "ja", palette::hotPink, Motif::Blossoms},
+    {"vd_title_dutch.png", "Lumi's Salon", "nl", palette::orange.darker(0.05), Motif::Tulips},
+    {"vd_title_arabic.png", "صالون لومي", "ar", palette::green, Motif::Stars},
+    {"vd_title_hindi.png", "लूमी सैलून", "hi", palette::gold.darker(0.1), Motif::Blossoms},
+    {"MainScreen_Halloween-lumi-salon.png", "Lumi Salon", "en", palette::hotPink, Motif::Hearts},
 };
+
+void blossom(cairo_t* cr, double cx, double cy, double r, const Rgb& petal) {
+  for (int i = 0; i < 5; ++i) {
+    const double a = -kPi / 2 + i * 2 * kPi / 5;
+    cairo_new_path(cr);
+    ellipsePath(cr, cx + r * 0.55 * std::cos(a), cy + r * 0.55 * std::sin(a), r * 0.48, r * 0.48);
+    softShape(cr, petal, 2.5);
+  }
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy, r * 0.28, r * 0.28);
+  softShape(cr, palette::gold, 2);
+}
+
+void tulip(cairo_t* cr, double cx, double cy, double s, const Rgb& color) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + s * 0.2);
+  cairo_line_to(cr, cx, cy + s);
+  strokeOutline(cr, 6);
+  strokeOutline(cr, 3, palette::green);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - s * 0.45, cy - s * 0.5);
+  cairo_line_to(cr, cx - s * 0.2, cy - s * 0.25);
+  cairo_line_to(cr, cx, cy - s * 0.55);
+  cairo_line_to(cr, cx + s * 0.2, cy - s * 0.25);
+  cairo_line_to(cr, cx + s * 0.45, cy - s * 0.5);
+  cairo_curve_to(cr, cx + s * 0.5, cy + s * 0.1, cx + s * 0.3, cy + s * 0.3, cx, cy + s * 0.3);
+  cairo_curve_to(cr, cx - s * 0.3, cy + s * 0.3, cx - s * 0.5, cy + s * 0.1, cx - s * 0.45, cy - s * 0.5);
+  cairo_close_path(cr);
+  softShape(cr, color, 3);
+}
+
+void rose(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy, r, r);
+  softShape(cr, color, 3);
+  setColor(cr, color.darker(0.35));
+  cairo_set_line_width(cr, 2.5);
+  cairo_arc(cr, cx, cy, r * 0.55, 0.5, 5.2);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx + r * 0.1, cy, r * 0.25, 2.0, 7.0);
+  cairo_stroke(cr);
+}
+
+void motif(cairo_t* cr, double cx, double cy, double size, Motif m, const Rgb& ribbon) {
+  switch (m) {
+    case Motif::Hearts:
+      drawHeart(cr, cx, cy, size, palette::pink);
+      break;
+    case Motif::Blossoms:
+      blossom(cr, cx, cy, size * 0.55, palette::pink.lighter(0.3));
+      break;
+    case Motif::Tulips:
+      tulip(cr, cx, cy, size * 0.9, palette::red);
+      break;
+    case Motif::Stars:
+      drawStar(cr, cx, cy, size * 0.55, palette::lemon);
+      break;
+    case Motif::Roses:
+      rose(cr, cx, cy, size * 0.45, ribbon.lighter(0.45));
+      break;
+  }
+}
 
 void drawTitle(cairo_t* cr, double w, double h, const TitleText& t) {
   // crown-and-heart badge in the middle of the top edge (the corners stay clear for the buttons)
@@ -263,7 +330,7 @@ void drawTitle(cairo_t* cr, double w, double h, const TitleText& t) {
     cairo_line_to(cr, ex, bottom - 6);
     cairo_line_to(cr, ix, bottom - 16);
     cairo_close_path(cr);
-    softShape(cr, palette::rose, 4);
+    softShape(cr, t.ribbon.darker(0.15), 4);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, 40, top + 10);
@@ -272,7 +339,7 @@ void drawTitle(cairo_t* cr, double w, double h, const TitleText& t) {
   cairo_curve_to(cr, w * 0.7, bottom - 52, w * 0.3, bottom - 52, 40, bottom - 28);
   cairo_close_path(cr);
   shadowOf(cr, 0, 8, 0.25);
-  fillLinear(cr, 0, top, 0, bottom, palette::hotPink.lighter(0.25), palette::rose);
+  fillLinear(cr, 0, top, 0, bottom, t.ribbon.lighter(0.25), t.ribbon.darker(0.1));
   strokeOutline(cr, 5);
   cairo_new_path(cr);
   glossHighlight(cr, w / 2, top + 22, w * 0.38, 20, 0.45);
@@ -288,8 +355,10 @@ void drawTitle(cairo_t* cr, double w, double h, const TitleText& t) {
   drawText(cr, t.title, w / 2, (top + bottom) / 2 - 14, ts);
   drawStar(cr, 70, top + 6, 20, palette::gold);
   drawStar(cr, w - 70, top + 6, 20, palette::gold);
-  drawHeart(cr, w / 2 - 200, bottom - 24, 22, palette::pink);
-  drawHeart(cr, w / 2 + 200, bottom - 24, 22, palette::pink);
+  motif(cr, w / 2 - 200, bottom - 26, 30, t.motif, t.ribbon);
+  motif(cr, w / 2 + 200, bottom - 26, 30, t.motif, t.ribbon);
+  motif(cr, w / 2 - 150, 62, 24, t.motif, t.ribbon);
+  motif(cr, w / 2 + 150, 62, 24, t.motif, t.ribbon);
 }
 
 // --- language buttons ----------------------------------------------------------------------------

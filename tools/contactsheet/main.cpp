@@ -1,6 +1,6 @@
 // contactsheet: review sheets of the generated art.
 //
-//   contactsheet --resources DIR --out DIR [--columns N] [--rows N] [--previews-only]
+//   contactsheet --resources DIR --out DIR [--columns N] [--rows N] [--previews-only | --sheets-only]
 //
 // Writes sheet-1.png, sheet-2.png, ... with every PNG of DIR (name and size under each), and
 // preview_<name>.png plus preview_<name>_boxes.png (bounding boxes outlined) for every preview
@@ -251,7 +251,8 @@ bool writePreview(const Preview& preview, const fs::path& out, PictureCache& cac
 
 int usage() {
   std::fprintf(stderr,
-               "usage: contactsheet --resources DIR --out DIR [--columns N] [--rows N] [--previews-only]\n");
+               "usage: contactsheet --resources DIR --out DIR [--columns N] [--rows N] [--previews-only | "
+               "--sheets-only]\n");
   return 2;
 }
 
@@ -260,7 +261,7 @@ int usage() {
 int main(int argc, char** argv) {
   fs::path resources, out;
   int columns = 8, rows = 6;
-  bool previewsOnly = false;
+  bool previewsOnly = false, sheetsOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--resources" && i + 1 < argc)
@@ -273,6 +274,8 @@ int main(int argc, char** argv) {
       rows = std::max(1, std::atoi(argv[++i]));
     else if (a == "--previews-only")
       previewsOnly = true;
+    else if (a == "--sheets-only")
+      sheetsOnly = true;
     else
       return usage();
   }
@@ -286,6 +289,7 @@ int main(int argc, char** argv) {
   PictureCache cache(resources);
   bool ok = true;
   if (!previewsOnly) ok = writeSheets(resources, out, cache, columns, rows) && ok;
-  for (const Preview& p : contactsheet::previews()) ok = writePreview(p, out, cache) && ok;
+  if (!sheetsOnly)
+    for (const Preview& p : contactsheet::previews()) ok = writePreview(p, out, cache) && ok;
   return ok && cache.failures == 0 ? 0 : 1;
 }
