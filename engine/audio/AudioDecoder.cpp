@@ -46,7 +46,9 @@ class Decoding {
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", AudioDecoder::kAllowedFormats, 0);
     AVFormatContext* raw = nullptr;
-    const int rc = avformat_open_input(&raw, path.c_str(), nullptr, &options);
+    // "file:" keeps FFmpeg from reading a protocol name out of a folder name with a colon.
+    const std::string url = "file:" + path;
+    const int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) return fail("cannot open: " + avError(rc));
     format_.reset(raw);

@@ -33,6 +33,7 @@ std::optional<std::string> FileUtils::fullPathFor(const std::string& name) const
     return std::nullopt;
   }
   for (const auto& folder : folders_) {
+    if (folder.empty()) continue;  // "" / name would be a path relative to the working directory
     fs::path p = fs::path(folder) / name;
     std::error_code ec;
     if (fs::is_regular_file(p, ec)) return p.string();

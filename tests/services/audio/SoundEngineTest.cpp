@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/audio/MixerSoundEngine.h"
+#include "engine/audio/RecordingSoundEngine.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "services/LogCapture.h"
+#include "services/TempFolder.h"
+#include "services/audio/ToneFile.h"
+
+using engine::MixerSoundEngine;
+using engine::SoundEvent;
+using engine::SoundOp;
+
+namespace {
+
+// A sound engine without a device over an asset folder holding a short tone in both formats.
+class SoundEngineTest : public ::testing::Test {
+ protected:
+  SoundEngineTest() : previous_(engine::FileUtils::instance().searchPaths()) {
+    EXPECT_EQ(servicestest::writeTone(assets.file("Button.m4a"), {"aac", "ipod", 44100, 1, 4410, 0.5}), "");
+    EXPECT_EQ(
+        servicestest::writeTone(assets.file("other button.ogg"), {"libvorbis", "ogg", 44100, 1, 4410, 0.5}),
+        "");
+    assets.write("broken.ogg", "not a sound at all");
+    engine::FileUtils::instance().setSearchPaths({assets.str()});
+    sound.setObserver([this](const SoundEvent& e) { events.push_back(e); });
+  }
+  ~SoundEngineTest() override { engine::FileUtils::instance().setSearchPaths(previous_); }
+
+  servicestest::TempFolder assets;
+  servicestest::LogCapture log;
+  MixerSoundEngine sound{MixerSoundEngine::Output::None};
+  std::vector<SoundEvent> events;
+
+ private:
+  std::vector<std::string> previous_;
+};
+
+TEST_F(SoundEngineTest, EffectIdsStartAtOneAndGrowAlsoForFilesThatDoNotPlay) {
+  EXPECT_EQ(sound.playEffect("other button.ogg"), 1u);
+  EXPECT_EQ(sound.playEffect("missing.ogg"), 2u);
+  EXPECT_EQ(sound.playEffect("broken.ogg"), 3u);
+  EXPECT_EQ(sound.playEffect("Button.m4a", true), 4u);
+  EXPECT_TRUE(sound.isEffectActive(1));
+  EXPECT_FALSE(sound.isEffectActive(2));
+  EXPECT_FALSE(sound.isEffectActive(3));
+  EXPECT_TRUE(sound.isEffectActive(4));
+}
+
+TEST_F(SoundEngineTest, AMissingOrBrokenFileLogsOneLineHoweverOftenItIsPlayed) {
+  for (int i = 0; i < 3; ++i) {
+    sound.playEffect("missing.ogg");
+    sound.playEffect("broken.ogg");
+    sound.playMusic("missing.ogg");
+  }
+  EXPECT_EQ(log.countContaining("missing.ogg"), 1u);
+  EXPECT_EQ(log.countContaining("broken.ogg"), 1u);
+  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(events.size(), 9u);  // every call is still reported
+}
+
+TEST_F(SoundEngineTest, EachFileIsDecodedOnce) {
+  const engine::SoundBuffer* first = sound.bufferFor("Button.m4a");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(sound.bufferFor("Button.m4a"), first);
+  EXPECT_NEAR(first->seconds(), 0.1, 0.05);
+  EXPECT_EQ(sound.bufferFor("../Button.m4a"), nullptr);
+  EXPECT_TRUE(log.contains("refused"));
+}
+
+struct VolumeCase {
+  float asked;
+  float applied;
+};
+
+class Volumes : public SoundEngineTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(Volumes, AreClampedToZeroToOne) {
+  sound.setEffectsVolume(GetParam().asked);
+  sound.setMusicVolume(GetParam().asked);
+  EXPECT_EQ(sound.effectsVolume(), GetParam().applied);
+  EXPECT_EQ(sound.musicVolume(), GetParam().applied);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].op, SoundOp::EffectsVolume);
+  EXPECT_EQ(events[0].volume, GetParam().applied);
+  EXPECT_EQ(events[1].op, SoundOp::MusicVolume);
+  EXPECT_TRUE(log.lines.empty());  // the title screen's 10.0 is not worth a line
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Volumes,
+                         ::testing::Values(VolumeCase{10.0f, 1.0f}, VolumeCase{1.0f, 1.0f},
+                                           VolumeCase{0.5f, 0.5f}, VolumeCase{0.0f, 0.0f},
+                                           VolumeCase{-3.0f, 0.0f}, VolumeCase{std::nanf(""), 0.0f},
+                                           VolumeCase{INFINITY, 1.0f}));
+
+TEST_F(SoundEngineTest, TheObserverSeesEveryCallInOrderWithItsFields) {
+  sound.playMusic("mg_bg.ogg", true);
+  sound.setMusicVolume(0.5f);
+  const unsigned id = sound.playEffect("other button.ogg");
+  sound.stopEffect(id);
+  sound.pauseAllEffects();
+  sound.pauseMusic();
+  sound.resumeMusic();
+  sound.resumeAllEffects();
+  sound.stopAllEffects();
+  sound.setEffectsVolume(10.0f);
+
+  std::vector<std::string> ops;
+  for (const auto& e : events) ops.push_back(engine::soundOpName(e.op));
+  EXPECT_EQ(ops, (std::vector<std::string>{"playMusic", "musicVolume", "playEffect", "stopEffect",
+                                           "pauseAllEffects", "pauseMusic", "resumeMusic", "resumeAllEffects",
+                                           "stopAllEffects", "effectsVolume"}));
+  EXPECT_EQ(events[0].file, "mg_bg.ogg");
+  EXPECT_TRUE(events[0].loop);
+  EXPECT_EQ(events[1].volume, 0.5f);
+  EXPECT_EQ(events[2].file, "other button.ogg");
+  EXPECT_FALSE(events[2].loop);
+  EXPECT_EQ(events[2].id, id);
+  EXPECT_EQ(events[3].id, id);
+  EXPECT_EQ(events[9].volume, 1.0f);
+  EXPECT_EQ(events[9].requestedVolume, 10.0f);
+}
+
+TEST_F(SoundEngineTest, PausingKeepsEffectsAndMusicWhileStoppingEndsThem) {
+  const unsigned looped = sound.playEffect("Button.m4a", true);
+  sound.playMusic("other button.ogg");
+  sound.pauseAllEffects();
+  sound.pauseMusic();
+  EXPECT_TRUE(sound.isEffectActive(looped));
+  EXPECT_TRUE(sound.isMusicPaused());
+  EXPECT_FALSE(sound.mixer().isMusicAudible());
+  sound.resumeMusic();
+  sound.resumeMusic();  // resuming music that plays changes nothing
+  EXPECT_TRUE(sound.isMusicPlaying());
+  EXPECT_TRUE(sound.mixer().isMusicAudible());
+  sound.stopAllEffects();
+  EXPECT_FALSE(sound.isEffectActive(looped));
+  sound.stopEffect(12345);  // unknown: ignored
+}
+
+TEST(RecordingSoundEngine, KeepsTheStateARealEngineWouldKeep) {
+  engine::RecordingSoundEngine sound;
+  const unsigned a = sound.playEffect("Lumi Salon.ogg");
+  const unsigned b = sound.playEffect("start_level_timer.ogg", true);
+  sound.pauseAllEffects();
+  EXPECT_TRUE(sound.isEffectPaused(a));
+  sound.resumeAllEffects();
+  sound.stopEffect(a);
+  EXPECT_FALSE(sound.isEffectActive(a));
+  EXPECT_TRUE(sound.isEffectActive(b));
+  sound.resumeMusic();  // nothing to resume, still recorded
+  sound.setEffectsVolume(10.0f);
+  EXPECT_EQ(sound.effectsVolume(), 1.0f);
+  EXPECT_EQ(sound.playedEffects(), (std::vector<std::string>{"Lumi Salon.ogg", "start_level_timer.ogg"}));
+  EXPECT_EQ(sound.count(SoundOp::ResumeMusic), 1u);
+  EXPECT_EQ(sound.calls().back().volume, 1.0f);
+}
+
+TEST_F(SoundEngineTest, WithAnAudioDeviceAShortEffectPlaysToItsEnd) {
+  MixerSoundEngine withDevice(MixerSoundEngine::Output::Device);  // SDL's dummy driver in the tests
+  if (!withDevice.hasDevice()) GTEST_SKIP() << "no audio device: " << log.lines.back();
+  const unsigned id = withDevice.playEffect("other button.ogg");  // 0.1 s
+  ASSERT_TRUE(withDevice.isEffectActive(id));
+  // Bounded only to tell "never ends" from "ends": the device consumes it in real time.
+  for (int i = 0; i < 500 && withDevice.isEffectActive(id); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(withDevice.isEffectActive(id));
+}
+
+}  // namespace

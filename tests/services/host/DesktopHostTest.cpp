@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HeadlessExitPrompt.h"
+#include "engine/host/RecordingHostBridge.h"
+#include "services/LogCapture.h"
+
+using engine::DesktopHost;
+using engine::HeadlessExitPrompt;
+using engine::HostBridge;
+using engine::HostEvent;
+
+namespace {
+
+const std::string kClass = "com/velmora/android/lumisalon/lumisalon";
+const std::string kActivity = "()Lcom/velmora/android/lumisalon/lumisalon;";
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  DesktopHostTest() : host(kClass, prompt, [this] { ++quits; }) {
+    host.setObserver([this](const HostEvent& e) { observed.push_back(e); });
+  }
+
+  servicestest::LogCapture log;
+  HeadlessExitPrompt prompt;
+  int quits = 0;
+  DesktopHost host;
+  std::vector<HostEvent> observed;
+};
+
+struct Lookup {
+  const char* name;
+  std::string className;
+  std::string method;
+  std::string signature;
+  std::vector<std::string> args;
+  bool found;
+};
+
+class DesktopHostLookups : public DesktopHostTest, public ::testing::WithParamInterface<Lookup> {};
+
+TEST_P(DesktopHostLookups, SucceedOnlyForTheGamesMethodsWithTheirSignatures) {
+  const Lookup& c = GetParam();
+  host.callStaticMethod(c.className, c.method, c.signature, c.args);
+  EXPECT_EQ(host.calls().size(), c.found ? 1u : 0u);
+  EXPECT_EQ(observed.size(), c.found ? 1u : 0u);
+  EXPECT_EQ(log.contains("call skipped"), !c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, DesktopHostLookups,
+    ::testing::Values(
+        Lookup{"showMore", kClass, "showMore", kActivity, {}, true},
+        Lookup{"hideMore", kClass, "hideMore", kActivity, {}, true},
+        Lookup{"mainScreenTrue", kClass, "mainScreenTrue", kActivity, {}, true},
+        Lookup{"mainScreenFalse", kClass, "mainScreenFalse", kActivity, {}, true},
+        Lookup{"getAd", kClass, "getAd", kActivity, {}, true},
+        Lookup{"showAdDialog", kClass, "showAdDialog", kActivity, {}, true},
+        Lookup{"callMultilang", kClass, "call_multilang", "(Ljava/lang/String;)V", {"7"}, true},
+        Lookup{"wrongClass", "com/example/Other", "showMore", kActivity, {}, false},
+        Lookup{"wrongSignature", kClass, "showMore", "()V", {}, false},
+        Lookup{"unknownMethod", kClass, "showBanner", kActivity, {}, false},
+        Lookup{"multilangWithoutArgument", kClass, "call_multilang", "(Ljava/lang/String;)V", {}, false},
+        Lookup{"multilangAsActivity", kClass, "call_multilang", kActivity, {}, false},
+        Lookup{"emptySignature", kClass, "showMore", "", {}, false}),
+    [](const ::testing::TestParamInfo<Lookup>& info) { return std::string(info.param.name); });
+
+TEST_F(DesktopHostTest, GetAdAnswersAnObjectWhoseAdshowIsAnInstanceCall) {
+  auto activity = host.callStaticMethod(kClass, "getAd", kActivity);
+  ASSERT_TRUE(activity.has_value());
+  host.callInstanceMethod(*activity, "adshow", "()V");
+  host.callInstanceMethod(*activity, "adshow", "(I)V");            // wrong signature: skipped
+  host.callInstanceMethod(engine::HostObject{}, "adshow", "()V");  // no object: skipped
+  ASSERT_EQ(observed.size(), 2u);
+  EXPECT_EQ(observed[1].kind, HostEvent::Kind::InstanceCall);
+  EXPECT_EQ(observed[1].method, "adshow");
+  EXPECT_TRUE(host.isBannerShown());
+  EXPECT_EQ(log.countContaining("call skipped"), 2u);
+}
+
+TEST_F(DesktopHostTest, TheExitPageQuitsOnlyWhenThePlayerSaysSo) {
+  host.callStaticMethod(kClass, "getInstance", kActivity);
+  EXPECT_EQ(prompt.timesAsked(), 1);
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(log.contains("exit page: staying"));
+
+  HeadlessExitPrompt quitting(true);
+  DesktopHost leaving(kClass, quitting, [this] { ++quits; });
+  leaving.callStaticMethod(kClass, "getInstance", kActivity);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(DesktopHostTest, RepeatedMoreGamesCallsLogOnlyTheChanges) {
+  for (int frame = 0; frame < 30; ++frame) host.callStaticMethod(kClass, "hideMore", kActivity);
+  host.callStaticMethod(kClass, "showMore", kActivity);
+  host.callStaticMethod(kClass, "showMore", kActivity);
+  EXPECT_EQ(host.calls().size(), 32u);  // every call is recorded
+  EXPECT_EQ(log.countContaining("more-games button"), 1u);
+  EXPECT_TRUE(host.isMoreGamesShown());
+}
+
+TEST_F(DesktopHostTest, OpenUrlLogsInterstitialsAndFollowsNothing) {
+  host.openUrl("admobca-app-pub-5310097721446180/7290511234");
+  host.openUrl("https://example.com/; rm -rf ~");
+  EXPECT_EQ(host.interstitialRequests(), 1);
+  EXPECT_TRUE(log.contains("interstitial ad requested for unit ca-app-pub-5310097721446180/7290511234"));
+  EXPECT_TRUE(log.contains("not followed"));
+  ASSERT_EQ(observed.size(), 2u);
+  EXPECT_EQ(observed[0].kind, HostEvent::Kind::OpenUrl);
+  EXPECT_EQ(observed[0].url, "admobca-app-pub-5310097721446180/7290511234");
+}
+
+TEST_F(DesktopHostTest, TheLanguageCallRecordsItsArgument) {
+  host.callStaticMethod(kClass, "call_multilang", "(Ljava/lang/String;)V", {"10"});
+  EXPECT_EQ(host.language(), "10");
+  EXPECT_EQ(observed.at(0).args, std::vector<std::string>{"10"});
+}
+
+TEST(HostBridgeSignatures, CountArgumentsAndTellObjectResults) {
+  struct Case {
+    const char* signature;
+    int arguments;
+    bool object;
+  };
+  for (const Case& c : {Case{"()V", 0, false}, Case{"(Ljava/lang/String;)V", 1, false},
+                        Case{"(ILjava/lang/String;[B)Z", 3, false}, Case{"()Lcom/a/B;", 0, true},
+                        Case{"([[Ljava/lang/String;)V", 1, false}, Case{"", -1, false}, Case{"()", -1, false},
+                        Case{"(Ljava/lang/String)V", -1, false}, Case{"(Q)V", -1, false}}) {
+    EXPECT_EQ(HostBridge::argumentCount(c.signature), c.arguments) << c.signature;
+    EXPECT_EQ(HostBridge::returnsObject(c.signature), c.object) << c.signature;
+  }
+}
+
+TEST(RecordingHostBridge, RecordsCallsAndCanMakeLookupsFail) {
+  servicestest::LogCapture log;
+  engine::RecordingHostBridge host;
+  host.makeMethodMissing("showAdDialog");
+  auto activity = host.callStaticMethod(kClass, "getAd", kActivity);
+  ASSERT_TRUE(activity.has_value());
+  EXPECT_EQ(activity->className, kClass);
+  host.callInstanceMethod(*activity, "adshow", "()V");
+  EXPECT_FALSE(host.callStaticMethod(kClass, "showAdDialog", kActivity).has_value());
+  host.openUrl("admobX");
+  EXPECT_EQ(host.methodNames(), (std::vector<std::string>{"getAd", "adshow"}));
+  EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"admobX"});
+  EXPECT_EQ(host.count("showAdDialog"), 0u);
+}
+
+}  // namespace

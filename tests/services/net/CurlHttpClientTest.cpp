@@ -1,0 +1,221 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/CurlHttpClient.h"
+#include "services/LogCapture.h"
+
+using engine::CurlHttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+namespace {
+
+// An object that says when it dies: the target a request must keep alive.
+class Probe : public engine::Ref {
+ public:
+  explicit Probe(bool* dead) : dead_(dead) {}
+  ~Probe() override { *dead_ = true; }
+
+ private:
+  bool* dead_;
+};
+
+// A loopback server with an answering page, a missing page, a slow page and a page that never
+// answers until the test lets it.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("Hello from the loopback server", "text/plain");
+    });
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      res.set_content("slow", "text/plain");
+    });
+    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      ++hanging_;
+      released_.wait(lock, [this] { return release_; });
+      res.set_content("too late", "text/plain");
+    });
+    server_.set_keep_alive_max_count(1);  // no idle connections to wait for when stopping
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackServer() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+  int hanging_ = 0;
+};
+
+// A loopback port with nothing listening: connecting is refused at once.
+class ClosedPort {
+ public:
+  ClosedPort() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);  // bound, never listening
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~ClosedPort() { close(fd_); }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+struct Delivered {
+  std::string tag;
+  int status = 0;
+  std::string body;
+  std::string error;
+  bool succeeded = false;
+  std::thread::id thread;
+};
+
+class CurlHttp : public ::testing::Test {
+ protected:
+  CurlHttp() { client.setDeterministic(true); }
+
+  void send(const std::string& url, const std::string& tag, double timeout = 5.0,
+            engine::Ref* target = nullptr) {
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(url);
+    request->setTag(tag);
+    request->setTimeout(timeout);
+    request->setTarget(target);
+    request->setResponseCallback([this](HttpResponse& r) {
+      delivered.push_back({r.request()->getTag(), r.status(), r.body(), r.errorText(), r.succeeded(),
+                           std::this_thread::get_id()});
+    });
+    client.send(request);
+  }
+
+  engine::AutoreleasePool pool;
+  servicestest::LogCapture log;
+  CurlHttpClient client;
+  std::vector<Delivered> delivered;
+};
+
+TEST_F(CurlHttp, AnswersArriveOnTheEngineThreadWithStatusAndBody) {
+  LoopbackServer server;
+  send(server.url("/hello"), "POST test1");
+  send(server.url("/missing"), "missing");
+  pool.drain();  // only the client keeps the requests alive now
+  client.dispatchResponses();
+
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_EQ(delivered[0].tag, "POST test1");
+  EXPECT_EQ(delivered[0].status, 200);
+  EXPECT_TRUE(delivered[0].succeeded);
+  EXPECT_EQ(delivered[0].body, "Hello from the loopback server");
+  EXPECT_EQ(delivered[0].thread, std::this_thread::get_id());
+  EXPECT_EQ(delivered[1].status, 404);
+  EXPECT_FALSE(delivered[1].succeeded);
+  EXPECT_EQ(delivered[1].error, "HTTP status 404");
+  EXPECT_EQ(client.pendingCount(), 0u);
+}
+
+TEST_F(CurlHttp, ARefusedConnectionIsAFailureWithAReason) {
+  ClosedPort port;
+  send(port.url(), "refused");
+  client.dispatchResponses();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].status, 0);
+  EXPECT_FALSE(delivered[0].succeeded);
+  EXPECT_NE(delivered[0].error.find("onnect"), std::string::npos) << delivered[0].error;
+}
+
+TEST_F(CurlHttp, AServerThatNeverAnswersTimesOut) {
+  LoopbackServer server;
+  send(server.url("/hang"), "hang", 0.3);
+  client.dispatchResponses();  // deterministic: waits for the answer, bounded by the timeout
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].status, 0);
+  EXPECT_FALSE(delivered[0].succeeded);
+  EXPECT_NE(delivered[0].error.find("timed out"), std::string::npos) << delivered[0].error;
+}
+
+TEST_F(CurlHttp, DeterministicDispatchDeliversEveryEarlierRequestInSendingOrder) {
+  LoopbackServer server;
+  send(server.url("/slow"), "first");
+  send(server.url("/hello"), "second");
+  client.dispatchResponses();
+  ASSERT_EQ(delivered.size(), 2u);
+  EXPECT_EQ(delivered[0].tag, "first");
+  EXPECT_EQ(delivered[1].tag, "second");
+}
+
+TEST_F(CurlHttp, TheTargetStaysAliveUntilItsResponseIsDelivered) {
+  LoopbackServer server;
+  bool dead = false;
+  send(server.url("/hello"), "target", 5.0, engine::makeAuto<Probe>(&dead));
+  pool.drain();
+  EXPECT_FALSE(dead);
+  client.dispatchResponses();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_TRUE(dead);  // released with the request once the callback has run
+}
+
+TEST_F(CurlHttp, OnlyWebAddressesAreFetched) {
+  send("file:///etc/passwd", "file");
+  send("ftp://127.0.0.1/", "ftp");
+  client.dispatchResponses();
+  ASSERT_EQ(delivered.size(), 2u);
+  for (const auto& d : delivered) {
+    EXPECT_FALSE(d.succeeded) << d.tag;
+    EXPECT_TRUE(d.body.empty()) << d.tag;
+  }
+}
+
+TEST_F(CurlHttp, ShutdownWithARequestPendingReturnsAndReleasesTheTarget) {
+  LoopbackServer server;
+  bool dead = false;
+  send(server.url("/hang"), "pending", 60.0, engine::makeAuto<Probe>(&dead));
+  pool.drain();
+  client.setDeterministic(false);
+  client.dispatchResponses();  // not answered yet
+  ASSERT_TRUE(delivered.empty());
+
+  auto done = std::async(std::launch::async, [this] { client.shutdown(); });
+  // A hang would last the request's full 60 s; this bound only tells a hang from a return.
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_TRUE(dead);
+  client.dispatchResponses();
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(log.contains("cancelled at shutdown"));
+}
+
+}  // namespace
