@@ -353,7 +353,7 @@ void addFootball(Table& t) {
   add(t, "footballnet.png", 640, 300);
   add(t, "footballside.png", 40, 440);  // the posts at x 74 and 700, from y 410 to 850
   // Goal zone 100: a half-size ball (50) scores within 75 px of the target's centre on both axes,
-  // which the nearest two to five of the sixteen judged shots reach from each target place.
+  // which four or five of the sixteen judged shots reach from each target place.
   add(t, "footballtarget.png", 100, 100);
   // Keeper 240 x 120 at 0.7 (168 x 84, about 178 square when diving): wide arms make him save
   // most shots away from the target, and short enough that the high middle shots over his head
