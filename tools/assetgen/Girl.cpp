@@ -216,12 +216,15 @@ void Girl::face(cairo_t* cr) {
     fillRadial(cr, cx, -505, 32, palette::blush, palette::blush.withAlpha(0));
     cairo_new_path(cr);
   }
-  // nose
-  setColor(cr, palette::skinShade.darker(0.25));
-  cairo_set_line_width(cr, 3.5);
+  // nose: a small shadow on its side and a tiny hook, so it does not read as a second mouth
+  ellipse(cr, 410, 514, 9, 12);
+  fillRadial(cr, 410, -514, 12, palette::skinShade.withAlpha(0.7), palette::skinShade.withAlpha(0));
+  cairo_new_path(cr);
+  setColor(cr, palette::skinShade.darker(0.3));
+  cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  moveTo(cr, 398, 512);
-  curveTo(cr, 402, 506, 410, 506, 413, 512);
+  moveTo(cr, 410, 524);
+  curveTo(cr, 414, 516, 413, 508, 406, 505);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
@@ -482,11 +485,12 @@ void Girl::lock(cairo_t* cr, int which, const Rgb& color) {
 void Girl::shoulderLock(cairo_t* cr) {
   cairo_save(cr);
   cairo_new_path(cr);
-  moveTo(cr, 244, 470);
+  moveTo(cr, 244, 462);
   curveTo(cr, 240, 390, 300, 340, 288, 262);
   curveTo(cr, 280, 222, 306, 190, 348, 180);
   curveTo(cr, 332, 204, 318, 236, 330, 270);
-  curveTo(cr, 348, 336, 296, 396, 300, 470);
+  curveTo(cr, 348, 336, 296, 396, 300, 456);
+  curveTo(cr, 290, 470, 256, 472, 244, 462);
   cairo_close_path(cr);
   fillVertical(cr, 452, 182, palette::hair.lighter(0.1), palette::hair.darker(0.1));
   strokeOutline(cr, kLine);

@@ -269,15 +269,27 @@ void lipstick(cairo_t* cr, int v) {
 // Item 9: a braid over her left shoulder, with an accessory per variant.
 void braid(cairo_t* cr, int v) {
   cairo_save(cr);
-  // links along a gentle curve from under the hair (525, 440) down to (492, 222)
+  // links along a gentle curve from under the side hair (546, 426) down to (492, 222); the root
+  // tapers to a point just under the hair and the picture's top edge (449), so no flat cut shows
+  auto along = [](double t, double* x, double* y) {
+    *x = 546 - 54 * t + 10 * std::sin(t * kPi);
+    *y = 426 - 204 * t;
+  };
+  cairo_new_path(cr);
+  G::moveTo(cr, 534, 430);
+  G::curveTo(cr, 538, 440, 548, 446, 557, 446);
+  G::curveTo(cr, 561, 438, 559, 428, 553, 422);
+  cairo_close_path(cr);
+  softShape(cr, palette::hair.lighter(0.1), 3);
   const int links = 8;
   for (int i = 0; i < links; ++i) {
     const double t = i / double(links - 1);
-    const double x = 525 - 33 * t + 8 * std::sin(t * kPi), y = 440 - 218 * t;
+    double x, y;
+    along(t, &x, &y);
     const double side = i % 2 ? 1 : -1;
     cairo_save(cr);
     cairo_translate(cr, x + side * 5, -y);
-    cairo_rotate(cr, side * 0.5);
+    cairo_rotate(cr, side * 0.5 + 0.25);
     cairo_new_path(cr);
     ellipsePath(cr, 0, 0, 14 - t * 3, 20);
     softShape(cr, palette::hair.lighter(0.1), 3);
@@ -309,8 +321,8 @@ void braid(cairo_t* cr, int v) {
       break;
     case 3:  // flowers along the braid
       for (int i = 1; i < 7; i += 2) {
-        const double t = i / 7.0;
-        const double x = 525 - 33 * t + 8 * std::sin(t * kPi), y = 440 - 218 * t;
+        double x, y;
+        along(i / 7.0, &x, &y);
         for (int p = 0; p < 5; ++p) {
           const double a = p * 2 * kPi / 5;
           cairo_new_path(cr);
@@ -688,7 +700,7 @@ void registerMakeUp() {
       braid(cr, v);
     });
     addPicture(f, kRecipe, name("vd_makup_tool9_pan_%d.png", v), [v](cairo_t* cr, double w, double h) {
-      panelButton(cr, w, h, kRightPanel, preview([v](cairo_t* c) { braid(c, v); }, 496, 250, 0.55));
+      panelButton(cr, w, h, kRightPanel, preview([v](cairo_t* c) { braid(c, v); }, 505, 260, 0.5));
     });
   }
 

@@ -94,7 +94,7 @@ void addSpa(Table& t) {
   add(t, "vd_phase1_char_lips.png", 90, 50);
   add(t, "vd_phase1_char_hair.png", 450, 440);  // the whole hairdo, with the face left open
   add(t, "vd_phase1_char_neck.png", 140, 180);
-  add(t, "vd_phase1_char_hair_part.png", 160, 300);  // the lock over her right shoulder
+  add(t, "vd_phase1_char_hair_part.png", 160, 320);  // the lock over her right shoulder
   add(t, "vd_phase1_char_on_head.png", 440, 330);    // the dyed hair that replaces the three locks
 
   // The three hair locks are the hair brush's targets; their boxes (shifted 10 right by the layer)
@@ -175,7 +175,7 @@ void addMakeUp(Table& t) {
   addRange(t, "vd_makup_pap_%d.png", 1, 5, 300, 110);     // lashes and liner, over the eyes
   addRange(t, "vd_makup_tool7_%d.png", 1, 7, 340, 170);   // blush and face paint on the cheeks
   addRange(t, "vd_makup_tool8_%d.png", 1, 8, 90, 50);     // lipstick, like the plain lips
-  addRange(t, "vd_makup_tool9_%d.png", 1, 4, 160, 280);   // a braid over her left shoulder (shown at 0.9)
+  addRange(t, "vd_makup_tool9_%d.png", 1, 4, 200, 280);   // a braid over her left shoulder (shown at 0.9)
 
   // Panel buttons and their previews: rows on the right are 115..125 apart and on the left
   // 120..160 (item 4's preview stands at y 180, 20 above its first button), so 100 x 100 keeps

@@ -31,6 +31,8 @@ struct Preview {
   // Offset added to the positions of the items added after it (a parent layer standing at
   // (dx, dy), such as the salon scenes' character layer at (-10, 0)).
   double offsetX = 0, offsetY = 0;
+  // A design-space region also written enlarged to preview_<name>_zoom.png (none when zoomW is 0).
+  double zoomX = 0, zoomY = 0, zoomW = 0, zoomH = 0;
 
   Placement& add(const std::string& file, double x, double y, int z = 0, double scale = 1);
 };

@@ -119,6 +119,10 @@ void spaScene() {
   p.add("MiniGame_Button.png", 600, 935, 5);
   Placement& hand = p.add("img_hand.png", 507 + 70, 508 + 40, 10);
   hand.rotation = -50;
+  p.zoomX = 220;
+  p.zoomY = 380;
+  p.zoomW = 360;
+  p.zoomH = 340;
   addPreview(p);
 }
 
@@ -209,6 +213,10 @@ void makeUpScene() {
   p.add("setting-button.png", 150, 920, 5);
   p.add("MiniGame_Button.png", 600, 920, 5);
   p.add("img_hand.png", 549, 502, 10);
+  p.zoomX = 220;
+  p.zoomY = 380;
+  p.zoomW = 360;
+  p.zoomH = 340;
   addPreview(p);
 }
 

@@ -244,6 +244,20 @@ bool writePreview(const Preview& preview, const fs::path& out, PictureCache& cac
     cairo_destroy(cr);
     const std::string file = "preview_" + preview.name + (boxes ? "_boxes" : "") + ".png";
     ok = writePng(s, out / file) && ok;
+    if (!boxes && preview.zoomW > 0 && preview.zoomH > 0) {
+      // the region enlarged to 768 wide, for a close look at faces and small parts
+      const double k = W / preview.zoomW;
+      cairo_surface_t* z = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(W),
+                                                      static_cast<int>(std::ceil(preview.zoomH * k)));
+      cairo_t* zc = cairo_create(z);
+      cairo_scale(zc, k, k);
+      cairo_set_source_surface(zc, s, -preview.zoomX, -(H - preview.zoomY - preview.zoomH));
+      cairo_pattern_set_filter(cairo_get_source(zc), CAIRO_FILTER_GOOD);
+      cairo_paint(zc);
+      cairo_destroy(zc);
+      ok = writePng(z, out / ("preview_" + preview.name + "_zoom.png")) && ok;
+      cairo_surface_destroy(z);
+    }
     cairo_surface_destroy(s);
   }
   return ok;
