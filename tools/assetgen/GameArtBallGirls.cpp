@@ -15,7 +15,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-ballgirls";
-constexpr const char* kRecipe = "ballgirls-v1";
+constexpr const char* kRecipe = "ballgirls-v2";
 
 struct Girl {
   int number;
@@ -95,15 +95,12 @@ void drawBody(cairo_t* cr, const Girl& g, bool throwing) {
   cairo_line_to(cr, nx - 60, 218);
   cairo_close_path(cr);
   softShape(cr, palette::navy.lighter(0.25), 4);
-  // the glove arm on the far side (screen right)
-  limb(cr, nx + 50, 46, nx + 62, 126, -1, 20, g.skinColor);
-  cairo_new_path(cr);
-  blobPath(cr, nx + 64, 142, 22, 25, 5, 0.12);
-  softShape(cr, palette::brown, 3.5);
-  cairo_new_path(cr);
-  ellipsePath(cr, nx + 62, 140, 10, 12);
-  fillColor(cr, palette::darkBrown.lighter(0.2));
-  cairo_new_path(cr);
+  // both arms start under the jersey's shoulders: the glove arm out to the side (screen right),
+  // the throwing arm towards the field with the ball's start in the hand, or wound up high
+  limb(cr, nx + 42, 50, nx + 66, 124, -1.2, 20, g.skinColor);
+  const double shoulderX = nx - 44, shoulderY = 50;
+  const double handX = throwing ? 34 : 390 - kBodyLeft + 2, handY = throwing ? 16 : kBodyTop - 430;
+  limb(cr, shoulderX, shoulderY, handX + 4, handY, throwing ? 1.2 : 0.6, 20, g.skinColor);
   // jersey
   cairo_new_path(cr);
   cairo_move_to(cr, nx - 30, 26);
@@ -130,19 +127,14 @@ void drawBody(cairo_t* cr, const Girl& g, bool throwing) {
   cairo_stroke(cr);
   // a star on the chest: the left-hand girl is the same picture mirrored, so no lettering here
   drawStar(cr, nx + 4, 100, 24, g.trim, 3);
-  // the throwing arm: out towards the field with the ball's start in the hand, or wound up high
-  const double shoulderX = nx - 50, shoulderY = 46;
-  const double handX = throwing ? 34 : 390 - kBodyLeft + 2, handY = throwing ? 16 : kBodyTop - 430;
-  limb(cr, shoulderX, shoulderY, handX + 4, handY, throwing ? 1.2 : 0.6, 20, g.skinColor);
   hand(cr, handX, handY, 12, g.skinColor);
-  // short sleeve over the shoulder
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, shoulderX + 2, shoulderY + 8);
-  cairo_rotate(cr, std::atan2(handY - shoulderY, handX - shoulderX));
-  roundedRectPath(cr, -8, -15, 30, 30, 12);
-  cairo_restore(cr);
-  softShape(cr, g.jersey, 3.5);
+  blobPath(cr, nx + 66, 140, 22, 25, 5, 0.12);
+  softShape(cr, palette::brown, 3.5);
+  cairo_new_path(cr);
+  ellipsePath(cr, nx + 64, 138, 10, 12);
+  fillColor(cr, palette::darkBrown.lighter(0.2));
+  cairo_new_path(cr);
   // neck, which the face's chin overlaps
   cairo_new_path(cr);
   roundedRectPath(cr, nx - 15, -10, 30, 42, 10);
