@@ -5,9 +5,10 @@
 #include "app/SceneFactories.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"
@@ -97,7 +98,10 @@ bool MiniGame_LavelScreen::init() {
 
 void MiniGame_LavelScreen::hideMore(float) { HostBridge::hideMore(); }
 
-void MiniGame_LavelScreen::Button_Animation(float) { spin(engine::random().next() % 2 == 1 ? 4 : 1); }
+void MiniGame_LavelScreen::Button_Animation(float) {
+  const uint32_t draw = engine::Services::device().randomNumber();
+  spin(draw % 2 == 1 ? 4 : 1);
+}
 
 void MiniGame_LavelScreen::spin(int firstGame) {
   for (int tag = firstGame; tag < firstGame + 3; ++tag) {
