@@ -464,6 +464,34 @@ IconFn preview(ItemFn item, double focusX, double focusY, double zoom, bool with
   };
 }
 
+// The preview of an eye-shadow colour: a pressed powder pan of it (the shadow itself hides under
+// the eye in a zoomed view, so the colour would hardly show).
+void shadowPan(cairo_t* cr, double cx, double cy, double r, int v) {
+  const Rgb c = kShadows[(v - 1) % 10];
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy, r, r);
+  fillColor(cr, palette::white);
+  strokeOutline(cr, 3);
+  cairo_new_path(cr);
+  ellipsePath(cr, cx, cy, r * 0.78, r * 0.78);
+  if (v == 10)
+    fillLinear(cr, cx - r, 0, cx + r, 0, palette::hotPink, palette::sky);
+  else
+    fillRadial(cr, cx - r * 0.2, cy - r * 0.2, r, c.lighter(0.3), c.darker(0.1));
+  strokeOutline(cr, 2.5);
+  cairo_new_path(cr);
+  // a finger swipe through the powder
+  cairo_arc(cr, cx + r * 0.1, cy + r * 0.1, r * 0.38, 3.6, 5.6);
+  setColor(cr, palette::white.withAlpha(0.45));
+  cairo_set_line_width(cr, r * 0.16);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  if (v % 3 == 0 || v == 10) {
+    drawSparkle(cr, cx - r * 0.3, cy + r * 0.3, r * 0.35);
+    drawSparkle(cr, cx + r * 0.35, cy - r * 0.3, r * 0.25);
+  }
+}
+
 void iconCreamJar(cairo_t* cr, double cx, double cy, double r) {
   jar(cr, cx, cy + r * 0.55, r * 1.2, r * 0.75, palette::pink, palette::white, palette::hotPink);
 }
@@ -662,7 +690,7 @@ void registerMakeUp() {
     item(name("vd_makup_tool5_%d.png", v), 410, 585, [v](cairo_t* cr) { eyeShadow(cr, v); });
     addPicture(f, kRecipe, name("vd_makup_tool5_pan1_%d.png", v), [v](cairo_t* cr, double w, double h) {
       panelButton(cr, w, h, kRightPanel,
-                  preview([v](cairo_t* c) { eyeShadow(c, v); }, G::kEyeLeftX + 6, 582, 0.62, true));
+                  [v](cairo_t* c, double cx, double cy, double r) { shadowPan(c, cx, cy, r, v); });
     });
   }
   for (int v = 1; v <= 5; ++v) {
