@@ -642,6 +642,7 @@ void shimmerCoat(cairo_t* cr) {
     cairo_arc_negative(cr, 0, 0, 1, 0, -2 * kPi);
     cairo_restore(cr);
   }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   fillLinear(cr, 0, -655, 0, -460, hex(0xffe0c8, 0.85), hex(0xffc8b0, 0.85));
   cairo_new_path(cr);
   drawConfetti(cr, 270, -650, 270, 180, 18, 88, 8, 16);

@@ -97,6 +97,8 @@ void maskCoat(cairo_t* cr, const Rgb& base, const Rgb& swirl, double top) {
   cairo_scale(cr, 36, 22);
   cairo_arc_negative(cr, 0, 0, 1, 0, -2 * kPi);
   cairo_restore(cr);
+  // even-odd, so the eye and mouth holes stay open whichever way their outlines run
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   fillLinear(cr, 0, -top, 0, -390, base.lighter(0.25), base);
   strokeOutline(cr, 3, base.darker(0.35));
   cairo_new_path(cr);
