@@ -22,7 +22,10 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
   return menu;
 }
 
-Menu::Menu() { setTouchEnabled(true); }
+Menu::Menu() {
+  setTouchEnabled(true);
+  setCascadeOpacityEnabled(true);
+}
 
 bool Menu::init() {
   if (!Layer::init()) return false;

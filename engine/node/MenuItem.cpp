@@ -4,7 +4,10 @@
 
 namespace engine {
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+  setAnchorPoint({0.5f, 0.5f});
+  setCascadeOpacityEnabled(true);
+}
 
 void MenuItem::setCallback(Callback callback) {
   callback_ = std::move(callback);

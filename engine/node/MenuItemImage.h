@@ -40,7 +40,7 @@ class MenuItemImage : public MenuItem {
   void setEnabled(bool enabled) override;
   void selected() override;
   void unselected() override;
-  // The pictures take the item's colour (opacity cascades by itself).
+  // The pictures take the item's colour (items cascade their opacity).
   void setColor(Color3B color) override;
   void describe(DumpFields& fields) const override;
 

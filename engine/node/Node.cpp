@@ -391,7 +391,7 @@ void Node::visitChildren(DrawContext& ctx, const AffineTransform& world, float o
   const AffineTransform savedWorld = ctx.parentToWorld;
   const float savedOpacity = ctx.parentOpacity;
   ctx.parentToWorld = world;
-  ctx.parentOpacity = opacity;
+  ctx.parentOpacity = cascadeOpacity_ ? opacity : 1.0f;
   // Drawing calls no game code, so the plain list is safe to walk here.
   size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx);

@@ -29,7 +29,7 @@ class Touch;
 struct DrawContext {
   Renderer* renderer = nullptr;
   AffineTransform parentToWorld;  // world transform of the node's parent
-  float parentOpacity = 1.0f;     // product of the ancestors' opacities, 0..1 (cascading)
+  float parentOpacity = 1.0f;     // opacity the parent passes down, 0..1 (1 unless it cascades)
 };
 
 class Node : public Ref {
@@ -98,9 +98,14 @@ class Node : public Ref {
   bool isVisible() const { return visible_; }
   // True when this node and all its ancestors are visible.
   bool isVisibleInTree() const;
-  // 0..255. Opacity cascades: children draw with their own opacity times their ancestors'.
+  // 0..255. A node's opacity is its own: children keep theirs, so a see-through colour layer can
+  // hold fully opaque pictures (boards and panels are built that way). Nodes that act as one
+  // picture (menus and their items) cascade: their children draw with their opacity times the
+  // node's.
   virtual void setOpacity(uint8_t o) { opacity_ = o; }
   uint8_t getOpacity() const { return opacity_; }
+  void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
   virtual void setColor(Color3B c) { color_ = c; }
   Color3B getColor() const { return color_; }
 
@@ -232,6 +237,7 @@ class Node : public Ref {
   bool visible_ = true;
   bool ignoreAnchorForPosition_ = false;
   uint8_t opacity_ = 255;
+  bool cascadeOpacity_ = false;
   Color3B color_;
   int tag_ = kInvalidTag;
   std::string name_;

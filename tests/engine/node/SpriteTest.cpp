@@ -48,6 +48,7 @@ TEST_F(SpriteTest, FrameDrawsInZOrderWithCascadedOpacityAndSkipsOffScreenPicture
   Sprite* parent = Sprite::createWithTexture(texture(100, 100, "parent.png"));
   parent->setPosition(384, 512);
   parent->setOpacity(128);
+  parent->setCascadeOpacityEnabled(true);
   Sprite* under = Sprite::createWithTexture(texture(10, 10, "under.png"));
   Sprite* over = Sprite::createWithTexture(texture(10, 10, "over.png"));
   over->setOpacity(128);
@@ -113,3 +114,24 @@ TEST_F(SpriteTest, BatchChildrenShareItsTextureAndAreFoundByTag) {
 }
 
 }  // namespace
+
+TEST_F(SpriteTest, ATransparentBoardKeepsItsPicturesOpaqueUnlessItCascades) {
+  enginetest::QuadRecorder recorder;
+  director()->setRenderer(&recorder);
+  engine::Scene* scene = engine::Scene::create();
+  engine::LayerColor* board = engine::LayerColor::create({100, 100, 100, 0}, 768, 1024);
+  Sprite* picture = Sprite::createWithTexture(texture(10, 10, "board.png"));
+  picture->setPosition(384, 512);
+  board->addChild(picture);
+  scene->addChild(board);
+  runScene(scene);
+  director()->drawFrame();
+  ASSERT_FALSE(recorder.quads.empty());
+  EXPECT_EQ(recorder.quads.back().color.a, 255);
+
+  recorder.quads.clear();
+  board->setCascadeOpacityEnabled(true);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  for (const auto& q : recorder.quads) EXPECT_EQ(q.color.a, 0);
+}
