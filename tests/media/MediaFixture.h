@@ -42,6 +42,13 @@ class CapturedLog : public engine::LogSink {
   std::vector<std::string> lines;
 };
 
+// RGBA of one design point of a picture read back (origin bottom-left, like the scenes).
+inline engine::Color4B pixelAt(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
+  const size_t i =
+      (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
 class MediaTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,13 +98,6 @@ class MediaTest : public ::testing::Test {
       return engine::SdlRenderer::create(options);
     }();
     return renderer.get();
-  }
-
-  // RGBA of one design point of the last frame read back (origin bottom-left, like the scenes).
-  static engine::Color4B pixelAt(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
-    const size_t i =
-        (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
   }
 
   CapturedLog log_;

@@ -55,8 +55,12 @@ bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
-  const char* const drivers[] = {"opengles2", "opengl", "software"};
-  for (const char* driver : drivers) {
+  std::vector<std::string> drivers = {"opengles2", "opengl", "software"};
+  // A driver named in the environment is tried first (comparing drivers, working around one).
+  if (const char* wanted = SDL_getenv("SDL_RENDER_DRIVER"); wanted && *wanted)
+    drivers.insert(drivers.begin(), wanted);
+  for (const std::string& name : drivers) {
+    const char* driver = name.c_str();
     if (isSoftware(driver) && !options.allowSoftware) break;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     if (r->initWith(options, driver)) {

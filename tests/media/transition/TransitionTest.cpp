@@ -35,7 +35,7 @@ class CountingScene : public engine::Scene {
 struct Picture {
   std::vector<uint8_t> rgba;
   int width = 0, height = 0;
-  engine::Color4B at(int x, int y) const { return MediaTest::pixelAt(rgba, width, height, x, y); }
+  engine::Color4B at(int x, int y) const { return pixelAt(rgba, width, height, x, y); }
 };
 
 // Share of sampled pixels that differ clearly between two pictures.
