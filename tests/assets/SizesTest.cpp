@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,24 @@ TEST(PictureSizes, ScreenCoveringPicturesAre768By1024) {
     EXPECT_EQ(s.w, 768) << file;
     EXPECT_EQ(s.h, 1024) << file;
   }
+}
+
+// Every entry of the size table names a picture the game asks for, and every picture it asks for
+// has an entry: a misspelt name would leave the real file undrawn.
+TEST(PictureSizes, TableAndTheGamesPictureListAgree) {
+  std::ifstream list(std::string(LUMI_TEST_FIXTURES) + "/assets.txt");
+  ASSERT_TRUE(list) << "no assets.txt in the test fixtures";
+  std::set<std::string> named;
+  for (std::string line; std::getline(list, line);)
+    if (line.size() > 4 && line.compare(line.size() - 4, 4, ".png") == 0) named.insert(line);
+  ASSERT_GT(named.size(), 300u);
+  for (const auto& [file, size] : assetgen::pictureSizes()) {
+    EXPECT_TRUE(named.count(file) || file.rfind("particle_", 0) == 0)
+        << file << " is not a picture of the game";
+    EXPECT_GT(size.w, 0) << file;
+    EXPECT_GT(size.h, 0) << file;
+  }
+  for (const std::string& file : named) EXPECT_TRUE(assetgen::hasPictureSize(file)) << file << " has no size";
 }
 
 TEST(PictureSizes, UnknownPictureHasNoSize) {
