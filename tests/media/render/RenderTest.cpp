@@ -1,0 +1,233 @@
+// The SDL backend, the texture cache and screenshots, checked on real pixels read back from an
+// offscreen frame.
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/node/LayerColor.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/recording/RecordingRenderer.h"
+#include "media/MediaFixture.h"
+
+namespace mediatest {
+namespace {
+
+using engine::Color4B;
+
+class RenderTest : public MediaTest {
+ protected:
+  void SetUp() override {
+    MediaTest::SetUp();
+    renderer_ = offscreen();
+    if (!renderer_) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  }
+  // Draws the running scene and reads it back.
+  std::vector<uint8_t> drawn() {
+    director()->setRenderer(renderer_);
+    director()->drawFrame();
+    director()->setRenderer(nullptr);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(renderer_->readFrame(rgba, w, h));
+    EXPECT_EQ(w, 768);
+    EXPECT_EQ(h, 1024);
+    return rgba;
+  }
+  Color4B at(const std::vector<uint8_t>& rgba, int x, int y) { return pixelAt(rgba, 768, 1024, x, y); }
+  engine::Scene* sceneOn(Color4B background) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(background), -100);
+    return scene;
+  }
+  engine::Sprite* add(engine::Scene* scene, engine::Texture* texture, float x, float y, int z = 0) {
+    engine::Sprite* s = engine::Sprite::createWithTexture(texture);
+    s->setPosition(x, y);
+    scene->addChild(s, z);
+    return s;
+  }
+  engine::SdlRenderer* renderer_ = nullptr;
+};
+
+MATCHER_P2(Near, expected, tolerance, "") {
+  return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
+         std::abs(arg.b - expected.b) <= tolerance;
+}
+
+TEST_F(RenderTest, RunsOnAnAcceleratedDriver) {
+  EXPECT_TRUE(renderer_->isAccelerated()) << renderer_->name();
+  EXPECT_TRUE(renderer_->hasCustomBlending());
+  EXPECT_THAT(renderer_->name(), ::testing::AnyOf("opengles2", "opengl"));
+}
+
+TEST_F(RenderTest, AScreenshotOfASmallSceneHasTheExpectedPixels) {
+  engine::Scene* scene = sceneOn({10, 20, 30, 255});
+  add(scene, solidTexture(100, 100, {255, 0, 0, 255}), 100, 100);
+  engine::Sprite* translucent = add(scene, solidTexture(100, 100, {0, 0, 255, 255}), 600, 900);
+  translucent->setOpacity(128);
+  engine::Sprite* turned = add(scene, solidTexture(200, 20, {0, 255, 0, 255}), 384, 512);
+  turned->setRotation(90);  // clockwise: now tall and narrow
+  runScene(scene);
+  const std::string path = ::testing::TempDir() + "/lumi-shot.png";
+  ASSERT_TRUE(engine::Screenshot::saveFrame(*director(), *renderer_, path));
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(rgba->w, 768);
+  ASSERT_EQ(rgba->h, 1024);
+  std::vector<uint8_t> px(static_cast<size_t>(768 * 1024 * 4));
+  for (int y = 0; y < 1024; ++y) {
+    std::memcpy(&px[static_cast<size_t>(y) * 768 * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                768 * 4);
+  }
+  SDL_FreeSurface(rgba);
+  std::filesystem::remove(path);
+  EXPECT_THAT(at(px, 5, 5), Near(Color4B{10, 20, 30, 255}, 1));
+  EXPECT_THAT(at(px, 100, 100), Near(Color4B{255, 0, 0, 255}, 1));
+  EXPECT_THAT(at(px, 140, 60), Near(Color4B{255, 0, 0, 255}, 1));
+  EXPECT_THAT(at(px, 160, 100), Near(Color4B{10, 20, 30, 255}, 1));
+  EXPECT_THAT(at(px, 600, 900), Near(Color4B{5, 10, 143, 255}, 3));  // half blue over the background
+  EXPECT_THAT(at(px, 384, 600), Near(Color4B{0, 255, 0, 255}, 1));   // the turned bar stands upright
+  EXPECT_THAT(at(px, 450, 512), Near(Color4B{10, 20, 30, 255}, 1));
+}
+
+TEST_F(RenderTest, TheMakeUpBlendFunctionsBlendAsNamed) {
+  engine::Scene* scene = sceneOn({200, 100, 50, 255});
+  engine::Sprite* eraser = add(scene, solidTexture(50, 50, {255, 255, 255, 128}), 100, 100);
+  eraser->setBlendFunc(engine::BlendFunc::ERASE);  // zero / one-minus-source-alpha
+  engine::Sprite* plain = add(scene, solidTexture(50, 50, {0, 0, 0, 128}), 300, 100);
+  plain->setBlendFunc(engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+  engine::Sprite* additive = add(scene, solidTexture(50, 50, {0, 100, 100, 255}), 500, 100);
+  additive->setBlendFunc(engine::BlendFunc::ADDITIVE);
+  runScene(scene);
+  const std::vector<uint8_t> px = drawn();
+  EXPECT_THAT(at(px, 100, 100), Near(Color4B{100, 50, 25, 255}, 2));  // dst * (1 - 0.5)
+  EXPECT_THAT(at(px, 300, 100), Near(Color4B{100, 50, 25, 255}, 2));  // black at half over it
+  EXPECT_THAT(at(px, 500, 100), Near(Color4B{200, 200, 150, 255}, 2));
+}
+
+TEST_F(RenderTest, FlipTintAndTextureRectangleShowTheRightTexels) {
+  // Left half red, right half green.
+  std::vector<uint8_t> halves(64 * 32 * 4);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = &halves[static_cast<size_t>((y * 64 + x) * 4)];
+      p[0] = x < 32 ? 255 : 0;
+      p[1] = x < 32 ? 0 : 255;
+      p[2] = 0;
+      p[3] = 255;
+    }
+  }
+  engine::Texture* texture = engine::Texture::createWithPixels(64, 32, halves, "halves.png");
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, texture, 100, 500)->setFlipX(true);
+  add(scene, texture, 300, 500)->setColor({255, 255, 0});  // yellow tint keeps red and green
+  engine::Sprite* part = engine::Sprite::createWithTexture(texture, engine::Rect{32, 0, 32, 32});
+  part->setPosition(500, 500);
+  scene->addChild(part);
+  engine::Sprite* blue = add(scene, texture, 700, 500);
+  blue->setColor({0, 0, 255});  // a blue tint blacks out red and green
+  runScene(scene);
+  const std::vector<uint8_t> px = drawn();
+  EXPECT_THAT(at(px, 80, 500), Near(Color4B{0, 255, 0, 255}, 1));
+  EXPECT_THAT(at(px, 120, 500), Near(Color4B{255, 0, 0, 255}, 1));
+  EXPECT_THAT(at(px, 280, 500), Near(Color4B{255, 0, 0, 255}, 1));
+  EXPECT_THAT(at(px, 500, 500), Near(Color4B{0, 255, 0, 255}, 1));
+  EXPECT_THAT(at(px, 490, 500), Near(Color4B{0, 255, 0, 255}, 1));
+  EXPECT_THAT(at(px, 700, 500), Near(Color4B{0, 0, 0, 255}, 1));
+}
+
+TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
+  engine::Texture* texture = solidTexture(40, 40, {255, 0, 0, 255});
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, texture, 200, 200);
+  runScene(scene);
+  EXPECT_THAT(at(drawn(), 200, 200), Near(Color4B{255, 0, 0, 255}, 1));
+  std::vector<uint8_t> green(40 * 40 * 4);
+  for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+  texture->updatePixels(40, 40, green);
+  EXPECT_THAT(at(drawn(), 200, 200), Near(Color4B{0, 255, 0, 255}, 1));
+}
+
+class TextureCacheTest : public MediaTest {
+ protected:
+  void TearDown() override {
+    engine::TextureCache::instance().removeAll();
+    MediaTest::TearDown();
+  }
+};
+
+TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesAPlaceholderAndOneLogLine) {
+  struct Case {
+    const char* file;
+    const char* logged;
+  };
+  const Case cases[] = {{"no-such-picture.png", "picture missing"}, {"broken.png", "picture unreadable"}};
+  for (const Case& c : cases) {
+    log_.lines.clear();
+    engine::Texture* t = engine::TextureCache::instance().addImage(c.file);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->isPlaceholder()) << c.file;
+    EXPECT_EQ(t->width(), engine::TextureCache::kPlaceholderSize);
+    EXPECT_EQ(t->height(), engine::TextureCache::kPlaceholderSize);
+    ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
+    EXPECT_THAT(log_.lines[0],
+                ::testing::AllOf(::testing::HasSubstr(c.logged), ::testing::HasSubstr(c.file)));
+    // Asked again: the same placeholder, no second line.
+    EXPECT_EQ(engine::TextureCache::instance().addImage(c.file), t);
+    EXPECT_EQ(log_.lines.size(), 1u);
+    // A sprite of it shows something of the placeholder's size.
+    engine::Sprite* sprite = engine::Sprite::create(c.file);
+    EXPECT_EQ(sprite->getContentSize().width, engine::TextureCache::kPlaceholderSize);
+  }
+}
+
+TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
+  const std::string dir = ::testing::TempDir() + "/lumi-cache-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  engine::FileUtils::instance().addSearchPathFront(dir);
+  const std::string path = dir + "/tiny.png";
+  {
+    std::vector<uint8_t> px(8 * 4 * 4, 200);
+    ASSERT_TRUE(engine::Screenshot::writePng(path, 8, 4, px));
+  }
+  engine::Texture* first = engine::TextureCache::instance().addImage("tiny.png");
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(first->isPlaceholder());
+  EXPECT_EQ(first->width(), 8);
+  EXPECT_EQ(first->height(), 4);
+  EXPECT_EQ(first->pixels()[0], 200);
+  EXPECT_EQ(engine::TextureCache::instance().addImage("tiny.png"), first);  // not read again
+  EXPECT_TRUE(log_.lines.empty()) << log_.all();
+}
+
+TEST_F(TextureCacheTest, NamesOutsideTheAssetFoldersAreRefused) {
+  engine::Texture* t = engine::TextureCache::instance().addImage("../../etc/passwd");
+  EXPECT_TRUE(t->isPlaceholder());
+  EXPECT_TRUE(log_.contains("refused"));
+}
+
+TEST_F(TextureCacheTest, OffScreenSpritesAreSkipped) {
+  engine::Scene* scene = engine::Scene::create();
+  engine::Sprite* parked = engine::Sprite::createWithTexture(solidTexture(50, 50, {}));
+  parked->setPosition(100000, 100000);
+  scene->addChild(parked);
+  engine::Sprite* shown = engine::Sprite::createWithTexture(solidTexture(50, 50, {}));
+  shown->setPosition(10, 10);
+  scene->addChild(shown);
+  runScene(scene);
+  engine::RecordingRenderer recorder;
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  ASSERT_EQ(recorder.quadCount(), 1u);
+  EXPECT_EQ(recorder.quads()[0].quad.texture, shown->getTexture());
+}
+
+}  // namespace
+}  // namespace mediatest
