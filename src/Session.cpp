@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
@@ -67,6 +68,9 @@ Session::~Session() {
   // Silence the trace first: what the teardown logs is not part of the run.
   hooks_.reset();
   engine::Director::reset();
+  // The next session in this process loads its pictures afresh, as a new process would (and logs
+  // the missing ones again), so a run stays a function of its own inputs.
+  engine::TextureCache::instance().removeAll();
   services_.reset();
   offscreen_.reset();
 }

@@ -2,6 +2,7 @@
 // What the driver tests share: a temporary folder per test, running the real binary, reading a
 // trace back as JSON, and running the whole program in-process on the probe application.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OptionsParser.h"
@@ -36,6 +38,30 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// A loopback server answering every GET, so the HTTP lines have a real status in them.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/.*",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~LoopbackServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
 };
 
 inline std::string readFile(const std::string& path) {

@@ -1,10 +1,7 @@
 // Runs the probe application through the whole program, headless, and reads the trace back: every
 // line type appears with exactly its fields, at the frame the engine's frame order says.
-#include <httplib.h>
-
 #include <cmath>
 #include <set>
-#include <thread>
 
 #include "DriverTestSupport.h"
 
@@ -12,30 +9,6 @@ namespace drivertest {
 namespace {
 
 using nlohmann::json;
-
-// A loopback server answering every GET, so the HTTP lines have a real status in them.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    server_.Get("/.*",
-                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~LoopbackServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 std::set<std::string> keysOf(const json& event) {
   std::set<std::string> keys;

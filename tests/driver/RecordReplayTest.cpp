@@ -1,0 +1,170 @@
+// A session played through the window's input path, recorded, then replayed headless from the
+// recording: the two traces must be the same, line for line.
+#include <map>
+
+#include "DriverTestSupport.h"
+#include "HeadlessRunner.h"
+#include "InputRecorder.h"
+#include "ScriptParser.h"
+#include "Session.h"
+#include "TraceWriter.h"
+#include "WindowInput.h"
+#include "engine/director/Director.h"
+
+namespace drivertest {
+namespace {
+
+using driver::ScriptCommand;
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event keyDown(SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+driver::SessionSetup setupFor(driver::TraceWriter& trace, const TempDir& dir, const std::string& dataName) {
+  driver::SessionSetup setup;
+  setup.services.headless = true;
+  setup.services.hostActivityClass = probe::kHostClass;
+  setup.services.dataDir = dir.file(dataName);
+  setup.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+  setup.seed = 11;
+  setup.trace = &trace;
+  return setup;
+}
+
+TEST(RecordReplayTest, ARecordedWindowSessionReplaysHeadlessToTheSameTrace) {
+  TempDir dir;
+  // What the player does, by the frame before which SDL delivered it, in a 1000 x 1000 window
+  // (so the no-border mapping scales and crops).
+  const std::map<uint64_t, std::vector<SDL_Event>> played = {
+      {3, {mouse(SDL_MOUSEBUTTONDOWN, 500, 500)}},
+      {5, {mouse(SDL_MOUSEMOTION, 510, 505), mouse(SDL_MOUSEMOTION, 520, 515)}},
+      {6, {mouse(SDL_MOUSEBUTTONUP, 523, 517)}},
+      {9, {fingerEvent(SDL_FINGERDOWN, 42, 0.1f, 0.2f), fingerEvent(SDL_FINGERDOWN, 43, 0.9f, 0.8f)}},
+      {10, {fingerEvent(SDL_FINGERMOTION, 43, 0.85f, 0.75f), fingerEvent(SDL_FINGERUP, 42, 0.1f, 0.2f)}},
+      {12, {keyDown(SDLK_ESCAPE)}},
+      {15, {keyDown(SDLK_BACKSPACE)}},
+      {18, {keyDown(SDLK_F2)}},
+      {20, {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED)}},
+      {31, {windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+      {33, {mouse(SDL_MOUSEBUTTONDOWN, 100, 900), mouse(SDL_MOUSEBUTTONUP, 100, 900)}},
+  };
+  const uint64_t sessionFrames = 40;
+
+  std::vector<std::string> liveTrace;
+  std::vector<std::string> recording;
+  {
+    driver::TraceWriter trace([&](const std::string& line) {
+      liveTrace.push_back(line);
+      return true;
+    });
+    driver::InputRecorder recorder([&](const std::string& line) {
+      recording.push_back(line);
+      return true;
+    });
+    probe::ProbeApp app;
+    driver::Session session(app, setupFor(trace, dir, "live"));
+    session.setCommandObserver([&](uint64_t frame, const ScriptCommand& c) { recorder.record(frame, c); });
+    ASSERT_TRUE(session.launch());
+    session.director().setFrameSize({1000, 1000});
+    driver::WindowInput input;
+    while (session.frame() < sessionFrames) {
+      std::vector<ScriptCommand> commands;
+      const auto due = played.find(session.frame());
+      if (due != played.end()) {
+        for (const SDL_Event& e : due->second) input.translate(e, session.director(), commands);
+      }
+      for (const ScriptCommand& c : commands) session.apply(c);
+      session.runFrame();
+    }
+    recorder.finish(session.frame());
+  }
+
+  std::string script;
+  for (const std::string& line : recording) script += line + "\n";
+  const driver::ParsedScript parsed = driver::ScriptParser::parse(script);
+  ASSERT_TRUE(parsed.ok()) << parsed.error->message << "\n" << script;
+
+  std::vector<std::string> replayTrace;
+  {
+    driver::TraceWriter trace([&](const std::string& line) {
+      replayTrace.push_back(line);
+      return true;
+    });
+    probe::ProbeApp app;
+    driver::Session session(app, setupFor(trace, dir, "replay"));
+    driver::HeadlessRun run;
+    run.script = &parsed.commands;
+    ASSERT_EQ(driver::HeadlessRunner::run(session, run), 0);
+    EXPECT_EQ(session.frame(), sessionFrames);
+  }
+
+  EXPECT_EQ(liveTrace, replayTrace) << "recording:\n" << script;
+  // The play really reached the scene: a touch at the window's centre is the design centre, the
+  // two back keys pushed and popped, the host key replaced, the trip away paused the music.
+  const auto has = [&](const std::string& part) {
+    for (const std::string& line : liveTrace) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has("\"text\":\"probe: began 384.00 512.00 0\""));
+  EXPECT_TRUE(has("\"text\":\"probe: cancelled"));
+  EXPECT_TRUE(has("\"op\":\"push\""));
+  EXPECT_TRUE(has("\"op\":\"pop\""));
+  EXPECT_TRUE(has("\"op\":\"replace\""));
+  EXPECT_TRUE(has("\"op\":\"pauseMusic\""));
+  EXPECT_TRUE(has("\"op\":\"resumeMusic\""));
+}
+
+TEST(RecordReplayTest, TheRecordingHoldsOnlyInputWithWaitsBetween) {
+  std::vector<std::string> lines;
+  driver::InputRecorder recorder([&](const std::string& line) {
+    lines.push_back(line);
+    return true;
+  });
+  recorder.writeComments({"recorded by a test"});
+  recorder.record(0, ScriptCommand::touch(driver::CommandKind::Down, 1.5f, 2, 0));
+  recorder.record(30, ScriptCommand::touch(driver::CommandKind::Up, 1.5f, 2, 0));
+  recorder.record(30, ScriptCommand::withText(driver::CommandKind::Screenshot, "x.png"));
+  recorder.record(30, ScriptCommand::plain(driver::CommandKind::Dump));
+  recorder.record(31, ScriptCommand::plain(driver::CommandKind::Back));
+  recorder.finish(31 + driver::ScriptParser::kMaxFrames + 60);
+  EXPECT_EQ(lines, (std::vector<std::string>{"# recorded by a test", "down 1.5 2", "wait 0.5", "up 1.5 2",
+                                             "wait 0.017", "back", "wait 86400", "wait 1"}));
+}
+
+}  // namespace
+}  // namespace drivertest
