@@ -4,6 +4,7 @@
 // whole run (creating an EGL context per test would dominate the run time).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class MediaTest : public ::testing::Test {
     previousSink_ = engine::setLogSink(&log_);
     previousPaths_ = engine::FileUtils::instance().searchPaths();
     engine::FileUtils::instance().setSearchPaths({fixturePath(""), sourceResources(), LUMI_BUILD_RESOURCES});
+    // A generated asset set elsewhere (the demo pictures then show the real particle textures).
+    if (const char* assets = std::getenv("LUMI_ASSETS_DIR"); assets && *assets) {
+      engine::FileUtils::instance().addSearchPathFront(assets);
+    }
   }
 
   void TearDown() override {

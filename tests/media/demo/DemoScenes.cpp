@@ -7,6 +7,7 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
@@ -94,6 +95,35 @@ engine::Scene* spriteScene(int sprites) {
     engine::Label* label = engine::Label::create("Score " + std::to_string(i * 100), "CHEESEBU", 40);
     label->setPosition(384, 200.0f + 150.0f * static_cast<float>(i));
     scene->addChild(label, 10);
+  }
+  return scene;
+}
+
+engine::Scene* particleScene() {
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::LayerColor::create(Color4B{30, 30, 60, 255}), -1);
+  const char* files[] = {"Glodstar.plist",
+                         "HitParticle.plist",
+                         "Ice_particle1.plist",
+                         "Spr1_particle.plist",
+                         "Spr2_particle.plist",
+                         "Tool_Complete.plist",
+                         "starsSuccess.plist",
+                         "fw_green.plist",
+                         "ParticalComplete_2.plist",
+                         "new_Frog_Small_Particle.plist",
+                         "PressView_Finish1Par.plist",
+                         "SimpleTAskFinishStars2.plist"};
+  int i = 0;
+  for (const char* file : files) {
+    engine::ParticleSystem* system = engine::ParticleSystem::create(file);
+    system->setPosition(128.0f + 256.0f * static_cast<float>(i % 3),
+                        900.0f - 250.0f * static_cast<float>(i / 3));
+    scene->addChild(system);
+    engine::Label* name = engine::Label::create(file, "Arial", 16);
+    name->setPosition(system->getPositionX(), system->getPositionY() - 110);
+    scene->addChild(name);
+    ++i;
   }
   return scene;
 }

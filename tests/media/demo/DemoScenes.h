@@ -17,6 +17,8 @@ std::vector<std::string> languageSamples();
 engine::Scene* labelScene();
 // A sprite field: background, rotated, scaled, flipped, tinted and translucent sprites, labels.
 engine::Scene* spriteScene(int sprites);
+// The game's particle effects side by side on a dark background.
+engine::Scene* particleScene();
 // Plain scene of one colour with a marker square, for transitions.
 engine::Scene* colourScene(unsigned char r, unsigned char g, unsigned char b);
 

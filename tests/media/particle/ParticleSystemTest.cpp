@@ -8,6 +8,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/recording/RecordingRenderer.h"
 #include "media/MediaFixture.h"
+#include "media/demo/DemoScenes.h"
 
 namespace mediatest {
 namespace {
@@ -262,6 +263,26 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheSource) {
     EXPECT_NEAR(std::sqrt(cx * cx + cy * cy), 100.0f, 0.5f);
   }
   (void)system;
+}
+
+TEST_F(ParticleSystemTest, TheEffectsDemoDrawsSparks) {
+  engine::SdlRenderer* renderer = offscreen();
+  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  runScene(mediademo::particleScene());
+  step(40);
+  director()->setRenderer(renderer);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readFrame(rgba, w, h));
+  mediademo::keepPicture("particles.png", w, h, rgba);
+  // Something brighter than the background around the first effect.
+  int bright = 0;
+  for (int y = 800; y < 1000; y += 4) {
+    for (int x = 28; x < 228; x += 4) bright += pixelAt(rgba, w, h, x, y).r > 90 ? 1 : 0;
+  }
+  EXPECT_GT(bright, 10);
 }
 
 }  // namespace
