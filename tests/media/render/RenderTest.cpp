@@ -154,6 +154,33 @@ TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
   EXPECT_THAT(at(drawn(), 200, 200), Near(Color4B{0, 255, 0, 255}, 1));
 }
 
+// A window of another shape still gives design-sized frames, and a texture drawn by one renderer is
+// uploaded again for another (each GPU context has its own textures).
+TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRenderer) {
+  engine::SdlRenderer::Options options;
+  options.mode = engine::SdlRenderer::Mode::Window;
+  options.windowPixels = {1200, 700};
+  options.allowSoftware = false;
+  std::unique_ptr<engine::SdlRenderer> window = engine::SdlRenderer::create(options);
+  if (!window) GTEST_SKIP() << "no second renderer here";
+  engine::Texture* texture = solidTexture(40, 40, {255, 0, 0, 255});
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, texture, 700, 1000);
+  runScene(scene);
+  EXPECT_THAT(at(drawn(), 700, 1000), Near(Color4B{255, 0, 0, 255}, 1));  // uploaded to the shared one
+  director()->setRenderer(window.get());
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(window->readFrame(rgba, w, h));
+  EXPECT_EQ(w, 768);
+  EXPECT_EQ(h, 1024);
+  EXPECT_THAT(pixelAt(rgba, w, h, 700, 1000), Near(Color4B{255, 0, 0, 255}, 1));
+  window.reset();  // its uploads die with it; the shared renderer still draws the texture
+  EXPECT_THAT(at(drawn(), 700, 1000), Near(Color4B{255, 0, 0, 255}, 1));
+}
+
 class TextureCacheTest : public MediaTest {
  protected:
   void TearDown() override {
