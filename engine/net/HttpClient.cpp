@@ -72,7 +72,8 @@ void HttpClient::dispatchResponses() {
     if (it == pending_.end()) continue;
     if (it->second.finished) {
       deliver(id);
-    } else if (deterministic_ && Clock::now() >= it->second.deadline) {
+    } else if (deterministic_ && !it->second.reportedLate && Clock::now() >= it->second.deadline) {
+      it->second.reportedLate = true;  // once: it is delivered whenever it does arrive
       log("http: %s still unanswered after its timeout", it->second.request->getUrl().c_str());
     }
   }

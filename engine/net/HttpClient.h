@@ -96,6 +96,7 @@ class HttpClient {
     RefPtr<HttpRequest> request;
     Clock::time_point deadline;  // when its answer must be in at the latest
     bool finished = false;
+    bool reportedLate = false;
     Outcome outcome;
   };
   void deliver(uint64_t id);
