@@ -65,8 +65,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     if (r->initWith(options, driver)) {
       if (isSoftware(driver)) {
-        log("renderer: no accelerated renderer could start, drawing with SDL's software renderer (slow, "
-            "no custom blend modes)");
+        log("renderer: drawing with SDL's software renderer, the last fallback: slow, and without custom "
+            "blend modes");
       }
       return r;
     }

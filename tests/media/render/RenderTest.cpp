@@ -181,6 +181,28 @@ TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRend
   EXPECT_THAT(at(drawn(), 700, 1000), Near(Color4B{255, 0, 0, 255}, 1));
 }
 
+TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  engine::SdlRenderer::Options options;
+  std::unique_ptr<engine::SdlRenderer> software = engine::SdlRenderer::create(options);
+  unsetenv("SDL_RENDER_DRIVER");
+  ASSERT_NE(software, nullptr);
+  EXPECT_EQ(software->name(), "software");
+  EXPECT_TRUE(log_.contains("software renderer"));
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, solidTexture(40, 40, {0, 255, 0, 255}), 100, 100)->setBlendFunc(engine::BlendFunc::ERASE);
+  add(scene, solidTexture(40, 40, {255, 0, 0, 255}), 300, 100);
+  runScene(scene);
+  director()->setRenderer(software.get());
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(software->readFrame(rgba, w, h));
+  EXPECT_THAT(pixelAt(rgba, w, h, 300, 100), Near(Color4B{255, 0, 0, 255}, 1));
+  EXPECT_TRUE(log_.contains("no custom blend modes")) << log_.all();
+}
+
 class TextureCacheTest : public MediaTest {
  protected:
   void TearDown() override {
