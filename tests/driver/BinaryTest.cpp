@@ -1,0 +1,131 @@
+// The real `lumisalon` binary, as QA runs it: same script and seed give the same trace byte for
+// byte; a bad script runs nothing; a window session recorded with --record replays headless to the
+// trace the window wrote; without a display the window says what to do instead.
+#include "DriverTestSupport.h"
+
+namespace drivertest {
+namespace {
+
+// Touches all over the title screen and whatever it leads to, the back key, the host message and a
+// trip to the background, with dumps on the way.
+const char* const kTour =
+    "# a tour of the first screens\n"
+    "wait 0.5\n"
+    "dump\n"
+    "tap 384 512\n"
+    "wait 1\n"
+    "tap 384 300\n"
+    "wait 1\n"
+    "dump\n"
+    "down 200 200\n"
+    "move 250 260\n"
+    "move 300 320\n"
+    "up 300 320\n"
+    "wait 0.5\n"
+    "tap 650 900\n"
+    "wait 1\n"
+    "back\n"
+    "wait 1\n"
+    "host ChangeLabelSelector\n"
+    "wait 0.5\n"
+    "background\n"
+    "wait 0.5\n"
+    "foreground\n"
+    "tap 100 100\n"
+    "wait 2\n"
+    "dump\n";
+
+class BinaryTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> headless(const std::string& script, const std::string& trace,
+                                    const std::string& data, const std::string& seed = "42") {
+    return {LUMI_BINARY,       "--headless",
+            "--seed",          seed,
+            "--lang",          "en",
+            "--script",        script,
+            "--trace",         trace,
+            "--data-dir",      data,
+            "--analytics-url", server.url("/collect")};
+  }
+
+  TempDir dir;
+  LoopbackServer server;
+};
+
+TEST_F(BinaryTest, TheSameScriptAndSeedGiveTheSameTraceByteForByte) {
+  writeFile(dir.file("tour.txt"), kTour);
+  const ProcessResult first =
+      runProcess(headless(dir.file("tour.txt"), dir.file("a.jsonl"), dir.file("data-a")));
+  const ProcessResult second =
+      runProcess(headless(dir.file("tour.txt"), dir.file("b.jsonl"), dir.file("data-b")));
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(second.status, 0) << second.err;
+
+  const std::string a = readFile(dir.file("a.jsonl"));
+  EXPECT_EQ(a, readFile(dir.file("b.jsonl")));
+  const std::vector<nlohmann::json> events = readTrace(dir.file("a.jsonl"));
+  ASSERT_FALSE(ofType(events, "scene").empty()) << "the game never showed a scene:\n" << a;
+  EXPECT_EQ(ofType(events, "scene").front()["op"], "run");
+  EXPECT_EQ(ofType(events, "dump").size(), 3u);
+  // The run lasted exactly the script's frames: 8 seconds of waits and 4 taps of one frame each.
+  EXPECT_EQ(events.back()["frame"], 8 * 60 + 4);
+}
+
+TEST_F(BinaryTest, ABadScriptStopsBeforeAnythingRunsNamingTheLine) {
+  writeFile(dir.file("bad.txt"), "wait 1\ntap 10 20\nswipe 1 2 3 4\nwait 1\n");
+  const ProcessResult result =
+      runProcess(headless(dir.file("bad.txt"), dir.file("t.jsonl"), dir.file("data")));
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find(dir.file("bad.txt") + ":3: unknown command 'swipe'"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(fs::exists(dir.file("t.jsonl"))) << "nothing is half-run, not even the trace opened";
+  EXPECT_FALSE(fs::exists(dir.file("data"))) << "no stored settings were touched";
+
+  const ProcessResult missing =
+      runProcess(headless(dir.file("none.txt"), dir.file("t.jsonl"), dir.file("data")));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("cannot open the script"), std::string::npos) << missing.err;
+}
+
+TEST_F(BinaryTest, CommandLineMistakesAndHelp) {
+  const ProcessResult unknown = runProcess({LUMI_BINARY, "--headles"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown option --headles"), std::string::npos) << unknown.err;
+  const ProcessResult url = runProcess({LUMI_BINARY, "--headless", "--analytics-url", "file:///etc/passwd"});
+  EXPECT_EQ(url.status, 2);
+  EXPECT_EQ(runProcess({LUMI_BINARY, "--help"}).status, 0);
+  const ProcessResult trace = runProcess({LUMI_BINARY, "--headless", "--trace", "/nonexistent/dir/t.jsonl"});
+  EXPECT_EQ(trace.status, 2);
+  EXPECT_NE(trace.err.find("cannot write the trace"), std::string::npos) << trace.err;
+}
+
+TEST_F(BinaryTest, WithoutADisplayTheWindowSaysSoInOneLineAndSuggestsHeadless) {
+  const ProcessResult result =
+      runProcess({LUMI_BINARY, "--data-dir", dir.file("data")}, {},
+                 {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  EXPECT_NE(result.err.find("no display"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+}
+
+TEST_F(BinaryTest, AWindowSessionRecordedReplaysHeadlessToTheWindowsTrace) {
+  // SDL's offscreen video driver gives the window front end a window nobody sees.
+  const ProcessResult window =
+      runProcess({LUMI_BINARY, "--seed", "5", "--lang", "en", "--frames", "45", "--record",
+                  dir.file("rec.txt"), "--trace", dir.file("window.jsonl"), "--data-dir", dir.file("data-w"),
+                  "--analytics-url", server.url("/collect")},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  const std::string recording = readFile(dir.file("rec.txt"));
+  EXPECT_NE(recording.find("--seed 5 --lang en"), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\nwait 0.75\n"), std::string::npos) << recording;
+
+  const ProcessResult replay =
+      runProcess(headless(dir.file("rec.txt"), dir.file("replay.jsonl"), dir.file("data-r"), "5"));
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(readFile(dir.file("window.jsonl")), readFile(dir.file("replay.jsonl")));
+}
+
+}  // namespace
+}  // namespace drivertest
