@@ -14,7 +14,6 @@ namespace engine {
 class HttpResponse;
 class Node;
 class Scene;
-class Sprite;
 class Touch;
 }  // namespace engine
 
