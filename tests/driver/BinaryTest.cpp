@@ -99,6 +99,46 @@ TEST_F(BinaryTest, CommandLineMistakesAndHelp) {
   EXPECT_NE(trace.err.find("cannot write the trace"), std::string::npos) << trace.err;
 }
 
+TEST_F(BinaryTest, AScriptFromStandardInputAndTheTraceToStandardOutput) {
+  const std::string command = "printf 'frames 2\\ndump\\n' | " + std::string(LUMI_BINARY) +
+                              " --headless --seed 1 --script - --trace - --data-dir " + dir.file("data");
+  const ProcessResult result = runProcess({"/bin/sh", "-c", command}, {}, {}, dir.file("out.jsonl"));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<nlohmann::json> events = readTrace(dir.file("out.jsonl"));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()["type"], "dump");
+  EXPECT_EQ(events.back()["frame"], 2);
+}
+
+// Width and height from a PNG's header, or 0 x 0 when it is not a PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  const auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST_F(BinaryTest, ScreenshotsAreDesignSizedPicturesAndAFailedOneFailsTheRun) {
+  writeFile(dir.file("shots.txt"), "frames 1\nscreenshot " + dir.file("during.png") + "\nframes 1\n");
+  const ProcessResult ok =
+      runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--data-dir", dir.file("data"), "--script",
+                  dir.file("shots.txt"), "--screenshot", dir.file("end.png")},
+                 {"SDL_VIDEODRIVER=offscreen"});
+  ASSERT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(pngSize(readFile(dir.file("during.png"))), std::make_pair(768u, 1024u));
+  EXPECT_EQ(pngSize(readFile(dir.file("end.png"))), std::make_pair(768u, 1024u));
+
+  const ProcessResult failed =
+      runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--data-dir", dir.file("data"), "--frames", "1",
+                  "--screenshot", dir.file("no/such/folder/end.png")},
+                 {"SDL_VIDEODRIVER=offscreen"});
+  EXPECT_EQ(failed.status, 1) << "a screenshot that was not written is no success";
+  EXPECT_NE(failed.err.find("screenshot"), std::string::npos) << failed.err;
+}
+
 TEST_F(BinaryTest, WithoutADisplayTheWindowSaysSoInOneLineAndSuggestsHeadless) {
   const ProcessResult result =
       runProcess({LUMI_BINARY, "--data-dir", dir.file("data")}, {},
