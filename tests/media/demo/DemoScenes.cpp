@@ -48,6 +48,20 @@ std::vector<std::string> languageSamples() {
   return samples;
 }
 
+std::vector<std::pair<int, std::string>> allTranslations() {
+  std::vector<std::pair<int, std::string>> texts;
+  auto text = engine::FileUtils::instance().readFile("MultiLanguage.plist");
+  if (!text) return texts;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(text->data(), text->size())) return texts;
+  for (pugi::xml_node key : doc.child("plist").child("dict").children("key")) {
+    int lang = 0;
+    for (pugi::xml_node s : key.next_sibling("array").children("string"))
+      texts.push_back({lang++, s.text().get()});
+  }
+  return texts;
+}
+
 engine::Scene* labelScene() {
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(engine::LayerColor::create(Color4B{250, 240, 220, 255}), -1);

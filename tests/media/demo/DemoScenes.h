@@ -12,6 +12,8 @@ namespace mediademo {
 
 // The sample texts of the eleven interface languages, as the translations spell them.
 std::vector<std::string> languageSamples();
+// Every translated text of every key, each with its language index.
+std::vector<std::pair<int, std::string>> allTranslations();
 
 // Every language's sample in one of the game's fonts each, on a light background.
 engine::Scene* labelScene();

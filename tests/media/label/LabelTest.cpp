@@ -23,14 +23,15 @@ class LabelTest : public MediaTest {};
 // Every translation of every key the game looks up, in every font the game names, must find a
 // glyph for each character: a missing one would show as a box on a child's screen.
 TEST_F(LabelTest, EveryTranslationHasEveryGlyphInEveryGameFont) {
-  const std::vector<std::string> samples = mediademo::languageSamples();
-  ASSERT_EQ(samples.size(), 11u) << "the translations must list the eleven languages";
+  ASSERT_EQ(mediademo::languageSamples().size(), 11u) << "the translations must list the eleven languages";
+  const auto texts = mediademo::allTranslations();
+  ASSERT_GE(texts.size(), 11u * 11u) << "eleven keys in eleven languages";
   for (const char* font : kGameFonts) {
-    for (size_t lang = 0; lang < samples.size(); ++lang) {
-      Label* label = Label::create(samples[lang], font, 40);
+    for (const auto& [lang, text] : texts) {
+      Label* label = Label::create(text, font, 40);
       EXPECT_THAT(label->missingGlyphs(), ::testing::IsEmpty())
-          << font << " language " << lang << ": " << samples[lang];
-      EXPECT_GT(label->getContentSize().width, 0) << font << " language " << lang;
+          << font << " language " << lang << ": " << text;
+      EXPECT_GT(label->getContentSize().width, 0) << font << " language " << lang << ": " << text;
     }
   }
 }
