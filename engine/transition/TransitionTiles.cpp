@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
-#include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -23,11 +23,14 @@ void TransitionTiles::compose(Renderer& renderer, float t, const Texture& outgoi
   const Size size = designSize();
   const float tw = size.width / kColumns, th = size.height / kRows;
   if (style_ == Style::TurnOff && turnOffOrder_.empty()) {
-    // Drawn from the platform source, so a seeded run turns the same tiles off.
+    // A private, fixed-seed shuffle: drawing happens only when a frame is wanted (headless runs
+    // draw for screenshots only), so taking from the game's random source here would make a run
+    // depend on its screenshots.
     turnOffOrder_.resize(kColumns * kRows);
     std::iota(turnOffOrder_.begin(), turnOffOrder_.end(), 0);
+    std::mt19937 shuffle(0x7117u);
     for (size_t i = turnOffOrder_.size() - 1; i > 0; --i) {
-      std::swap(turnOffOrder_[i], turnOffOrder_[randomBelow(static_cast<uint32_t>(i + 1))]);
+      std::swap(turnOffOrder_[i], turnOffOrder_[shuffle() % (i + 1)]);
     }
   }
   std::vector<bool> off;

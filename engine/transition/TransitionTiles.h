@@ -1,6 +1,6 @@
 #pragma once
 // The outgoing scene breaks into tiles that shrink away in a wave sweeping in one direction, or
-// that turn off one by one in a random (seeded) order, uncovering the incoming scene.
+// that turn off one by one in a shuffled (always the same) order, uncovering the incoming scene.
 #include <vector>
 
 #include "engine/transition/TransitionScene.h"

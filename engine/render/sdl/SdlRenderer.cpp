@@ -266,7 +266,10 @@ void SdlRenderer::drawMesh(const Mesh& mesh) {
 void SdlRenderer::endFrame() {
   flush();
   while (!targets_.empty()) endTarget();  // a node that forgot its endTarget
-  if (mode_ != Mode::Window) return;
+  if (mode_ != Mode::Window) {
+    SDL_RenderFlush(renderer_);  // nothing presents offscreen: hand the frame to the GPU now
+    return;
+  }
   // Show the design-sized frame with the no-border mapping.
   useTarget(nullptr, design_.height);
   int outW = 0, outH = 0;
