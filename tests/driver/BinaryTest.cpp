@@ -139,6 +139,13 @@ TEST_F(BinaryTest, ScreenshotsAreDesignSizedPicturesAndAFailedOneFailsTheRun) {
   EXPECT_NE(failed.err.find("screenshot"), std::string::npos) << failed.err;
 }
 
+TEST_F(BinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
+  const ProcessResult full = runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--frames", "30",
+                                         "--trace", "/dev/full", "--data-dir", dir.file("data")});
+  EXPECT_EQ(full.status, 1) << "a trace with lines missing must not read as a clean run";
+  EXPECT_NE(full.err.find("could not be written completely"), std::string::npos) << full.err;
+}
+
 TEST_F(BinaryTest, WithoutADisplayTheWindowSaysSoInOneLineAndSuggestsHeadless) {
   const ProcessResult result =
       runProcess({LUMI_BINARY, "--data-dir", dir.file("data")}, {},
