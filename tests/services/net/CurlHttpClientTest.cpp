@@ -12,6 +12,8 @@
 
 #include "engine/net/CurlHttpClient.h"
 #include "services/LogCapture.h"
+#include "services/TempFolder.h"
+#include "services/net/SelfSignedCertificate.h"
 
 using engine::CurlHttpClient;
 using engine::HttpRequest;
@@ -216,6 +218,34 @@ TEST_F(CurlHttp, ShutdownWithARequestPendingReturnsAndReleasesTheTarget) {
   client.dispatchResponses();
   EXPECT_TRUE(delivered.empty());
   EXPECT_TRUE(log.contains("cancelled at shutdown"));
+}
+
+TEST_F(CurlHttp, AServerWithAnUntrustedCertificateIsRefused) {
+  servicestest::TempFolder folder;
+  ASSERT_EQ(servicestest::writeSelfSignedCertificate(folder.str()), "");
+  httplib::SSLServer server(folder.file("cert.pem").c_str(), folder.file("key.pem").c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.set_keep_alive_max_count(1);
+  bool served = false;
+  server.Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
+    served = true;
+    res.set_content("should never be read", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  send("https://127.0.0.1:" + std::to_string(port) + "/secret", "tls");
+  client.dispatchResponses();
+  server.stop();
+  thread.join();
+
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_FALSE(delivered[0].succeeded);
+  EXPECT_EQ(delivered[0].status, 0);
+  EXPECT_TRUE(delivered[0].body.empty());
+  EXPECT_FALSE(served);
+  EXPECT_NE(delivered[0].error.find("certificate"), std::string::npos) << delivered[0].error;
 }
 
 }  // namespace
