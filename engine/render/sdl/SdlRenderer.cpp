@@ -89,6 +89,14 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
   // Naming a driver turns SDL's own command batching off unless asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Ask for the context the renderer will want before the window exists: otherwise SDL_CreateRenderer
+  // recreates the window, which unloads and reloads the whole GL driver (llvmpipe: ~80 ms).
+  SDL_GL_ResetAttributes();
+  if (std::strcmp(driver, "opengles2") == 0) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  }
   Uint32 flags = isSoftware(driver) ? 0 : SDL_WINDOW_OPENGL;
   int w = static_cast<int>(design_.width), h = static_cast<int>(design_.height);
   if (mode_ == Mode::Window) {
