@@ -90,7 +90,7 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   // Naming a driver turns SDL's own command batching off unless asked for.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Ask for the context the renderer will want before the window exists: otherwise SDL_CreateRenderer
-  // recreates the window, which unloads and reloads the whole GL driver (llvmpipe: ~80 ms).
+  // recreates the window, which unloads and reloads the whole GL driver (tens of ms with llvmpipe).
   SDL_GL_ResetAttributes();
   if (std::strcmp(driver, "opengles2") == 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
