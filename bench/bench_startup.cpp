@@ -1,14 +1,19 @@
-// Start-up of the headless game, process start to the first frame drawn: each iteration runs the
-// built `lumisalon` (beside this benchmark's folder) with --frames 1 --screenshot, the shortest run
-// that launches the title screen and draws it, and waits for it to exit. The goal is 300 ms.
-// "LaunchOnly" leaves the drawing out, to show what the renderer's start costs.
+// Start-up of the headless game: each iteration runs the built `lumisalon` (beside this
+// benchmark's folder) with --frames 1 --screenshot, the shortest run that launches the title screen
+// and draws it. Timed from the spawn until the drawn frame's PNG is closed on disk (inotify), so the
+// figure covers process start, launch, the first frame drawn and its picture written, but not the
+// teardown after it. The goal is 300 ms. "WholeRun" also counts the exit; "LaunchOnly" leaves the
+// drawing out, to show what the renderer's start costs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,12 +25,13 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 std::string binary() {
   return (fs::path(driver::ResourceLocator::executableFolder()) / ".." / "lumisalon").string();
 }
 
-bool runOnce(const std::vector<std::string>& args) {
+pid_t spawn(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -36,35 +42,79 @@ bool runOnce(const std::vector<std::string>& args) {
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
+  return rc == 0 ? pid : -1;
+}
+
+bool exitedCleanly(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void run(benchmark::State& state, bool draw) {
+// Waits (at most 10 s) until a file called `name` is closed after writing in the watched folder.
+bool waitForClosedFile(int watch, const std::string& name) {
+  alignas(inotify_event) char buffer[4096];
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    pollfd fd{watch, POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    const ssize_t n = read(watch, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if ((event->mask & IN_CLOSE_WRITE) && event->len && name == event->name) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return false;
+}
+
+enum class Measure { FirstFrameSaved, WholeRun, LaunchOnly };
+
+void run(benchmark::State& state, Measure measure) {
   char pattern[] = "/tmp/lumi-startup-XXXXXX";
   const std::string dir = mkdtemp(pattern) ? pattern : "/tmp";
   std::vector<std::string> args = {binary(), "--headless", "--seed",      "1",        "--lang",
                                    "en",     "--data-dir", dir + "/data", "--frames", "1"};
-  if (draw) {
+  if (measure != Measure::LaunchOnly) {
     args.push_back("--screenshot");
     args.push_back(dir + "/first.png");
   }
+  const int watch = inotify_init1(IN_CLOEXEC);
+  inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE);
   for (auto _ : state) {
-    if (!runOnce(args)) {
-      state.SkipWithError(("lumisalon did not run: " + args[0]).c_str());
+    const auto start = Clock::now();
+    const pid_t pid = spawn(args);
+    if (pid < 0) {
+      state.SkipWithError(("cannot start " + args[0]).c_str());
       break;
     }
+    bool ok = true;
+    auto end = Clock::now();
+    if (measure == Measure::FirstFrameSaved) {
+      ok = waitForClosedFile(watch, "first.png");
+      end = Clock::now();
+      ok = exitedCleanly(pid) && ok;
+    } else {
+      ok = exitedCleanly(pid);
+      end = Clock::now();
+    }
+    if (!ok) {
+      state.SkipWithError("lumisalon did not draw its first frame or did not exit cleanly");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  close(watch);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
 
-void BM_StartupToFirstFrameDrawn(benchmark::State& state) { run(state, true); }
-void BM_StartupLaunchOnly(benchmark::State& state) { run(state, false); }
+void BM_StartupToFirstFrameSaved(benchmark::State& state) { run(state, Measure::FirstFrameSaved); }
+void BM_StartupWholeRun(benchmark::State& state) { run(state, Measure::WholeRun); }
+void BM_StartupLaunchOnly(benchmark::State& state) { run(state, Measure::LaunchOnly); }
 
 }  // namespace
 
-BENCHMARK(BM_StartupToFirstFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_StartupLaunchOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_StartupToFirstFrameSaved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupLaunchOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
