@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <iterator>
+#include <utility>
 
 namespace driver {
 
@@ -39,6 +42,17 @@ bool isPlainHttpUrl(const std::string& url) {
     if (c <= 0x20 || c >= 0x7F || c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>') return false;
   }
   return true;
+}
+
+// Two paths that are (or would be) one file. Standard input and output are no files.
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || a == "-" || b == "-") return false;
+  std::error_code ec;
+  if (std::filesystem::absolute(a, ec).lexically_normal() ==
+      std::filesystem::absolute(b, ec).lexically_normal()) {
+    return true;
+  }
+  return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 std::string applyOption(DriverOptions& o, const std::string& name, const std::string& value) {
@@ -133,8 +147,20 @@ ParsedOptions OptionsParser::parse(const std::vector<std::string>& args) {
   if (o.help || o.version) return parsed;
   if (o.headless && !o.recordPath.empty()) {
     parsed.error = "--record writes a player's input in the window; it cannot be used with --headless";
-  } else if (!o.recordPath.empty() && o.recordPath == o.tracePath) {
-    parsed.error = "--record and --trace name the same file";
+    return parsed;
+  }
+  // Each output is opened for writing, which would wipe a script (or another output) of the same name.
+  const std::pair<const char*, const std::string*> files[] = {{"--script", &o.scriptPath},
+                                                              {"--trace", &o.tracePath},
+                                                              {"--record", &o.recordPath},
+                                                              {"--screenshot", &o.screenshotPath}};
+  for (size_t i = 0; i < std::size(files); ++i) {
+    for (size_t j = i + 1; j < std::size(files); ++j) {
+      if (sameFile(*files[i].second, *files[j].second)) {
+        parsed.error = std::string(files[i].first) + " and " + files[j].first + " name the same file";
+        return parsed;
+      }
+    }
   }
   return parsed;
 }

@@ -65,7 +65,9 @@ TEST(OptionsParserTest, RefusesBadCommandLinesSayingWhy) {
       {{"--analytics-url", "http://a.example/x y"}, "plain http:// or https:// URL"},
       {{"--analytics-url", "https://a.example/\"x"}, "plain http:// or https:// URL"},
       {{"--headless", "--record", "r.txt"}, "cannot be used with --headless"},
-      {{"--record", "same", "--trace", "same"}, "name the same file"},
+      {{"--record", "same", "--trace", "same"}, "--trace and --record name the same file"},
+      {{"--script", "s.txt", "--trace", "s.txt"}, "--script and --trace name the same file"},
+      {{"--script", "s.txt", "--screenshot", "./s.txt"}, "--script and --screenshot name the same file"},
   };
   for (const BadCommandLine& bad : cases) {
     const ParsedOptions parsed = OptionsParser::parse(bad.args);
@@ -73,6 +75,11 @@ TEST(OptionsParserTest, RefusesBadCommandLinesSayingWhy) {
     ASSERT_FALSE(parsed.ok());
     EXPECT_NE(parsed.error.find(bad.message), std::string::npos) << parsed.error;
   }
+}
+
+TEST(OptionsParserTest, StandardInputAndOutputAreNotTheSameFile) {
+  EXPECT_TRUE(
+      OptionsParser::parse(std::vector<std::string>{"--headless", "--script", "-", "--trace", "-"}).ok());
 }
 
 TEST(OptionsParserTest, HelpNamesEveryOption) {
