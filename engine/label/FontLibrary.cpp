@@ -41,7 +41,11 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  // Fonts are closed with the process: SDL_ttf may already be shut down by then.
+  // Only while SDL_ttf is still up: closing after its shutdown would touch freed state.
+  if (!TTF_WasInit()) return;
+  for (auto& entry : open_) {
+    if (entry.second) TTF_CloseFont(entry.second);
+  }
 }
 
 FontFace FontLibrary::faceFor(const std::string& pattern) {

@@ -104,8 +104,8 @@ TEST_F(TransitionTest, HandsOverToTheIncomingSceneThroughTheDirector) {
 
 TEST_F(TransitionTest, AnInterruptedTransitionLetsItsIncomingSceneLeave) {
   runScene(engine::Scene::create());
-  CountingScene* incoming = CountingScene::create();
-  director()->replaceScene(createTransition(0, 2.0f, incoming));
+  engine::RefPtr<CountingScene> incoming = CountingScene::create();  // outlives the transition
+  director()->replaceScene(createTransition(0, 2.0f, incoming.get()));
   step(5);
   ASSERT_TRUE(incoming->isRunning());
   director()->replaceScene(engine::Scene::create());
