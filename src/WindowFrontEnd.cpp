@@ -155,6 +155,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     bool open = true;
     while (open && !session.ended()) {
       frameCommands.clear();
+      if (run.beforeEvents) run.beforeEvents(session.frame());
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT ||

@@ -7,6 +7,7 @@
 //
 // Without a display it says so in one line and suggests --headless, rather than failing somewhere
 // inside SDL.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct WindowRun {
   std::string recordPath;
   // Shown in the recording's header, with the seed and language a replay needs.
   std::string version;
+  // Called with the frames run so far before each frame's events are read (tests push SDL events).
+  std::function<void(uint64_t frame)> beforeEvents;
 };
 
 class WindowFrontEnd {

@@ -8,6 +8,7 @@
 #include "ScriptParser.h"
 #include "Session.h"
 #include "TraceWriter.h"
+#include "WindowFrontEnd.h"
 #include "WindowInput.h"
 #include "engine/director/Director.h"
 
@@ -164,6 +165,71 @@ TEST(RecordReplayTest, TheRecordingHoldsOnlyInputWithWaitsBetween) {
   recorder.finish(31 + driver::ScriptParser::kMaxFrames + 60);
   EXPECT_EQ(lines, (std::vector<std::string>{"# recorded by a test", "down 1.5 2", "wait 0.5", "up 1.5 2",
                                              "wait 0.017", "back", "wait 86400", "wait 1"}));
+}
+
+}  // namespace
+}  // namespace drivertest
+
+namespace drivertest {
+namespace {
+
+// The real window loop (in SDL's offscreen video driver), fed synthetic SDL events: what it
+// records replays headless into the trace the window wrote.
+TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
+  TempDir dir;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  driver::WindowRun run;
+  run.session.services.hostActivityClass = probe::kHostClass;
+  run.session.services.dataDir = dir.file("window-data");
+  run.session.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+  run.session.seed = 21;
+  run.frameLimit = 24;
+  run.recordPath = dir.file("recorded.txt");
+  run.version = "test";
+  std::unique_ptr<driver::TraceWriter> trace;
+  {
+    std::string error;
+    trace = driver::TraceWriter::openFile(dir.file("window.jsonl"), error);
+    ASSERT_TRUE(trace) << error;
+  }
+  run.session.trace = trace.get();
+  run.beforeEvents = [](uint64_t frame) {
+    SDL_Event e{};
+    if (frame == 3) {
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 40;
+      e.button.y = 60;
+    } else if (frame == 6) {
+      e.type = SDL_MOUSEBUTTONUP;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 44;
+      e.button.y = 66;
+    } else if (frame == 9) {
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_ESCAPE;
+    } else {
+      return;
+    }
+    SDL_PushEvent(&e);
+  };
+  probe::ProbeApp windowApp;
+  ASSERT_EQ(driver::WindowFrontEnd::run(windowApp, run), 0);
+  trace.reset();
+
+  const std::string recording = readFile(dir.file("recorded.txt"));
+  EXPECT_NE(recording.find("\ndown "), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\nup "), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\nback\n"), std::string::npos) << recording;
+
+  ASSERT_EQ(runProbe({"--headless", "--seed", "21", "--script", dir.file("recorded.txt"), "--trace",
+                      dir.file("replay.jsonl"), "--data-dir", dir.file("replay-data")}),
+            0);
+  const std::string window = readFile(dir.file("window.jsonl"));
+  EXPECT_EQ(window, readFile(dir.file("replay.jsonl")));
+  EXPECT_NE(window.find("probe: began"), std::string::npos) << window;
+  EXPECT_NE(window.find("\"op\":\"push\""), std::string::npos) << window;
 }
 
 }  // namespace
