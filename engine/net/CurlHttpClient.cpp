@@ -6,12 +6,20 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 
 namespace {
+
+// curl's messages say how long a failure took ("... after 3 ms: ...", "timed out after 10001
+// milliseconds"); scenes log them, and a headless trace must not depend on the machine's speed.
+std::string withoutElapsedTime(const std::string& text) {
+  static const std::regex elapsed(" after [0-9]+ (ms|milliseconds)");
+  return std::regex_replace(text, elapsed, "");
+}
 
 std::once_flag g_curlInit;
 
@@ -129,7 +137,8 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
     } else if (active->tooLarge) {
       o.errorText = "the answer is larger than 16 MiB";
     } else {
-      o.errorText = active->errorBuffer[0] ? active->errorBuffer : curl_easy_strerror(code);
+      o.errorText =
+          withoutElapsedTime(active->errorBuffer[0] ? active->errorBuffer : curl_easy_strerror(code));
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
