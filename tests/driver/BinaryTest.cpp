@@ -1,6 +1,10 @@
 // The real `lumisalon` binary, as QA runs it: same script and seed give the same trace byte for
 // byte; a bad script runs nothing; a window session recorded with --record replays headless to the
 // trace the window wrote; without a display the window says what to do instead.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include "DriverTestSupport.h"
 
 namespace drivertest {
@@ -52,23 +56,46 @@ class BinaryTest : public ::testing::Test {
   LoopbackServer server;
 };
 
+// A loopback port that nothing listens on: connecting is refused at once.
+int closedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
 TEST_F(BinaryTest, TheSameScriptAndSeedGiveTheSameTraceByteForByte) {
   writeFile(dir.file("tour.txt"), kTour);
-  const ProcessResult first =
-      runProcess(headless(dir.file("tour.txt"), dir.file("a.jsonl"), dir.file("data-a")));
-  const ProcessResult second =
-      runProcess(headless(dir.file("tour.txt"), dir.file("b.jsonl"), dir.file("data-b")));
-  ASSERT_EQ(first.status, 0) << first.err;
-  ASSERT_EQ(second.status, 0) << second.err;
+  // The app-view hit answered, and refused: both must read the same in every run.
+  const std::string endpoints[] = {server.url("/collect"),
+                                   "http://127.0.0.1:" + std::to_string(closedPort()) + "/collect"};
+  for (const std::string& endpoint : endpoints) {
+    SCOPED_TRACE(endpoint);
+    std::vector<std::string> traces;
+    for (const char* run : {"a", "b"}) {
+      std::vector<std::string> args =
+          headless(dir.file("tour.txt"), dir.file(std::string(run) + ".jsonl"),
+                   dir.file(std::string("data-") + run + std::to_string(traces.size())));
+      args.back() = endpoint;
+      const ProcessResult result = runProcess(args);
+      ASSERT_EQ(result.status, 0) << result.err;
+      traces.push_back(readFile(dir.file(std::string(run) + ".jsonl")));
+    }
+    EXPECT_EQ(traces[0], traces[1]);
 
-  const std::string a = readFile(dir.file("a.jsonl"));
-  EXPECT_EQ(a, readFile(dir.file("b.jsonl")));
-  const std::vector<nlohmann::json> events = readTrace(dir.file("a.jsonl"));
-  ASSERT_FALSE(ofType(events, "scene").empty()) << "the game never showed a scene:\n" << a;
-  EXPECT_EQ(ofType(events, "scene").front()["op"], "run");
-  EXPECT_EQ(ofType(events, "dump").size(), 3u);
-  // The run lasted exactly the script's frames: 8 seconds of waits and 4 taps of one frame each.
-  EXPECT_EQ(events.back()["frame"], 8 * 60 + 4);
+    const std::vector<nlohmann::json> events = readTrace(dir.file("a.jsonl"));
+    ASSERT_FALSE(ofType(events, "scene").empty()) << "the game never showed a scene:\n" << traces[0];
+    EXPECT_EQ(ofType(events, "scene").front()["op"], "run");
+    EXPECT_EQ(ofType(events, "dump").size(), 3u);
+    EXPECT_FALSE(ofType(events, "http").empty());
+    // The run lasted exactly the script's frames: 8 seconds of waits and 4 taps of one frame each.
+    EXPECT_EQ(events.back()["frame"], 8 * 60 + 4);
+  }
 }
 
 TEST_F(BinaryTest, ABadScriptStopsBeforeAnythingRunsNamingTheLine) {
