@@ -24,9 +24,6 @@ ScriptPlayer::ScriptPlayer(const std::vector<ScriptCommand>& commands) {
       steps_.push_back(command);
     }
   }
-  for (const ScriptCommand& step : steps_) {
-    if (step.kind == CommandKind::Frames) totalFrames_ += step.frames;
-  }
 }
 
 bool ScriptPlayer::prepareFrame(Session& session) {

@@ -19,15 +19,11 @@ class ScriptPlayer {
   // Runs what is due before the next frame. True when a frame should run now; false once the
   // script is over (its last command has run).
   bool prepareFrame(Session& session);
-  bool finished() const { return next_ >= steps_.size() && framesLeft_ == 0; }
-  // Frames the whole script advances.
-  int64_t totalFrames() const { return totalFrames_; }
 
  private:
   std::vector<ScriptCommand> steps_;  // taps expanded, waits as frames
   size_t next_ = 0;
   int64_t framesLeft_ = 0;
-  int64_t totalFrames_ = 0;
 };
 
 }  // namespace driver
