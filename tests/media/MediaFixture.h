@@ -94,9 +94,13 @@ class MediaTest : public ::testing::Test {
     return engine::Texture::createWithPixels(width, height, std::move(px), name);
   }
 
-  // The shared offscreen renderer; skips the test when SDL can give none with real blending.
+  // The shared offscreen renderer; null (the test skips) when SDL can give none with real blending.
   static engine::SdlRenderer* offscreen() {
-    static std::unique_ptr<engine::SdlRenderer> renderer = [] {
+    static std::unique_ptr<engine::SdlRenderer> renderer = []() -> std::unique_ptr<engine::SdlRenderer> {
+      // With slow unwinding on every malloc, AddressSanitizer deadlocks inside llvmpipe's JIT
+      // (it allocates while libgcc's unwinder holds its lock): drawing would hang, not fail.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      if (asan && std::string(asan).find("fast_unwind_on_malloc=0") != std::string::npos) return nullptr;
       engine::SdlRenderer::Options options;
       options.mode = engine::SdlRenderer::Mode::Offscreen;
       options.allowSoftware = false;
