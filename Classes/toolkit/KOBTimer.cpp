@@ -5,11 +5,7 @@ void KOBTimer::KOBUnscheduleAllSelectors(engine::Node* node) {
   node->unscheduleAllCallbacks();
 }
 
-bool KOBTimer::checkNode(const engine::Node* node, const char* operation) {
-  if (node) return true;
-  engine::log("%s: no node, nothing scheduled", operation);
-  return false;
-}
+void KOBTimer::logNoNode(const char* operation) { engine::log("%s: no node, nothing scheduled", operation); }
 
 std::string KOBTimer::keyFromBytes(const void* bytes, std::size_t size) {
   static const char kHex[] = "0123456789abcdef";

@@ -67,6 +67,12 @@ class KOBTimer {
     node->schedule(bind(node, callback), keyOf(callback), interval, repeat, delay);
   }
 
-  static bool checkNode(const engine::Node* node, const char* operation);
+  // Inline, so the compiler sees that the calls after it never run on a null node.
+  static bool checkNode(const engine::Node* node, const char* operation) {
+    if (node) return true;
+    logNoNode(operation);
+    return false;
+  }
+  static void logNoNode(const char* operation);
   static std::string keyFromBytes(const void* bytes, std::size_t size);
 };
