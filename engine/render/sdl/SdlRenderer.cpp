@@ -1,5 +1,8 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -52,6 +55,22 @@ SDL_BlendFactor sdlFactor(BlendFactor f) {
 
 bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 0; }
 
+// Sanitizer builds only: Mesa unloads its GL driver when the display closes, after which the leak
+// checker cannot tell whose its process-lifetime allocations were and reports them as ours. Every
+// library loaded once the renderer exists is kept loaded, so such reports name their library and
+// are suppressed with the other system libraries'.
+void pinLoadedLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name)
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
@@ -64,6 +83,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
     if (isSoftware(driver) && !options.allowSoftware) break;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     if (r->initWith(options, driver)) {
+      pinLoadedLibrariesForLeakReports();
       if (isSoftware(driver)) {
         log("renderer: drawing with SDL's software renderer, the last fallback: slow, and without custom "
             "blend modes");
