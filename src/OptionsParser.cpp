@@ -118,17 +118,17 @@ ParsedOptions OptionsParser::parse(const std::vector<std::string>& args) {
       inlineValue = name.substr(eq + 1);
       name.erase(eq);
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* option = nullptr;
     for (const auto& s : kOptions) {
-      if (name == s.name) spec = &s;
+      if (name == s.name) option = &s;
     }
-    if (!spec) {
+    if (!option) {
       parsed.error =
           name.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument '" + name + "'";
       return parsed;
     }
     std::string value;
-    if (spec->takes == Takes::Value) {
+    if (option->takes == Takes::Value) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {

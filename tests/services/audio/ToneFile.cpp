@@ -25,11 +25,11 @@ std::string drain(AVCodecContext* codec, AVFormatContext* format, AVStream* stre
 
 }  // namespace
 
-std::string writeTone(const std::string& path, const ToneSpec& spec) {
-  const AVCodec* encoder = avcodec_find_encoder_by_name(spec.encoder);
-  if (!encoder) return std::string("no encoder ") + spec.encoder;
+std::string writeTone(const std::string& path, const ToneSpec& tone) {
+  const AVCodec* encoder = avcodec_find_encoder_by_name(tone.encoder);
+  if (!encoder) return std::string("no encoder ") + tone.encoder;
   AVFormatContext* format = nullptr;
-  if (avformat_alloc_output_context2(&format, nullptr, spec.muxer, path.c_str()) < 0) return "no muxer";
+  if (avformat_alloc_output_context2(&format, nullptr, tone.muxer, path.c_str()) < 0) return "no muxer";
   AVCodecContext* codec = avcodec_alloc_context3(encoder);
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
@@ -43,10 +43,10 @@ std::string writeTone(const std::string& path, const ToneSpec& spec) {
   };
 
   codec->sample_fmt = encoder->sample_fmts ? encoder->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
-  codec->sample_rate = spec.sampleRate;
-  av_channel_layout_default(&codec->ch_layout, spec.channels);
+  codec->sample_rate = tone.sampleRate;
+  av_channel_layout_default(&codec->ch_layout, tone.channels);
   codec->bit_rate = 0;  // the encoder's own default quality suits every rate and channel count
-  codec->time_base = AVRational{1, spec.sampleRate};
+  codec->time_base = AVRational{1, tone.sampleRate};
   if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (codec->sample_fmt != AV_SAMPLE_FMT_FLTP) {
     cleanup();
@@ -65,21 +65,21 @@ std::string writeTone(const std::string& path, const ToneSpec& spec) {
     return "cannot write header";
   }
   const int chunk = codec->frame_size > 0 ? codec->frame_size : 1024;
-  for (int done = 0; done < spec.frames && error.empty();) {
-    const int n = std::min(chunk, spec.frames - done);
+  for (int done = 0; done < tone.frames && error.empty();) {
+    const int n = std::min(chunk, tone.frames - done);
     frame->nb_samples = n;
     frame->format = codec->sample_fmt;
-    frame->sample_rate = spec.sampleRate;
+    frame->sample_rate = tone.sampleRate;
     av_channel_layout_copy(&frame->ch_layout, &codec->ch_layout);
     if (av_frame_get_buffer(frame, 0) < 0) {
       error = "no frame buffer";
       break;
     }
-    for (int c = 0; c < spec.channels; ++c) {
+    for (int c = 0; c < tone.channels; ++c) {
       auto* plane = reinterpret_cast<float*>(frame->data[c]);
       for (int i = 0; i < n; ++i) {
         plane[i] =
-            static_cast<float>(spec.amplitude * std::sin(2.0 * M_PI * 440.0 * (done + i) / spec.sampleRate));
+            static_cast<float>(tone.amplitude * std::sin(2.0 * M_PI * 440.0 * (done + i) / tone.sampleRate));
       }
     }
     frame->pts = done;

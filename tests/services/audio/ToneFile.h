@@ -15,7 +15,7 @@ struct ToneSpec {
   double amplitude = 0.5;
 };
 
-// Writes a 440 Hz sine of `spec` to `path`. Returns an empty text on success, else why not.
-std::string writeTone(const std::string& path, const ToneSpec& spec);
+// Writes a 440 Hz sine of `tone` to `path`. Returns an empty text on success, else why not.
+std::string writeTone(const std::string& path, const ToneSpec& tone);
 
 }  // namespace servicestest
