@@ -1,12 +1,12 @@
 #include "engine/action/ActionManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/scheduler/TargetTable.h"
 
 namespace engine {
 
@@ -29,31 +29,7 @@ struct TargetEntry {
 
 }  // namespace
 
-struct ActionManager::Impl {
-  std::vector<std::unique_ptr<TargetEntry>> entries;  // in order of first action, for a repeatable run
-  std::unordered_map<const Node*, TargetEntry*> byTarget;
-  unsigned long long frame = 0;
-  int walking = 0;
-  bool needsSweep = false;
-
-  unsigned long long frameNow() const { return walking > 0 ? frame : frame + 1; }
-
-  TargetEntry* find(const Node* target) const {
-    auto it = byTarget.find(target);
-    return it == byTarget.end() ? nullptr : it->second;
-  }
-
-  TargetEntry& findOrAdd(Node* target, bool paused) {
-    if (TargetEntry* e = find(target)) return *e;
-    auto entry = std::make_unique<TargetEntry>();
-    entry->target = target;
-    entry->paused = paused;
-    TargetEntry& ref = *entry;
-    entries.push_back(std::move(entry));
-    byTarget[target] = &ref;
-    return ref;
-  }
-
+struct ActionManager::Impl : TargetTable<TargetEntry> {
   // Takes `slot`'s action out of the run. The action may be the one being stepped right now: the
   // walk holds its own reference, so it survives until its step returns.
   void clear(Slot& slot) {
@@ -67,8 +43,7 @@ struct ActionManager::Impl {
   // Emptied slots and dead entries go at the end of the next walk, so removing many targets (as a
   // scene change does) stays linear; the actions themselves are released at once.
   void dropEntry(TargetEntry& e) {
-    byTarget.erase(e.target);
-    e.dead = true;
+    markDead(e);
     for (Slot& s : e.actions)
       if (s.action) clear(s);
   }
@@ -77,19 +52,15 @@ struct ActionManager::Impl {
     if (e.paused) return;
     for (const Slot& s : e.actions)
       if (s.action) return;
-    byTarget.erase(e.target);
-    e.dead = true;
-    needsSweep = true;
+    markDead(e);
   }
 
   void sweep() {
-    needsSweep = false;
     for (auto& e : entries) {
       auto& v = e->actions;
       v.erase(std::remove_if(v.begin(), v.end(), [](const Slot& s) { return !s.action; }), v.end());
     }
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->dead; }),
-                  entries.end());
+    sweepDeadEntries();
   }
 };
 
@@ -173,31 +144,18 @@ size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
       std::count_if(e->actions.begin(), e->actions.end(), [](const Slot& s) { return s.action; }));
 }
 
-void ActionManager::pauseTarget(Node* target) {
-  if (!target) return;
-  impl_->findOrAdd(target, true).paused = true;
-}
+void ActionManager::pauseTarget(Node* target) { impl_->pause(target); }
 
 void ActionManager::resumeTarget(Node* target) {
-  TargetEntry* e = impl_->find(target);
-  if (!e || !e->paused) return;
-  e->paused = false;
-  e->activeSince = impl_->frameNow();
-  impl_->forgetIfEmpty(*e);
+  if (TargetEntry* e = impl_->resume(target)) impl_->forgetIfEmpty(*e);
 }
 
-bool ActionManager::isTargetPaused(const Node* target) const {
-  const TargetEntry* e = impl_->find(target);
-  return e && e->paused;
-}
+bool ActionManager::isTargetPaused(const Node* target) const { return impl_->isPaused(target); }
 
 void ActionManager::update(float dt) {
   Impl& im = *impl_;
-  ++im.frame;
-  ++im.walking;
+  const size_t count = im.beginWalk();
   const unsigned long long now = im.frame;
-  // Entries are held by pointer and only appended to during the walk; removals mark them dead.
-  const size_t count = im.entries.size();
   for (size_t i = 0; i < count; ++i) {
     TargetEntry& e = *im.entries[i];
     // Index walk: an action's callback may run more actions on this node.
@@ -219,8 +177,7 @@ void ActionManager::update(float dt) {
       if (empty) im.forgetIfEmpty(e);
     }
   }
-  --im.walking;
-  if (im.walking == 0 && im.needsSweep) im.sweep();
+  if (im.endWalk() && im.needsSweep) im.sweep();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/node/Node.h"
+#include "engine/scheduler/TargetTable.h"
 
 namespace engine {
 
@@ -51,35 +52,7 @@ struct TargetEntry {
 
 }  // namespace
 
-struct Scheduler::Impl {
-  // In order of first scheduling, so a run is the same every time; removals during a walk only mark
-  // entries dead, and the walk's end sweeps them.
-  std::vector<std::unique_ptr<TargetEntry>> entries;
-  std::unordered_map<const Node*, TargetEntry*> byTarget;
-  unsigned long long frame = 0;  // updates begun so far
-  int walking = 0;               // nesting depth of update()
-  bool needsSweep = false;
-
-  // The frame that work done now belongs to: inside update() the current one, otherwise the next
-  // update (the director's order is scene change, input, then the scheduler, all in one frame).
-  unsigned long long frameNow() const { return walking > 0 ? frame : frame + 1; }
-
-  TargetEntry* find(const Node* target) const {
-    auto it = byTarget.find(target);
-    return it == byTarget.end() ? nullptr : it->second;
-  }
-
-  TargetEntry& findOrAdd(Node* target, bool paused) {
-    if (TargetEntry* e = find(target)) return *e;
-    auto entry = std::make_unique<TargetEntry>();
-    entry->target = target;
-    entry->paused = paused;
-    TargetEntry& ref = *entry;
-    entries.push_back(std::move(entry));
-    byTarget[target] = &ref;
-    return ref;
-  }
-
+struct Scheduler::Impl : TargetTable<TargetEntry> {
   static Timer* liveTimer(const TargetEntry& e, const std::string& key) {
     for (const auto& t : e.timers)
       if (!t->cancelled && t->key == key) return t.get();
@@ -89,12 +62,10 @@ struct Scheduler::Impl {
   // The entry itself goes at the end of the next walk (so removing many targets, as a scene change
   // does, stays linear); its timers and their callbacks go now unless a walk may be inside one.
   void dropEntry(TargetEntry& e) {
-    byTarget.erase(e.target);
-    e.dead = true;
+    markDead(e);
     e.wantsUpdate = false;
     for (auto& t : e.timers) t->cancelled = true;
     if (walking == 0) e.timers.clear();
-    needsSweep = true;
   }
 
   void forgetIfEmpty(TargetEntry& e) {
@@ -105,14 +76,12 @@ struct Scheduler::Impl {
   }
 
   void sweep() {
-    needsSweep = false;
     for (auto& e : entries) {
       auto& timers = e->timers;
       timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
                    timers.end());
     }
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return e->dead; }),
-                  entries.end());
+    sweepDeadEntries();
   }
 
   // Calls what falls due in the time `dt` that has just passed for timer `t`.
@@ -216,32 +185,19 @@ void Scheduler::unscheduleUpdate(Node* target) {
   impl_->forgetIfEmpty(*e);
 }
 
-void Scheduler::pauseTarget(Node* target) {
-  if (!target) return;
-  impl_->findOrAdd(target, true).paused = true;
-}
+void Scheduler::pauseTarget(Node* target) { impl_->pause(target); }
 
 void Scheduler::resumeTarget(Node* target) {
-  TargetEntry* e = impl_->find(target);
-  if (!e || !e->paused) return;
-  e->paused = false;
-  e->activeSince = impl_->frameNow();
-  impl_->forgetIfEmpty(*e);
+  if (TargetEntry* e = impl_->resume(target)) impl_->forgetIfEmpty(*e);
 }
 
-bool Scheduler::isTargetPaused(const Node* target) const {
-  const TargetEntry* e = impl_->find(target);
-  return e && e->paused;
-}
+bool Scheduler::isTargetPaused(const Node* target) const { return impl_->isPaused(target); }
 
 void Scheduler::update(float dt) {
   Impl& im = *impl_;
-  ++im.frame;
-  ++im.walking;
+  // Entries added meanwhile were born in this frame and wait for the next one anyway.
+  const size_t count = im.beginWalk();
   const unsigned long long now = im.frame;
-  // Entries are held by pointer, so those added meanwhile (appended) never move the ones walked;
-  // they were born in this frame and wait for the next one anyway.
-  const size_t count = im.entries.size();
 
   // Per-frame updates first. Unlike timers they are called in the frame they were asked for: they
   // drive per-frame motion, and the scene's first frame should already move.
@@ -262,17 +218,14 @@ void Scheduler::update(float dt) {
     }
   }
 
-  --im.walking;
-  if (im.walking == 0) {
+  if (im.endWalk()) {
     // Entries whose last timer ended during the walk are forgotten now.
     for (auto& e : im.entries)
       if (!e->dead) {
         bool empty = !e->paused && !e->wantsUpdate;
         for (const auto& t : e->timers) empty = empty && t->cancelled;
         if (empty) {
-          im.byTarget.erase(e->target);
-          e->dead = true;
-          im.needsSweep = true;
+          im.markDead(*e);
         } else if (!im.needsSweep) {
           for (const auto& t : e->timers) im.needsSweep = im.needsSweep || t->cancelled;
         }
