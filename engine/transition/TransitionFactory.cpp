@@ -10,7 +10,6 @@
 #include "engine/transition/TransitionProgress.h"
 #include "engine/transition/TransitionRotoZoom.h"
 #include "engine/transition/TransitionShrinkGrow.h"
-#include "engine/transition/TransitionSlideIn.h"
 #include "engine/transition/TransitionSplit.h"
 #include "engine/transition/TransitionTiles.h"
 
@@ -29,7 +28,7 @@ TransitionScene* createTransition(int kind, float duration, Scene* incoming) {
   using Tiles = TransitionTiles::Style;
   using Flip = TransitionFlip::Style;
   using Move = TransitionMoveIn::Style;
-  using Slide = TransitionSlideIn::Style;
+  constexpr auto kPush = TransitionMoveIn::Motion::Push;
   using Wipe = TransitionProgress::Style;
   switch (kind) {
     case 0:
@@ -81,13 +80,13 @@ TransitionScene* createTransition(int kind, float duration, Scene* incoming) {
     case 23:
       return TransitionShrinkGrow::create(duration, incoming, TransitionShrinkGrow::Style::Standard);
     case 24:
-      return TransitionSlideIn::create(duration, incoming, Slide::FromBottom);
+      return TransitionMoveIn::create(duration, incoming, Move::FromBottom, kPush);
     case 25:
-      return TransitionSlideIn::create(duration, incoming, Slide::FromLeft);
+      return TransitionMoveIn::create(duration, incoming, Move::FromLeft, kPush);
     case 26:
-      return TransitionSlideIn::create(duration, incoming, Slide::FromRight);
+      return TransitionMoveIn::create(duration, incoming, Move::FromRight, kPush);
     case 27:
-      return TransitionSlideIn::create(duration, incoming, Slide::FromTop);
+      return TransitionMoveIn::create(duration, incoming, Move::FromTop, kPush);
     case 28:
       return TransitionSplit::create(duration, incoming, TransitionSplit::Style::Columns);
     case 29:

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TransitionMoveIn* TransitionMoveIn::create(float duration, Scene* incoming, Style style) {
-  auto* transition = new TransitionMoveIn(style);
+TransitionMoveIn* TransitionMoveIn::create(float duration, Scene* incoming, Style style, Motion motion) {
+  auto* transition = new TransitionMoveIn(style, motion);
   if (!transition->initWith(duration, incoming)) {
     delete transition;
     return nullptr;
@@ -33,8 +33,15 @@ void TransitionMoveIn::compose(Renderer& renderer, float t, const Texture& outgo
       start = {0, size.height};
       break;
   }
-  drawWhole(renderer, outgoing, AffineTransform{});
-  drawWhole(renderer, incoming, around({0, 0}, 1, 1, 0, start * (1 - eased)));
+  if (motion_ == Motion::Over) {
+    drawWhole(renderer, outgoing, AffineTransform{});
+    drawWhole(renderer, incoming, around({0, 0}, 1, 1, 0, start * (1 - eased)));
+    return;
+  }
+  // Both move together: the incoming scene pushes the outgoing one out of the opposite side.
+  const Vec2 shift = start * (-eased);
+  drawWhole(renderer, outgoing, around({0, 0}, 1, 1, 0, shift));
+  drawWhole(renderer, incoming, around({0, 0}, 1, 1, 0, start + shift));
 }
 
 }  // namespace engine

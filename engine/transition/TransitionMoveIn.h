@@ -1,5 +1,6 @@
 #pragma once
-// The incoming scene moves in from one side and covers the outgoing scene, which stays put.
+// The incoming scene comes in from one side: either over the outgoing scene, which stays put
+// (Motion::Over), or pushing it out of the opposite side (Motion::Push).
 #include "engine/transition/TransitionScene.h"
 
 namespace engine {
@@ -7,16 +8,18 @@ namespace engine {
 class TransitionMoveIn : public TransitionScene {
  public:
   enum class Style { FromBottom, FromLeft, FromRight, FromTop };
-  static TransitionMoveIn* create(float duration, Scene* incoming, Style style);
+  enum class Motion { Over, Push };
+  static TransitionMoveIn* create(float duration, Scene* incoming, Style style, Motion motion = Motion::Over);
 
   std::string className() const override { return "TransitionMoveIn"; }
 
  protected:
-  explicit TransitionMoveIn(Style style) : style_(style) {}
+  TransitionMoveIn(Style style, Motion motion) : style_(style), motion_(motion) {}
   void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
 
  private:
   Style style_;
+  Motion motion_;
 };
 
 }  // namespace engine
