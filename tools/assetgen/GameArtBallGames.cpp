@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kFamily = "game-ballgames";
 constexpr const char* kRecipe = "ballgames-v1";
-constexpr double kPi = 3.14159265358979323846;
 
 void drawSkyAndStands(cairo_t* cr, double w, const DesignFrame& f, double standsTop, double standsBottom) {
   cairo_rectangle(cr, 0, 0, w, f.y(standsTop) + 2);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kFamily = "game-boards";
 constexpr const char* kRecipe = "boards-v1";
-constexpr double kPi = 3.14159265358979323846;
 
 // A round arrow going clockwise most of the way round, for every "play again" button.
 void iconReplay(cairo_t* cr, double cx, double cy, double r) {

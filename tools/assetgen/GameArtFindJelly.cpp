@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kFamily = "game-findjelly";
 constexpr const char* kRecipe = "findjelly-v1";
-constexpr double kPi = 3.14159265358979323846;
 
 void drawBackground(cairo_t* cr, double w, double h) {
   const DesignFrame f{384, 512, w, h};

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kFamily = "game-flappy";
 constexpr const char* kRecipe = "flappy-v1";
-constexpr double kPi = 3.14159265358979323846;
 
 // The background tile: the scene lays 50 of them side by side (2 px overlap), so every feature
 // either repeats with the tile's width or stays inside it.

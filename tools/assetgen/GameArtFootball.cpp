@@ -15,16 +15,9 @@ namespace {
 
 constexpr const char* kFamily = "game-football";
 constexpr const char* kRecipe = "football-v1";
-constexpr double kPi = 3.14159265358979323846;
 
 void drawSky(cairo_t* cr, double w, double h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  fillLinear(cr, 0, 0, 0, h, hex(0x5fb8ff), hex(0xbfe6ff));
-  cairo_new_path(cr);
-  Dice dice{5};
-  for (int i = 0; i < 10; ++i)
-    drawSparkle(cr, dice.range(10, w - 10), dice.range(10, h * 0.6), dice.range(8, 14),
-                palette::white.withAlpha(0.6));
+  drawSparkleSky(cr, w, h, {hex(0x5fb8ff), hex(0xbfe6ff), 5, 10, 0.6, 14});
 }
 
 // The pitch and the stands behind the goal; open above y 780 where the sky shows.

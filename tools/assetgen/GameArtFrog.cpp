@@ -16,16 +16,9 @@ namespace {
 
 constexpr const char* kFamily = "game-frog";
 constexpr const char* kRecipe = "frog-v2";
-constexpr double kPi = 3.14159265358979323846;
 
 void drawSky(cairo_t* cr, double w, double h) {
-  cairo_rectangle(cr, 0, 0, w, h);
-  fillLinear(cr, 0, 0, 0, h, hex(0x76c6ff), hex(0xd8f1ff));
-  cairo_new_path(cr);
-  Dice dice{61};
-  for (int i = 0; i < 12; ++i)
-    drawSparkle(cr, dice.range(10, w - 10), dice.range(10, h * 0.5), dice.range(8, 16),
-                palette::white.withAlpha(0.6));
+  drawSparkleSky(cr, w, h, {hex(0x76c6ff), hex(0xd8f1ff), 61, 12, 0.5, 16});
 }
 
 // The far bank: hills and trees down to a reedy shore at about y 450, open below it so the river

@@ -8,9 +8,7 @@
 
 namespace assetgen {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 void addGamePicture(const std::string& family, const std::string& recipe, const std::string& file,
                     DrawFn draw) {
@@ -387,6 +385,16 @@ void drawFlower(cairo_t* cr, double cx, double cy, double r, const Rgb& petals) 
   strokeOutline(cr, std::max(1.0, r * 0.1));
   cairo_new_path(cr);
   cairo_restore(cr);
+}
+
+void drawSparkleSky(cairo_t* cr, double w, double h, const SparkleSky& sky) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  fillLinear(cr, 0, 0, 0, h, sky.top, sky.bottom);
+  cairo_new_path(cr);
+  Dice dice{sky.seed};
+  for (int i = 0; i < sky.sparkles; ++i)
+    drawSparkle(cr, dice.range(10, w - 10), dice.range(10, h * sky.sparkleDepth),
+                dice.range(8, sky.largestSparkle), palette::white.withAlpha(0.6));
 }
 
 }  // namespace assetgen

@@ -58,6 +58,17 @@ void drawCloud(cairo_t* cr, double cx, double cy, double w, double h, unsigned s
 // A sun with soft rays and a sleepy smile.
 void drawSun(cairo_t* cr, double cx, double cy, double r);
 
+// A day sky filling the picture: a vertical gradient from `top` to `bottom` with `sparkles` soft
+// white sparkles (seeded by `seed`) in its upper `sparkleDepth` fraction.
+struct SparkleSky {
+  Rgb top, bottom;
+  unsigned seed;
+  int sparkles;
+  double sparkleDepth;
+  double largestSparkle;
+};
+void drawSparkleSky(cairo_t* cr, double w, double h, const SparkleSky& sky);
+
 // A gold coin with a star stamped in it; `turn` 0..1 narrows it as it spins (1 = face on).
 void drawCoin(cairo_t* cr, double cx, double cy, double r, double turn = 1.0);
 

@@ -6,7 +6,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLine = 4;  // outline width of the girl's parts
 
 using G = Girl;

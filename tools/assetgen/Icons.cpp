@@ -5,7 +5,6 @@
 namespace assetgen {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 // Every pictogram is white with the dark outline, so it reads on any button colour.
 void whiteShape(cairo_t* cr, double r) {

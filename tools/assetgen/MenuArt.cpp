@@ -12,7 +12,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const std::string kRecipe = std::string("menus|") + ASSETGEN_SOURCE_STAMP + iconsStamp();
 
 void paintVertical(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom) {

@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "Registry.h"
+#include "Style.h"
 
 namespace assetgen {
 namespace {
 
 const char* kRecipe = "particles-v1";
 constexpr int kSize = 64;
-constexpr double kPi = 3.14159265358979323846;
 
 void softGlow(cairo_t* cr, double cx, double cy, double radius, double alpha) {
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);

@@ -21,7 +21,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const std::string kRecipe = std::string("spa|") + ASSETGEN_SOURCE_STAMP + Girl::stamp() + salonKitStamp();
 
 using G = Girl;

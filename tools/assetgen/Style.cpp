@@ -9,8 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Tiny deterministic generator for decorations: the same seed draws the same picture every build.
 struct Lcg {
   unsigned state;

@@ -15,6 +15,8 @@
 
 namespace assetgen {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // A colour with alpha, each channel 0..1.
 struct Rgb {
   double r = 0, g = 0, b = 0, a = 1;

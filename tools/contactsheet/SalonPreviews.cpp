@@ -173,9 +173,9 @@ void spaTools() {
   addPreview(p);
 }
 
-// The make-up girl in her chair (character layer at (-10, 0)) with the item panels.
-void makeUpScene() {
-  Preview p{"makeup"};
+// The make-up room and the girl's body in her character layer (at (-10, 0)); the layer offset stays
+// on for the face parts that follow.
+void addMakeUpRoomAndBody(Preview& p) {
   p.add("vd_makup_i_pad.png", 384, 512);
   p.add("vd_makup_chair.png", 384, 295);
   p.offsetX = -10;
@@ -183,6 +183,20 @@ void makeUpScene() {
   p.add("vd_phase1_char_face.png", 405, 581);
   p.add("vd_phase1_char_left_hand.png", 631, 151);
   p.add("vd_phase1_char_hand_right.png", 170, 147);
+}
+
+// The hair, neck and head parts drawn over the face parts.
+void addHairOverFace(Preview& p) {
+  p.add("vd_phase1_char_hair.png", 405, 670);
+  p.add("vd_phase1_char_neck.png", 417, 321);
+  p.add("vd_phase1_char_hair_part.png", 321, 309);
+  p.add("vd_phase1_char_on_head.png", 409, 683);
+}
+
+// The make-up girl in her chair (character layer at (-10, 0)) with the item panels.
+void makeUpScene() {
+  Preview p{"makeup"};
+  addMakeUpRoomAndBody(p);
   Placement& braid = p.add("vd_makup_tool9_1.png", 473, 449);
   braid.anchorY = 1;
   braid.scale = 0.9;
@@ -193,10 +207,7 @@ void makeUpScene() {
   p.add("vd_phase1_char_eye_bro.png", 407, 606);
   p.add("vd_phase1_char_lips.png", 405, 448);
   p.add("vd_makup_tool7_1.png", 411, 558);
-  p.add("vd_phase1_char_hair.png", 405, 670);
-  p.add("vd_phase1_char_neck.png", 417, 321);
-  p.add("vd_phase1_char_hair_part.png", 321, 309);
-  p.add("vd_phase1_char_on_head.png", 409, 683);
+  addHairOverFace(p);
   p.add("vd_makup_tool3_2.png", 397, 472);
   p.offsetX = 0;
   p.add("vd_makup_use2_cream.png", 393, 576).opacity = 0;
@@ -223,13 +234,7 @@ void makeUpScene() {
 // The make-up girl with other variants of every item, and the previews they put on the panel.
 void makeUpDressed() {
   Preview p{"makeup_dressed"};
-  p.add("vd_makup_i_pad.png", 384, 512);
-  p.add("vd_makup_chair.png", 384, 295);
-  p.offsetX = -10;
-  p.add("ela_phase1_Character.png", 384, 223);
-  p.add("vd_phase1_char_face.png", 405, 581);
-  p.add("vd_phase1_char_left_hand.png", 631, 151);
-  p.add("vd_phase1_char_hand_right.png", 170, 147);
+  addMakeUpRoomAndBody(p);
   Placement& braid = p.add("vd_makup_tool9_3.png", 473, 449);
   braid.anchorY = 1;
   braid.scale = 0.9;
@@ -239,10 +244,7 @@ void makeUpDressed() {
   p.add("vd_makup_pap_3.png", 405, 580);
   p.add("vd_makup_tool8_5.png", 405, 448);
   p.add("vd_makup_tool7_4.png", 411, 558);
-  p.add("vd_phase1_char_hair.png", 405, 670);
-  p.add("vd_phase1_char_neck.png", 417, 321);
-  p.add("vd_phase1_char_hair_part.png", 321, 309);
-  p.add("vd_phase1_char_on_head.png", 409, 683);
+  addHairOverFace(p);
   p.add("vd_makup_tool4_3.png", 407, 606);
   p.add("vd_makup_tool3_4.png", 397, 472);
   p.offsetX = 0;
