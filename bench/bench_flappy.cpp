@@ -9,13 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "ResourceLocator.h"
 #include "app/Globals.h"
 #include "engine/audio/RecordingSoundEngine.h"
@@ -31,23 +29,6 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FlappyFruit.h"
 #include "toolkit/KOBImage.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -117,11 +98,11 @@ void BM_FlappyFrame(benchmark::State& state) {
   micros.reserve(kMeasuredFrames);
   long allocations = 0;
   for (auto _ : state) {
-    const long before = g_allocations.load();
+    const long before = benchalloc::allocations.load();
     const auto start = std::chrono::steady_clock::now();
     director->step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    allocations += g_allocations.load() - before;
+    allocations += benchalloc::allocations.load() - before;
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   if (game->fetchIsGameOver()) state.SkipWithError("the game ended while it was measured");

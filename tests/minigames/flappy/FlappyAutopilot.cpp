@@ -1,7 +1,5 @@
 #include "minigames/flappy/FlappyAutopilot.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
@@ -24,6 +21,7 @@
 #include "engine/node/SpriteBatchNode.h"
 #include "engine/render/TextureCache.h"
 #include "minigames/FlappyFruit.h"
+#include "support/GameRun.h"
 #include "toolkit/KOBImage.h"
 
 namespace flappytest {
@@ -151,22 +149,6 @@ FlappyFruit* runningGame(driver::Session& session) {
     if (auto* game = dynamic_cast<FlappyFruit*>(child)) return game;
   return nullptr;
 }
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-flappy-pilot-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // A pair of items side by side (a group of two), by their tags.
 struct Pair {
@@ -305,7 +287,7 @@ bool Pilot::planPair(FlappyFruit* game) {
 Flight Pilot::run() {
   Flight flight;
   flight.goal = request_.goal;
-  ScratchDir data;
+  gamerun::ScratchFolder data;
 
   resetSharedGlobals();
   scenes::resetFactories();
@@ -318,7 +300,7 @@ Flight Pilot::run() {
   setup.services.headless = true;
   setup.services.hostActivityClass = settings::HostActivityClass;
   setup.services.language = "en";
-  setup.services.dataDir = data.path();
+  setup.services.dataDir = data.str();
   setup.services.deterministicHttp = true;
   setup.builtInAssetFolders = {LUMI_BUILD_RESOURCES};
   setup.seed = request_.seed;

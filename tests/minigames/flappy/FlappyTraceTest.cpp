@@ -84,6 +84,32 @@ bool tutorialShown(const Trace& trace, size_t index) {
   return !found.empty() && found[0].parent.value("visible", false);
 }
 
+// The texts of every label in a dump.
+std::vector<std::string> labelTexts(const Json& dump) {
+  std::vector<gamerun::FoundNode> labels;
+  gamerun::findNodes(
+      dump.value("nodes", Json::array()), Json(),
+      [](const Json& n) { return n.value("class", "") == "Label"; }, labels);
+  std::vector<std::string> texts;
+  for (const gamerun::FoundNode& l : labels) texts.push_back(l.node.value("text", ""));
+  return texts;
+}
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A flight of the autopilot and its replay in the binary (on a fresh data folder unless given one).
+struct Flown {
+  Flight flight;
+  Trace trace;
+};
+Flown flyAndReplay(const FlightRequest& request, const gamerun::RunOptions& options = gamerun::RunOptions()) {
+  Flown flown;
+  flown.flight = fly(request);
+  if (flown.flight.goalReached) flown.trace = gamerun::runGame(flown.flight.script, options);
+  return flown;
+}
+
 class FlappyTrace : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -227,15 +253,9 @@ TEST_F(FlappyTrace, TheScoreboardInGermanAndArabic) {
     const Trace trace = gamerun::runGame(script, options);
     ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
     // The scoreboard's captions are the translations, not the English keys.
-    std::vector<gamerun::FoundNode> labels;
-    gamerun::findNodes(
-        trace.dump(0).value("nodes", Json::array()), Json(),
-        [](const Json& n) { return n.value("class", "") == "Label"; }, labels);
-    bool english = false;
-    for (const gamerun::FoundNode& l : labels)
-      english =
-          english || l.node.value("text", "") == "Your Score" || l.node.value("text", "") == "Best Score";
-    EXPECT_FALSE(english);
+    const std::vector<std::string> texts = labelTexts(trace.dump(0));
+    EXPECT_FALSE(contains(texts, "Your Score"));
+    EXPECT_FALSE(contains(texts, "Best Score"));
     EXPECT_TRUE(std::filesystem::exists(screenshotPath(c.shot)));
   }
 }
@@ -247,15 +267,15 @@ TEST_F(FlappyTrace, AFlightThatSurvivesEndsSixtyOneSecondsAfterTheFirstTapWithTh
   request.goal = FlightGoal::SurviveTheClock;
   request.flightScreenshot = screenshotPath("flight-with-bee.png");
   request.scoreboardScreenshot = screenshotPath("scoreboard-time-up.png");
-  const Flight flight = fly(request);
-  ASSERT_TRUE(flight.goalReached) << flight.why << "\n" << flight.script;
-  { std::ofstream(screenshotPath("survive-the-clock.txt")) << flight.script; }
-
   gamerun::ScratchFolder data;
   gamerun::RunOptions options;
   options.dataDir = data.str();
-  const Trace trace = gamerun::runGame(flight.script, options);
+  const Flown run = flyAndReplay(request, options);
+  const Flight& flight = run.flight;
+  const Trace& trace = run.trace;
+  ASSERT_TRUE(flight.goalReached) << flight.why << "\n" << flight.script;
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  { std::ofstream(screenshotPath("survive-the-clock.txt")) << flight.script; }
   const std::vector<int> flaps = framesOf(trace, "bird jump.ogg"), fails = framesOf(trace, "level fail.ogg");
   ASSERT_FALSE(flaps.empty());
   ASSERT_EQ(fails.size(), 1u);
@@ -265,15 +285,10 @@ TEST_F(FlappyTrace, AFlightThatSurvivesEndsSixtyOneSecondsAfterTheFirstTapWithTh
   EXPECT_EQ(fails.front() - flaps.front(), 61 * 60);
   EXPECT_TRUE(framesOf(trace, "fall.ogg").empty());
   EXPECT_GE(framesOf(trace, "bee.ogg").size(), 7u);
-  // Half a second before the end the clock reads 0:00, in red.
-  std::vector<gamerun::FoundNode> labels;
-  gamerun::findNodes(
-      trace.dump(0).value("nodes", Json::array()), Json(),
-      [](const Json& n) { return n.value("class", "") == "Label"; }, labels);
-  std::vector<std::string> texts;
-  for (const gamerun::FoundNode& l : labels) texts.push_back(l.node.value("text", ""));
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "0:0"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end());
+  // Half a second before the end the clock reads 0:00 ("0:0" and "0").
+  const std::vector<std::string> texts = labelTexts(trace.dump(0));
+  EXPECT_TRUE(contains(texts, "0:0"));
+  EXPECT_TRUE(contains(texts, "0"));
   // Every point passed "HighScore" in a first game; the best is the score.
   const auto high = setsOf(trace, "HighScore");
   EXPECT_EQ(static_cast<int>(high.size()), flight.score);
@@ -293,9 +308,10 @@ TEST_F(FlappyTrace, AFlightThatSurvivesEndsSixtyOneSecondsAfterTheFirstTapWithTh
 TEST_F(FlappyTrace, PastTheFirstPillarNeverTappingAgainEndsOnTheGround) {
   FlightRequest request;
   request.goal = FlightGoal::GroundAfterTheFirstPillar;
-  const Flight flight = fly(request);
+  const Flown run = flyAndReplay(request);
+  const Flight& flight = run.flight;
+  const Trace& trace = run.trace;
   ASSERT_TRUE(flight.goalReached) << flight.why << "\n" << flight.script;
-  const Trace trace = gamerun::runGame(flight.script);
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
   const std::vector<int> flaps = framesOf(trace, "bird jump.ogg"), falls = framesOf(trace, "fall.ogg");
   ASSERT_EQ(falls.size(), 1u);
@@ -308,9 +324,10 @@ TEST_F(FlappyTrace, PastTheFirstPillarNeverTappingAgainEndsOnTheGround) {
 TEST_F(FlappyTrace, TwoItemsTouchingTheBirdTogetherAreCollectedInTwoFramesRunning) {
   FlightRequest request;
   request.goal = FlightGoal::IntoAPairAtOnce;
-  const Flight flight = fly(request);
+  const Flown run = flyAndReplay(request);
+  const Flight& flight = run.flight;
+  const Trace& trace = run.trace;
   ASSERT_TRUE(flight.goalReached) << flight.why << "\n" << flight.script;
-  const Trace trace = gamerun::runGame(flight.script);
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
   const std::vector<int> coins = framesOf(trace, "coin collect.ogg");
   const auto pairAt = std::find(coins.begin(), coins.end(), static_cast<int>(flight.pairCollected[0]));
