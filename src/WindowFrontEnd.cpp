@@ -133,9 +133,9 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
 
   run.session.services.headless = false;
   run.session.services.window = window;
-  // A recorded session must replay to the same trace, so its HTTP answers arrive at fixed frames
-  // too; otherwise the window never waits on the network.
-  run.session.services.deterministicHttp = recorder != nullptr;
+  // The window never waits on the network, not even while recording: the recording keeps each
+  // answer with the frame it arrived in, and the replay gives it at that frame.
+  run.session.services.deterministicHttp = false;
   int status = 0;
   {
     Session session(app, run.session);
@@ -145,9 +145,9 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
            "Replay: lumisalon --headless --seed " + std::to_string(session.seed()) +
                (run.session.services.language.empty() ? std::string()
                                                       : " --lang " + run.session.services.language) +
-               " --script " + run.recordPath,
-           "The replay starts from the stored settings it finds: use the same "
-           "--data-dir, as it was when this recording began."});
+               (run.analyticsUrl.empty() ? std::string() : " --analytics-url " + run.analyticsUrl) +
+               " --data-dir \"$(mktemp -d)\" --script " + run.recordPath,
+           "The replay starts from fresh stored settings: record with a fresh --data-dir too."});
       InputRecorder* rec = recorder.get();
       session.setCommandObserver([rec](uint64_t frame, const ScriptCommand& c) { rec->record(frame, c); });
     }
