@@ -209,6 +209,40 @@ TEST_F(FlappyTrace, TheBackgroundPausesTheFlightAndTheBackKeyLeavesMidHop) {
   EXPECT_TRUE(framesOf(trace, "level fail.ogg").empty());
 }
 
+TEST_F(FlappyTrace, ATapAboveTheCeilingOnlySinksAndTheHomeButtonLeavesMidFlight) {
+  const Trace trace = gamerun::runGame(scriptFile("ceiling_then_home.txt"));
+  ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  ASSERT_EQ(trace.ofType("dump").size(), 4u);
+  const std::vector<int> flaps = framesOf(trace, "bird jump.ogg");
+  ASSERT_EQ(flaps.size(), 4u);  // the HOME tap is the button's, not a flap
+  // The bird shows one of its two flap pictures.
+  const auto bird = [&](size_t index) {
+    std::vector<gamerun::FoundNode> found = gamerun::nodesShowing(trace.dump(index), "Flying_Bird_Ani1.png");
+    if (found.empty()) found = gamerun::nodesShowing(trace.dump(index), "Flying_Bird_Ani6.png");
+    EXPECT_EQ(found.size(), 1u) << "dump " << index;
+    return found.empty() ? Json() : found[0].node;
+  };
+  // Three hops from 512 took the bird over the ceiling.
+  const float before = bird(0).value("y", 0.0f);
+  ASSERT_GT(before, 800.0f);
+  // The fourth tap lifted nothing: from where it was, straight down to 0 in 1.3 s (78 frames).
+  for (size_t index : {1u, 2u}) {
+    SCOPED_TRACE("dump " + std::to_string(index));
+    const int after = trace.dump(index).value("frame", 0) - flaps[3];
+    EXPECT_NEAR(bird(index).value("y", 0.0f), before * (1.0f - static_cast<float>(after) / 78.0f), 0.5f);
+  }
+  EXPECT_LT(bird(2).value("y", 0.0f), bird(1).value("y", 0.0f));
+  // HOME: the tap sound and the flying fruit's own interstitial, back to the chooser on the title.
+  const std::vector<std::string> events = eventsOf(trace, {"host", "openurl", "scene", "sound"});
+  ASSERT_GE(events.size(), 3u);
+  const std::vector<std::string> tail(events.end() - 3, events.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"playEffect physical_Tap.ogg",
+                                            std::string("openurl admob") + settings::AdUnitAlt,
+                                            "pop Start_Screen 1"}));
+  EXPECT_EQ(gamerun::nodesOfClass(trace.dump(3), "MiniGame_LavelScreen").size(), 1u);
+  EXPECT_TRUE(framesOf(trace, "level fail.ogg").empty());
+}
+
 TEST_F(FlappyTrace, BrokenPicturesAndSoundsLeaveTheGamePlayable) {
   gamerun::ScratchFolder broken;
   for (const char* file : {"Piller.png", "Flying_Bird_Ani1.png", "level_complete_REPLAY.png", "bird jump.ogg",
@@ -226,19 +260,21 @@ TEST_F(FlappyTrace, BrokenPicturesAndSoundsLeaveTheGamePlayable) {
   EXPECT_TRUE(trace.logContains("bird jump.ogg"));
 }
 
-TEST_F(FlappyTrace, TheScoreboardInGermanAndArabic) {
+TEST_F(FlappyTrace, TheTutorialTheHelpAndTheScoreboardInGermanAndArabic) {
   struct Case {
     const char* language;
     const char* settings;  // stored settings, for a language only the player can choose
-    const char* shot;
+    const char* shot;      // the screenshots' names end so
+    const char* play;      // the translations of "Play" and "Tap to play"
+    const char* help;
   };
   const Case cases[] = {
-      {"de", nullptr, "scoreboard-de.png"},
+      {"de", nullptr, "de.png", "Spielen", "Tippen zum Spielen"},
       {"en",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n"
        "  <bool key=\"IsLocalAppLanguage\">true</bool>\n  <int key=\"MyLanguageCode\">8</int>\n"
        "  <int key=\"IsSeTLanguageManually\">1</int>\n  <int key=\"LanguageTag\">8</int>\n</settings>\n",
-       "scoreboard-ar.png"},
+       "ar.png", "\u0627\u0644\u0639\u0628", "\u0627\u0646\u0642\u0631 \u0644\u0644\u0639\u0628"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -247,16 +283,23 @@ TEST_F(FlappyTrace, TheScoreboardInGermanAndArabic) {
     gamerun::RunOptions options;
     options.language = c.language;
     options.dataDir = data.str();
-    const std::string script = scriptToFirstTap() + "wait 0.1\nscreenshot " +
-                               screenshotPath(std::string("flight-") + c.shot) +
-                               "\nwait 2.5\ndump\nscreenshot " + screenshotPath(c.shot) + "\n";
+    // The tutorial with Play, the waiting help, the flight and the scoreboard, each on screen.
+    const std::string script =
+        std::string("wait 0.5\ntap 150 850\nwait 1.5\ntap 515 530\nwait 0.5\n") + "dump\nscreenshot " +
+        screenshotPath(std::string("tutorial-") + c.shot) + "\ntap 381 200\nwait 0.5\ndump\nscreenshot " +
+        screenshotPath(std::string("help-") + c.shot) + "\ntap 600 300\n" + "wait 0.1\nscreenshot " +
+        screenshotPath(std::string("flight-") + c.shot) + "\nwait 2.5\ndump\nscreenshot " +
+        screenshotPath(std::string("scoreboard-") + c.shot) + "\n";
     const Trace trace = gamerun::runGame(script, options);
     ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
-    // The scoreboard's captions are the translations, not the English keys.
-    const std::vector<std::string> texts = labelTexts(trace.dump(0));
+    ASSERT_EQ(trace.ofType("dump").size(), 3u);
+    // Play, the help and the scoreboard's captions are the translations, not the English keys.
+    EXPECT_TRUE(contains(labelTexts(trace.dump(0)), c.play));
+    EXPECT_TRUE(contains(labelTexts(trace.dump(1)), c.help));
+    const std::vector<std::string> texts = labelTexts(trace.dump(2));
     EXPECT_FALSE(contains(texts, "Your Score"));
     EXPECT_FALSE(contains(texts, "Best Score"));
-    EXPECT_TRUE(std::filesystem::exists(screenshotPath(c.shot)));
+    EXPECT_TRUE(std::filesystem::exists(screenshotPath(std::string("scoreboard-") + c.shot)));
   }
 }
 
