@@ -4,10 +4,8 @@
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
-#include "engine/node/Scene.h"
 #include "engine/node/SpriteBatchNode.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Device.h"
@@ -22,6 +20,7 @@
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -128,6 +127,8 @@ constexpr float kTurnSeconds = 0.2f;
 constexpr float kHop = 130, kHopSeconds = 0.2f;
 constexpr float kSinkSeconds = 1.3f;  // to y 0 from wherever the bird is
 constexpr float kDropSeconds = 0.5f;  // to the ground line after a crash
+constexpr const char* kJumpSound = "bird jump.ogg";
+constexpr const char* kFallSound = "fall.ogg";  // the ground or a bee
 
 // Screen furniture kept on the camera (c = camera x): x = c + dx.
 struct OnCamera {
@@ -150,6 +151,7 @@ constexpr float kBeeAhead = 1000, kBeeBehind = -500;  // from the bird's x when 
 constexpr uint32_t kBeeYSpread = 851;
 constexpr float kBeeYBase = 100;
 constexpr float kBeeFlightSeconds = 4;
+constexpr const char* kBeeSound = "bee.ogg";
 
 // --- clock ---------------------------------------------------------------------------------------
 constexpr int kRedSeconds = 10;  // the last ten seconds are red and pulse
@@ -174,14 +176,7 @@ constexpr int kBlastZ = 3;
 constexpr float kBlastGrowSeconds = 0.4f, kBlastFadeSeconds = 2.0f;
 constexpr const char* kCollectParticles = "starsSuccess.plist";
 constexpr int kCollectParticlesZ = 10;
-
-// --- sounds ----------------------------------------------------------------------------------
-constexpr const char* kTapSound = "physical_Tap.ogg";
-constexpr const char* kJumpSound = "bird jump.ogg";
-constexpr const char* kFallSound = "fall.ogg";
-constexpr const char* kBeeSound = "bee.ogg";
 constexpr const char* kCoinSound = "coin collect.ogg";
-constexpr const char* kFailSound = "level fail.ogg";
 
 // --- scoreboard: x = bird x - 200 + d, all from scale 0 to 1 in 0.3 s ----------------------------
 constexpr float kBoardLeftOfBird = -200;
@@ -195,8 +190,11 @@ constexpr Text kBoardYourValue{"00", "Bubblegum", 35, 250, 530, 54};
 constexpr Text kBoardBestValue{"00", "Bubblegum", 35, 500, 530, 54};
 constexpr engine::Color3B kBoardTextColour{94, 136, 0};
 constexpr float kBoardGrowSeconds = 0.3f;
+constexpr const char* kFailSound = "level fail.ogg";
 
 constexpr int kWhichScreen = 10;
+// Play, the HOME button and the scoreboard's pictures.
+constexpr const char* kTapSound = "physical_Tap.ogg";
 
 uint32_t random32() { return engine::Services::device().randomNumber(); }
 bool randomBit() { return random32() % 2 == 1; }
@@ -232,16 +230,7 @@ engine::FrameAnimation* frames(float delayPerFrame, const char* const (&files)[2
 
 }  // namespace
 
-engine::Scene* FlappyFruit::scene() {
-  FlappyFruit* layer = create();
-  if (!layer) {
-    engine::log("FlappyFruit: the game could not be built");
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* FlappyFruit::scene() { return KOBScene::sceneWith(create(), "FlappyFruit: the game"); }
 
 FlappyFruit* FlappyFruit::create() { return createWithInit(new FlappyFruit()); }
 
@@ -413,10 +402,7 @@ void FlappyFruit::touchBegan(Vec2 point) {
       KOBSound::playEffect(kTapSound);
       KOBNavigation::presentView(FlappyFruit::scene());
     } else if (KOBTouch::fetchHit(homePicture_, point)) {
-      beginLeaving();
-      KOBSound::playEffect(kTapSound);
-      HostBridge::requestInterstitial(settings::AdUnitAlt);
-      KOBNavigation::popView();
+      fun_HomeAction();  // the scoreboard's home picture leaves as the HOME button does
     }
     return;
   }
@@ -484,39 +470,37 @@ void FlappyFruit::followCamera() {
   setPosition(kViewCentreX - c, 0);
 }
 
-bool FlappyFruit::checkPillars() {
+engine::Node* FlappyFruit::firstTouching(engine::Node* parent, int firstTag, int endTag,
+                                         bool visibleOnly) const {
   const engine::Rect hit = hitBox_->getBoundingBox();
-  for (int tag = kFirstPillarTag; tag < nextPillarTag_; ++tag) {
-    engine::Node* pillar = pillarBatch_->getChildByTag(tag);
-    if (!pillar || !pillar->getBoundingBox().intersectsRect(hit)) continue;
-    dropBird();
-    gameOver(true);
-    return true;
+  for (int tag = firstTag; tag < endTag; ++tag) {
+    engine::Node* node = parent->getChildByTag(tag);
+    if (node && (!visibleOnly || node->isVisible()) && node->getBoundingBox().intersectsRect(hit))
+      return node;
   }
-  return false;
+  return nullptr;
+}
+
+bool FlappyFruit::checkPillars() {
+  if (!firstTouching(pillarBatch_, kFirstPillarTag, nextPillarTag_, false)) return false;
+  dropBird();
+  gameOver(true);
+  return true;
 }
 
 bool FlappyFruit::checkBees() {
-  const engine::Rect hit = hitBox_->getBoundingBox();
-  for (int tag = kFirstBeeTag; tag < nextBeeTag_; ++tag) {
-    engine::Node* bee = getChildByTag(tag);
-    if (!bee || !bee->getBoundingBox().intersectsRect(hit)) continue;
-    KOBSound::playEffect(kFallSound);
-    bee->stopAllActions();
-    gameOver(true);
-    return true;
-  }
-  return false;
+  engine::Node* bee = firstTouching(this, kFirstBeeTag, nextBeeTag_, false);
+  if (!bee) return false;
+  KOBSound::playEffect(kFallSound);
+  bee->stopAllActions();
+  gameOver(true);
+  return true;
 }
 
 void FlappyFruit::checkItems() {
-  const engine::Rect hit = hitBox_->getBoundingBox();
-  for (int tag = kFirstItemTag; tag < nextItemTag_; ++tag) {
-    auto* item = static_cast<KOBImage*>(getChildByTag(tag));
-    if (!item || !item->isVisible() || !item->getBoundingBox().intersectsRect(hit)) continue;
-    collectItem(item);
-    return;  // one a frame: an overlapping neighbour waits for the next
-  }
+  // One a frame: an overlapping neighbour waits for the next.
+  if (engine::Node* item = firstTouching(this, kFirstItemTag, nextItemTag_, true))
+    collectItem(static_cast<KOBImage*>(item));
 }
 
 void FlappyFruit::collectItem(KOBImage* item) {

@@ -114,6 +114,8 @@ class FlappyFruit : public engine::Layer {
   void gameOver(bool fullStop);
   void collectItem(KOBImage* item);
   void followCamera();
+  // The first of the children of `parent` tagged firstTag..endTag-1 whose box meets the hit box.
+  engine::Node* firstTouching(engine::Node* parent, int firstTag, int endTag, bool visibleOnly) const;
   bool checkPillars();
   bool checkBees();
   void checkItems();
