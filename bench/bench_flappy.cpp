@@ -5,7 +5,9 @@
 //
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a frame. Every frame of this game
 // makes one new camera move and asks the host to hide its more-games button, so a few allocations
-// a frame are the game's own and expected; the counter shows how many.
+// a frame are expected; the counter shows how many. About three: the move itself, the autorelease
+// pool's list growing again after the director's drain gave it away, and the activity object the
+// host answers "hideMore" with (it carries the class name).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,11 +17,14 @@
 
 #include "CountingAllocator.h"
 #include "ResourceLocator.h"
+#include "app/BuildSettings.h"
 #include "app/Globals.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HeadlessExitPrompt.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/node/SpriteBatchNode.h"
@@ -69,6 +74,10 @@ void BM_FlappyFrame(benchmark::State& state) {
   RecordingSoundEngine sound;
   MemoryKeyValueStore store;
   FakeDevice device("en", 20261224u);
+  // The host the game runs with, which answers "hideMore" (sent every frame).
+  HeadlessExitPrompt prompt;
+  DesktopHost host(settings::HostActivityClass, prompt);
+  engine::HostBridge* previousHost = Services::setHost(&host);
   SoundEngine* previousSound = Services::setSound(&sound);
   KeyValueStore* previousStore = Services::setStore(&store);
   Device* previousDevice = Services::setDevice(&device);
@@ -123,6 +132,7 @@ void BM_FlappyFrame(benchmark::State& state) {
   Services::setSound(previousSound);
   Services::setStore(previousStore);
   Services::setDevice(previousDevice);
+  Services::setHost(previousHost);
   setLogSink(previous);
 }
 BENCHMARK(BM_FlappyFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);

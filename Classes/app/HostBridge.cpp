@@ -5,10 +5,15 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/platform/Services.h"
 
-std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
+// Both are made once: "hideMore" goes to the host every frame of the flying-fruit game.
+const std::string& HostBridge::activitySignature() {
+  static const std::string signature = std::string("()L") + settings::HostActivityClass + ";";
+  return signature;
+}
 
 void HostBridge::callActivityMethod(const char* method) {
-  engine::Services::host().callStaticMethod(settings::HostActivityClass, method, activitySignature());
+  static const std::string activityClass = settings::HostActivityClass;
+  engine::Services::host().callStaticMethod(activityClass, method, activitySignature());
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }
