@@ -20,6 +20,7 @@
 #include "minigames/FlappyFruit.h"
 #include "minigames/flappy/FlappyFixture.h"
 #include "toolkit/KOBButton.h"
+#include "toolkit/KobMultiLanguageString.h"
 
 namespace flappytest {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(FlappyLayout, TheBuiltTreeMatchesTheLayoutTable) {
     EXPECT_FLOAT_EQ(node->getPositionY(), row.y);
     EXPECT_EQ(node->getLocalZOrder(), row.z);
     EXPECT_EQ(node->isVisible(), row.visible);
+    EXPECT_EQ(node->getOpacity(), 255);
     EXPECT_FLOAT_EQ(node->getScaleX(), 1);
     EXPECT_FLOAT_EQ(node->getScaleY(), 1);
   }
@@ -139,6 +141,69 @@ TEST_F(FlappyLayout, TheBuiltTreeMatchesTheLayoutTable) {
     }
   }
   EXPECT_EQ(batches, (std::vector<std::string>{"Flying_Bird_Bg.png", "Flying_Bird_Grass.png", "Piller.png"}));
+}
+
+TEST_F(FlappyLayout, TheScoreboardMatchesItsTableAndGrowsFromNothing) {
+  // The captions are smaller in the languages 1 to 9 only.
+  struct Language {
+    int id;
+    float captionSize;
+  };
+  for (const Language language : {Language{0, 35}, Language{2, 20}, Language{9, 20}, Language{10, 35}}) {
+    SCOPED_TRACE("LanguageID " + std::to_string(language.id));
+    store.setIntegerForKey("IsSeTLanguageManually", 1);
+    store.setIntegerForKey("LanguageTag", language.id);
+    FlappyFruit* game = openStarted();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(LanguageID, language.id);
+    flapTap();
+    crashIntoPillar(game);
+    ASSERT_TRUE(game->fetchIsGameOver());
+    const float left = game->fetchBird()->getPositionX() - 200;  // X(d) = bird x - 200 + d
+
+    struct Row {
+      const char* element;
+      Node* node;
+      const char* shown;  // picture, or a label's text (a caption's translation key)
+      float d, y;
+      int z;
+    };
+    const auto caption = [&](const char* key) { return labelAt(game, KobMultiLanguageString(key)); };
+    const std::vector<Row> table = {
+        {"box", childShowing(game, "Level_Complete_BOX.png"), "Level_Complete_BOX.png", 384, 512, 50},
+        {"home picture", game->fetchHomePicture(), "level_complete_MENU.png", 250, 400, 50},
+        {"replay picture", game->fetchReplayPicture(), "level_complete_REPLAY.png", 500, 400, 50},
+        {"your score", caption("Your Score"), "Your Score", 250, 620, 50},
+        {"best score", caption("Best Score"), "Best Score", 500, 620, 50},
+        {"score value", game->fetchYourScoreValue(), "0", 250, 530, 54},
+        {"best value", game->fetchBestScoreValue(), "0", 500, 530, 54},
+    };
+    for (const Row& row : table) {
+      SCOPED_TRACE(row.element);
+      ASSERT_NE(row.node, nullptr);
+      EXPECT_EQ(row.node->getParent(), game);
+      EXPECT_FLOAT_EQ(row.node->getPositionX(), left + row.d);
+      EXPECT_FLOAT_EQ(row.node->getPositionY(), row.y);
+      EXPECT_EQ(row.node->getLocalZOrder(), row.z);
+      EXPECT_TRUE(row.node->isVisible());
+      EXPECT_EQ(row.node->getOpacity(), 255);
+      EXPECT_FLOAT_EQ(row.node->getScale(), 0);  // it grows from nothing
+      if (auto* label = dynamic_cast<engine::Label*>(row.node)) {
+        const bool isCaption =
+            std::string(row.shown) == "Your Score" || std::string(row.shown) == "Best Score";
+        EXPECT_EQ(label->getString(), isCaption ? KobMultiLanguageString(row.shown) : row.shown);
+        EXPECT_EQ(label->getFontName(), "Bubblegum");
+        EXPECT_FLOAT_EQ(label->getFontSize(), isCaption ? language.captionSize : 35);
+        EXPECT_EQ(label->getColor(), engine::Color3B(94, 136, 0));
+      } else {
+        EXPECT_EQ(fileOf(row.node), row.shown);
+      }
+    }
+    stepFrames(19);  // 0.3 s
+    for (const Row& row : table) EXPECT_FLOAT_EQ(row.node->getScale(), 1) << row.element;
+    director()->popScene();
+    stepFrames(1);
+  }
 }
 
 using FlappyField = FlappyFixture;
