@@ -18,15 +18,15 @@ struct Hop {
 };
 
 struct Shot {
-  int row;                    // 1..20
-  float lowerAngle;           // the row holds lowerAngle <= a < upperAngle
-  float upperAngle;           //
-  float keeperTurn;           // degrees clockwise, relative to the keeper's rotation
-  float keeperX, keeperY;     // where the keeper dives to
-  float shadowX, shadowY;     // where its shadow goes, with the same turn
-  int hopCount;               // 1..4
-  Hop hops[4];                // the first `hopCount` are flown one after the other
-  bool judged;                // judged half a second after the kick; wide shots are not
+  int row;                 // 1..20
+  float lowerAngle;        // the row holds lowerAngle <= a < upperAngle
+  float upperAngle;        //
+  float keeperTurn;        // degrees clockwise, relative to the keeper's rotation
+  float keeperX, keeperY;  // where the keeper dives to
+  float shadowX, shadowY;  // where its shadow goes, with the same turn
+  int hopCount;            // 1..4
+  Hop hops[4];             // the first `hopCount` are flown one after the other
+  bool judged;             // judged half a second after the kick; wide shots are not
 };
 
 // clang-format off
