@@ -184,9 +184,13 @@ TEST_F(FootballPlayTest, ATapOnTheBallKicksNothingAndANewBallLiesThereAt2_8Secon
   EXPECT_TRUE(first->isVisible());
   advance(releasedAt + 2.65 - now());
   EXPECT_FALSE(first->isVisible());
-  advance(releasedAt + 2.75 - now());
+  advance(releasedAt + 2.72 - now());
   EXPECT_TRUE(game->isTouchEnabled());  // ready again, though no ball lies there yet
   EXPECT_EQ(game->fetchBall(), first);
+  sound.clearCalls();
+  tap(kKickSpotX, kKickSpotY);  // grabs nothing: the spent ball is already on its way off
+  EXPECT_TRUE(played().empty());
+  EXPECT_FALSE(game->fetchKickInProgress());
   advance(releasedAt + 2.85 - now());
   KOBImage* second = game->fetchBall();
   ASSERT_NE(second, first);
