@@ -26,6 +26,7 @@
 #include "toolkit/KOBPausePanel.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -131,16 +132,7 @@ uint32_t drawRandom() { return engine::Services::device().randomNumber(); }
 
 }  // namespace
 
-engine::Scene* football::scene() {
-  football* layer = create();
-  if (!layer) {
-    engine::log("football: the game could not be built");
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* football::scene() { return KOBScene::sceneWith(create(), "football"); }
 
 football* football::create() { return createWithInit(new football()); }
 
@@ -376,6 +368,10 @@ void football::placeTarget(int slot) {
 
 void football::pause() {
   KOBSound::playEffect(kButtonSound);
+  // A finger may still hold the ball (the pause came from a second finger): its lift would kick
+  // under the open panel and switch touch off while the game's clock stands, leaving a panel that
+  // answers nothing. The drag is dropped, as when the game goes to the background.
+  dropDrag();
   setTouchEnabled(true);
   pauseActionsAndTimers();
   pausePanel_->applyOpen();
@@ -477,9 +473,13 @@ void football::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void football::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-  // The finger was taken away (the game went to the background): the drag is dropped without a
-  // kick, and a ball it moved goes back to the spot, so no later touch elsewhere can fire it.
+  // The finger was taken away (the game went to the background).
   (void)touches;
+  dropDrag();
+}
+
+void football::dropDrag() {
+  // No kick, and a ball the drag moved goes back to the spot, so no later touch elsewhere fires it.
   if (!ballGrabbed_) return;
   ballGrabbed_ = false;
   ballMoved_ = false;

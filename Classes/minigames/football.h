@@ -97,6 +97,7 @@ class football : public engine::Layer {
   void choosePanelButton();
   void grabOrIgnore();
   void dragBall();
+  void dropDrag();
   void release();
   void shoot();
   void judgeAsMiss(bool intoTheNet);

@@ -455,6 +455,32 @@ TEST_F(FootballPlayTest, ASecondFingerMakesNoSecondShot) {
   EXPECT_FALSE(game->fetchBallGrabbed());
 }
 
+TEST_F(FootballPlayTest, APauseTappedByASecondFingerDropsTheDragSoLiftingTheFirstCannotLockThePanel) {
+  touchDown(kKickSpotX, kKickSpotY, 0);
+  stepFrames(1);
+  touchMove(kKickSpotX + 3, kKickSpotY + 3, 0);
+  stepFrames(3);
+  touchDown(kPauseAt.x, kPauseAt.y, 1);
+  stepFrames(1);
+  touchUp(kPauseAt.x, kPauseAt.y, 1);
+  stepFrames(1);
+  ASSERT_TRUE(game->fetchPausePanel()->fetchIsOpen());
+  EXPECT_FALSE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchBall()->getPosition(), engine::Vec2(kKickSpotX, kKickSpotY));
+  // The first finger leaves: no kick under the panel, and the panel still answers.
+  touchUp(kKickSpotX, kKickSpotY + 200, 0);
+  stepFrames(1);
+  EXPECT_EQ(effectCount("kick.ogg"), 0);
+  EXPECT_TRUE(game->isTouchEnabled());
+  tapAt(kResumeAt);
+  EXPECT_FALSE(game->fetchPausePanel()->fetchIsOpen());
+  sound.clearCalls();
+  kickAt(kScoresAtPlace5);
+  EXPECT_EQ(effectCount("kick.ogg"), 1);
+  advance(0.6);
+  EXPECT_EQ(game->fetchScore(), 1);
+}
+
 TEST_F(FootballPlayTest, ADragCutOffByTheBackgroundIsDroppedAndALaterTapElsewhereKicksNothing) {
   touchDown(kKickSpotX, kKickSpotY);
   stepFrames(1);
