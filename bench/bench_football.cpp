@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -36,23 +37,6 @@
 #include "minigames/FootballShotTable.h"
 #include "minigames/football.h"
 #include "toolkit/KOBTimer.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -138,13 +122,13 @@ void BM_FootballFrame(benchmark::State& state) {
   long steadyFrames = 0, steadyAllocations = 0, steadyFramesAllocating = 0;
   for (auto _ : state) {
     const bool steady = frameInCycle >= kSteadyFrom && frameInCycle < kSteadyTo;
-    const long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const long allocationsBefore = benchalloc::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     playFrame();
     const auto end = std::chrono::steady_clock::now();
     if (steady) {
       ++steadyFrames;
-      const long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+      const long allocations = benchalloc::allocationCount() - allocationsBefore;
       steadyAllocations += allocations;
       steadyFramesAllocating += allocations > 0;
     }
