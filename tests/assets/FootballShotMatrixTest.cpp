@@ -20,6 +20,7 @@
 
 #include "GameSizesTestPictures.h"
 #include "minigames/FootballShotTable.h"
+#include "minigames/football/FootballOutcome.h"
 
 namespace gamesizes {
 namespace {
@@ -27,6 +28,8 @@ namespace {
 using footballshots::kTargetXs;
 using footballshots::kTargetY;
 using footballshots::Shot;
+using footballtest::letterOf;
+using footballtest::Outcome;
 
 // The judged rows of the game's shot table (the wide ones are never judged).
 std::vector<Shot> judgedRows() {
@@ -36,22 +39,6 @@ std::vector<Shot> judgedRows() {
   return rows;
 }
 const std::vector<Shot> kJudgedRows = judgedRows();
-
-enum class Outcome { Goal, Save, Net, Nothing };
-
-char letter(Outcome o) {
-  switch (o) {
-    case Outcome::Goal:
-      return 'G';
-    case Outcome::Save:
-      return 'S';
-    case Outcome::Net:
-      return 'N';
-    case Outcome::Nothing:
-      break;
-  }
-  return '-';
-}
 
 // The ball `progress` of the way through its first hop (0.5 s, one jump, scaling 1 -> 0.5 and
 // turning a full circle), judged as the game judges it.
@@ -69,7 +56,7 @@ Outcome judge(const Shot& shot, float targetX, float progress) {
   if (ball.intersectsRect(boxOf("footballtarget.png", targetX, kTargetY))) return Outcome::Goal;
   if (ball.intersectsRect(keeper)) return Outcome::Save;
   if (ball.intersectsRect(boxOf("footballnet.png", 384, 750))) return Outcome::Net;
-  return Outcome::Nothing;
+  return Outcome::Untouched;
 }
 
 using Matrix = std::vector<std::vector<Outcome>>;  // [row][target place]
@@ -94,7 +81,7 @@ std::string print(const Matrix& m, const char* title) {
     std::snprintf(head, sizeof head, "  %3d  (%3.0f, %3.0f) %+4.0f   (%3.0f, %3.0f)   | ", s.row, s.keeperX,
                   s.keeperY, s.keeperTurn, s.hops[0].x, s.hops[0].y);
     out << head;
-    for (Outcome o : m[r]) out << "  " << letter(o) << ' ';
+    for (Outcome o : m[r]) out << "  " << letterOf(o) << ' ';
     out << '\n';
   }
   out << "  G goal, S save, N miss in the net, - nothing touched\n";
@@ -126,7 +113,7 @@ void expectFairMix(const Matrix& m, const char* when) {
   EXPECT_GE(count(m, Outcome::Goal), cells / 10) << when;
   EXPECT_GE(count(m, Outcome::Save), cells / 10) << when;
   // a judged shot always gets an answer: the net takes whatever the target and keeper miss
-  EXPECT_EQ(count(m, Outcome::Nothing), 0) << when << ": a judged shot touches nothing";
+  EXPECT_EQ(count(m, Outcome::Untouched), 0) << when << ": a judged shot touches nothing";
 }
 
 TEST(FootballShotMatrix, EveryTargetPlaceHasGoalsSavesAndTheNetGetsSomeShots) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FootballOutcome.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
@@ -21,25 +22,6 @@
 #include "toolkit/KOBTimer.h"
 
 namespace footballtest {
-
-// How a judged shot ended, read from what the game played.
-enum class Outcome { Goal, Save, Net, Untouched, Wide };
-
-inline char letterOf(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Goal:
-      return 'G';
-    case Outcome::Save:
-      return 'S';
-    case Outcome::Net:
-      return 'N';
-    case Outcome::Untouched:
-      return '-';
-    case Outcome::Wide:
-      return 'W';
-  }
-  return '?';
-}
 
 inline constexpr float kPi = 3.14159265358979f;
 

@@ -147,6 +147,9 @@ TEST_F(FootballTraceTest, PlayThroughTwoGoalsAWideShotASaveAGoalAndHome) {
     ASSERT_EQ(balls.size(), 1u) << "after shot " << shot + 1;
     EXPECT_EQ(balls[0].value("tag", 0), static_cast<int>(shot) + 2);
   }
+  // The game keeps nothing: no store write or flush from the push to the way home.
+  for (const Json& line : linesInTheGame(trace))
+    EXPECT_NE(line.value("type", ""), "store") << line.dump();
   // Home: the title with the chooser still open over it.
   EXPECT_TRUE(hasChooserOpen(trace.dump(10)));
   EXPECT_EQ(trace.dump(10).value("scene", ""), "Start_Screen");
@@ -316,8 +319,9 @@ struct ShotCase {
 
 class FootballScreenshotTest : public FootballTraceTest, public ::testing::WithParamInterface<ShotCase> {};
 
-// A shot in flight and the moment after a goal, in English, German (long words) and Arabic (right
-// to left, chosen in the language selection).
+// A shot in flight, the moment after a goal (the text grown, the stars bursting over it) and a
+// little later, once the burst has thinned so the text can be read; in English, German (long
+// words) and Arabic (right to left, chosen in the language selection).
 TEST_P(FootballScreenshotTest, MidShotAndRightAfterAGoal) {
   const ShotCase& c = GetParam();
   const std::filesystem::path folder =
@@ -325,8 +329,8 @@ TEST_P(FootballScreenshotTest, MidShotAndRightAfterAGoal) {
   std::filesystem::create_directories(folder);
   const std::string midShot = (folder / (std::string(c.name) + "-mid-shot.png")).string();
   const std::string goal = (folder / (std::string(c.name) + "-goal.png")).string();
-  std::filesystem::remove(midShot);
-  std::filesystem::remove(goal);
+  const std::string goalText = (folder / (std::string(c.name) + "-goal-text.png")).string();
+  for (const std::string& file : {midShot, goal, goalText}) std::filesystem::remove(file);
   std::string script;
   RunOptions options;
   options.language = c.language;
@@ -336,11 +340,12 @@ TEST_P(FootballScreenshotTest, MidShotAndRightAfterAGoal) {
   }
   script += std::string(kIntoTheGame) +
             "down 384 150\nframes 1\nmove 386 156\nframes 10\nup 293 328\nwait 0.25\n" + "screenshot " +
-            midShot + "\nwait 0.4\nscreenshot " + goal + "\n";
+            midShot + "\nwait 0.4\nscreenshot " + goal + "\nwait 0.75\nscreenshot " + goalText + "\n";
   const Trace trace = run(script, options);
   EXPECT_TRUE(trace.logContains("goal===1"));
   EXPECT_TRUE(std::filesystem::exists(midShot));
   EXPECT_TRUE(std::filesystem::exists(goal));
+  EXPECT_TRUE(std::filesystem::exists(goalText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FootballScreenshotTest,
