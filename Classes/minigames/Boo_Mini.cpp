@@ -448,9 +448,6 @@ void Boo_Mini::hi(float) { HostBridge::hideMore(); }
 // --- picks and the board -------------------------------------------------------------------------
 
 void Boo_Mini::liftGlass(KOBImage* glass, float x, float y, float duration) {
-  // Moves add up: a glass still finishing its last shuffle step (level 10's repeat ends jellyGlass
-  // 0.03 s before pottyGlass) would otherwise overshoot its lifted place.
-  glass->stopAllActions();
   glass->applyAction(KOBMoveTo::applyMove(duration, x, y));
 }
 

@@ -119,7 +119,7 @@ class Boo_Mini : public engine::Layer {
   void panelTouch(engine::Vec2 point);
   void holdGame();
   void continueGame();
-  // A glass moves to (x, y) in `duration`, whatever it was doing.
+  // A glass moves to (x, y) in `duration` from wherever it stands.
   static void liftGlass(KOBImage* glass, float x, float y, float duration);
   void showBoardAfterPick();
   // Every way out goes through here once: a second back key (or the host's message) in the same

@@ -36,11 +36,12 @@ class BooFixture : public gametest::GameFixture {
     engine::FileUtils::instance().setSearchPaths(paths);
   }
 
-  // Runs a fresh game as the running scene (it takes effect in the frame stepped here).
+  // Pushes a fresh game over the fixture's scene, as the mini-game chooser does (it takes effect in
+  // the frame stepped here).
   void start() {
     engine::Scene* next = Boo_Mini::scene();
     ASSERT_NE(next, nullptr);
-    director()->replaceScene(next);
+    director()->pushScene(next);
     stepFrames(1);
     game = gameIn(director()->getRunningScene());
     ASSERT_NE(game, nullptr);
@@ -73,6 +74,13 @@ class BooFixture : public gametest::GameFixture {
              !game->fetchPickAllowed();
     });
   }
+  // Host methods called so far, without the every-frame "hideMore".
+  std::vector<std::string> hostCalls() const {
+    std::vector<std::string> out;
+    for (const std::string& m : host.methodNames())
+      if (m != "hideMore") out.push_back(m);
+    return out;
+  }
   // How often `file` has been played so far.
   size_t played(const std::string& file) const {
     size_t n = 0;
@@ -87,6 +95,19 @@ class BooFixture : public gametest::GameFixture {
     tapGlass(game->fetchJellyGlass());
     ASSERT_TRUE(waitForBoard());
     tap(kNextX, kBoardButtonY);
+  }
+
+  // Plays (winning) until the shuffle of `level` is about to start at the showing asked for.
+  void reachLevel(int level, bool repeat) {
+    const auto there = [&] {
+      return game->fetchCurrentLevel() == level &&
+             (level < Boo_Mini::kFirstRepeatingLevel || (game->fetchFirstPlayFlag(level) == 2) == repeat);
+    };
+    for (int i = 0; i < 40 && !there(); ++i) {
+      winLevel();
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(there());
   }
 
   Boo_Mini* game = nullptr;
