@@ -1,0 +1,201 @@
+// Find the jelly played through the real game, headless, from the title screen and the mini-game
+// chooser, judged on the trace: sounds, host calls, interstitials, scene changes and dumps.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+
+namespace {
+
+using gamerun::Json;
+using gamerun::Trace;
+using Strings = std::vector<std::string>;
+
+const std::string kScripts = (std::filesystem::path(__FILE__).parent_path() / "scripts").string();
+// From the title screen: the mini-game chooser, then its first game.
+const std::string kToGame = "wait 0.5\ntap 150 850\nwait 1.5\ntap 255 780\n";
+const std::string kInterstitial = "admobca-app-pub-5310097721446180/7290511234";
+
+std::string readScript(const std::string& name) {
+  std::ifstream in(kScripts + "/" + name);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The sound files played, in order, keeping only those named in `files`.
+Strings soundsAmong(const Trace& trace, const Strings& files) {
+  Strings out;
+  for (const Json& line : trace.ofType("sound")) {
+    const std::string file = line.value("file", "");
+    for (const std::string& f : files)
+      if (file == f) out.push_back(file);
+  }
+  return out;
+}
+// For every shuffle, the time from "bumblee glass on" to the next "bumblee glass off": the level's
+// touch delay.
+std::vector<double> touchDelays(const Trace& trace) {
+  std::vector<double> out;
+  double on = -1;
+  for (const Json& line : trace.ofType("sound")) {
+    const std::string file = line.value("file", "");
+    if (file == "bumblee glass on.ogg") on = line.value("t", 0.0);
+    if (file == "bumblee glass off.ogg" && on >= 0) {
+      out.push_back(line.value("t", 0.0) - on);
+      on = -1;
+    }
+  }
+  return out;
+}
+double firstTime(const Trace& trace, const std::string& file) {
+  for (const Json& line : trace.ofType("sound"))
+    if (line.value("file", "") == file) return line.value("t", 0.0);
+  return -1;
+}
+// The glasses in a dump (pottyGlass first, as built), as (x, y).
+std::vector<std::pair<double, double>> glasses(const Json& dump) {
+  std::vector<std::pair<double, double>> out;
+  for (const gamerun::FoundNode& found : gamerun::nodesShowing(dump, "glass.png", "Sprite"))
+    out.push_back({found.node.value("x", 0.0), found.node.value("y", 0.0)});
+  return out;
+}
+std::pair<double, double> nextButton(const Json& dump) {
+  const auto found = gamerun::nodesShowing(dump, "ColorTap_Next.png", "Sprite");
+  if (found.empty()) return {-1, -1};
+  return {found[0].node.value("x", 0.0), found[0].node.value("y", 0.0)};
+}
+
+class BooTraceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+  }
+  static Trace run(const std::string& script, gamerun::RunOptions options = {}) {
+    Trace trace = gamerun::runGame(script, options);
+    EXPECT_EQ(trace.exitStatus, 0) << trace.errors;
+    return trace;
+  }
+  // The end of every way out: one interstitial, and the title screen back with the chooser open.
+  static void expectBackOnTheTitleWithTheChooser(const Trace& trace) {
+    size_t interstitials = 0;
+    for (const Json& line : trace.ofType("openurl")) interstitials += line.value("url", "") == kInterstitial;
+    // One for opening the chooser, one for leaving the game.
+    EXPECT_EQ(interstitials, 2u);
+    const Strings changes = trace.sceneChanges();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), "pop Start_Screen 1");
+    const Json last = trace.ofType("dump").back();
+    EXPECT_EQ(last.value("scene", ""), "Start_Screen");
+    EXPECT_EQ(gamerun::nodesOfClass(last, "MiniGame_LavelScreen").size(), 1u);
+  }
+};
+
+TEST_F(BooTraceTest, PlayThroughWinsFourteenThenEightAtRepeatSpeedAlsoAfterReplay) {
+  const Trace trace = run(readScript("win_to_repeat.txt"));
+  EXPECT_EQ(trace.sceneChanges().at(1), "push Boo_Mini 2");
+  // Levels 1..14 at their first showing, 8 again at repeat speed, 9 at repeat speed (lost), Replay,
+  // 1..7, and 8 still at repeat speed.
+  const std::vector<double> expected = {1.6, 1.5, 1.5, 4.0, 4.6, 2.8, 3.1, 3.1, 3.1, 2.85, 2.85, 2.85,
+                                        1.7, 1.7, 2.1, 2.1, 1.6, 1.5, 1.5, 4.0, 4.6, 2.8,  3.1,  2.1};
+  const std::vector<double> delays = touchDelays(trace);
+  ASSERT_EQ(delays.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(delays[i], expected[i], 1.5 / 60) << "shuffle " << i + 1;
+  Strings outcomes(15, "level complete.ogg");
+  outcomes.push_back("level fail.ogg");
+  outcomes.insert(outcomes.end(), 8, "level complete.ogg");
+  EXPECT_EQ(soundsAmong(trace, {"level complete.ogg", "level fail.ogg"}), outcomes);
+  // Menu on the last board leaves.
+  expectBackOnTheTitleWithTheChooser(trace);
+}
+
+TEST_F(BooTraceTest, LostEarlyTheBoardOffersReplayAndMenuOnlyAndTheBackKeyLeavesMidShuffle) {
+  const Trace trace = run(readScript("lose_and_leave.txt"));
+  EXPECT_EQ(soundsAmong(trace, {"level complete.ogg", "level fail.ogg", "Button.ogg"}),
+            (Strings{"level fail.ogg", "Button.ogg", "level complete.ogg", "Button.ogg"}));
+  // After the wrong pick Next is parked and both glasses are up; the later right pick brings it back.
+  const Json lost = trace.dump(0);
+  EXPECT_EQ(nextButton(lost), std::make_pair(14000.0, 14000.0));
+  EXPECT_EQ(glasses(lost), (std::vector<std::pair<double, double>>{{558, 762}, {244, 762}}));
+  EXPECT_EQ(nextButton(trace.dump(1)), std::make_pair(384.0, 412.0));
+  // Level 2 came next: 0.3 s into its shuffle jellyGlass is 150 below its resting place and
+  // pottyGlass 150 above.
+  EXPECT_EQ(glasses(trace.dump(2)), (std::vector<std::pair<double, double>>{{558, 702}, {244, 402}}));
+  // The back key: the host hears the game is not the main screen, sound stops, an interstitial.
+  std::vector<std::string> afterBack;
+  bool seen = false;
+  for (const Json& line : trace.lines) {
+    const std::string type = line.value("type", "");
+    if (type == "sound" && line.value("op", "") == "stopAllEffects") seen = true;
+    if (!seen) continue;
+    if (type == "openurl" || type == "scene") afterBack.push_back(type);
+  }
+  EXPECT_EQ(afterBack, (Strings{"openurl", "scene"}));
+  expectBackOnTheTitleWithTheChooser(trace);
+}
+
+TEST_F(BooTraceTest, ATapInsideBothGlassesIsAWrongPick) {
+  gamerun::ScratchFolder assets;
+  // Glasses 420 wide: resting at 244 and 558 they overlap on x 348..454.
+  SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 420, 300, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(wide, nullptr);
+  SDL_FillRect(wide, nullptr, SDL_MapRGBA(wide->format, 90, 200, 220, 200));
+  ASSERT_EQ(IMG_SavePNG(wide, assets.file("glass.png").c_str()), 0);
+  SDL_FreeSurface(wide);
+  gamerun::RunOptions options;
+  options.assetsDir = assets.str();
+  const Trace trace = run(kToGame + "wait 2.65\ntap 400 552\nwait 0.5\n", options);
+  EXPECT_EQ(soundsAmong(trace, {"level complete.ogg", "level fail.ogg"}), Strings{"level fail.ogg"});
+}
+
+TEST_F(BooTraceTest, PausedOnlyThePanelAnswersAndResumeGoesOnWhereTheShuffleStood) {
+  // 0.2 s into level 1's shuffle: pause; taps on the glasses (above the panel's buttons), on the
+  // board's Next and beside the panel; 3 s later Resume.
+  const Trace trace = run(kToGame +
+                          "wait 1.0\ntap 630 900\ndump\n"
+                          "tap 244 690\ntap 558 690\ntap 384 412\ntap 700 100\nwait 3\ndump\n"
+                          "tap 390 500\nwait 2\n");
+  EXPECT_EQ(
+      soundsAmong(trace, {"Button.ogg", "bumblee glass off.ogg", "level complete.ogg", "level fail.ogg"}),
+      (Strings{"Button.ogg", "Button.ogg", "bumblee glass off.ogg"}));
+  EXPECT_EQ(glasses(trace.dump(0)), glasses(trace.dump(1)));
+  const auto panel = gamerun::nodesShowing(trace.dump(1), "ColorTap_resume.png", "Sprite");
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_EQ(panel[0].parent.value("x", -1.0), 0);
+  EXPECT_EQ(panel[0].parent.value("y", -1.0), 0);
+  // Touch comes back 1.6 s after the shuffle began plus the time it stood paused.
+  std::vector<double> buttons;
+  for (const Json& line : trace.ofType("sound"))
+    if (line.value("file", "") == "Button.ogg") buttons.push_back(line.value("t", 0.0));
+  ASSERT_EQ(buttons.size(), 2u);
+  const double paused = buttons[1] - buttons[0];
+  EXPECT_NEAR(firstTime(trace, "bumblee glass off.ogg") - firstTime(trace, "bumblee glass on.ogg"),
+              1.6 + paused, 2.5 / 60);
+}
+
+TEST_F(BooTraceTest, ThePanelsReplayPresentsAFreshGameAndItsMenuLeaves) {
+  const Trace trace =
+      run(kToGame + "wait 0.5\ntap 630 900\ntap 580 500\nwait 1\ntap 630 900\ntap 200 500\nwait 0.5\ndump\n");
+  const Strings changes = trace.sceneChanges();
+  ASSERT_GE(changes.size(), 3u);
+  EXPECT_EQ(changes[1], "push Boo_Mini 2");
+  EXPECT_EQ(changes[2], "replace Boo_Mini 2");
+  EXPECT_EQ(soundsAmong(trace, {"Button.ogg"}).size(), 4u);
+  expectBackOnTheTitleWithTheChooser(trace);
+}
+
+TEST_F(BooTraceTest, TheHostMessageLeavesWithAnInterstitial) {
+  const Trace trace = run(kToGame + "wait 1.2\nhost ChangeLabelSelector\nwait 0.5\ndump\n");
+  for (const Json& line : trace.ofType("message")) EXPECT_TRUE(line.value("delivered", false));
+  EXPECT_EQ(trace.ofType("message").size(), 1u);
+  expectBackOnTheTitleWithTheChooser(trace);
+}
+
+}  // namespace
