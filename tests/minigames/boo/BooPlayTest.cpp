@@ -340,6 +340,21 @@ TEST_F(BooPlayTest, TwoFingersOnBothGlassesMakeOnePick) {
   EXPECT_EQ(game->fetchCurrentLevel(), 1);
 }
 
+TEST_F(BooPlayTest, ATouchThatBeginsBesideABoardButtonAndEndsOnItPressesNothing) {
+  start();
+  ASSERT_TRUE(waitForPick());
+  tapGlass(game->fetchJellyGlass());
+  ASSERT_TRUE(waitForBoard());
+  touchDown(384, 200);
+  stepFrames(1);
+  touchMove(kNextX, kBoardButtonY);
+  stepFrames(1);
+  touchUp(kNextX, kBoardButtonY);
+  stepFrames(1);
+  EXPECT_EQ(played("Button.ogg"), 0u);
+  EXPECT_EQ(game->fetchResultBoard()->getScaleX(), 1);
+}
+
 TEST_F(BooPlayTest, AWrongPickWhoseTouchIsTakenAwayStillBringsTheBoard) {
   start();
   ASSERT_TRUE(waitForPick());

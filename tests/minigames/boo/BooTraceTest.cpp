@@ -155,6 +155,25 @@ TEST_F(BooTraceTest, ATapInsideBothGlassesIsAWrongPick) {
   EXPECT_EQ(soundsAmong(trace, {"level complete.ogg", "level fail.ogg"}), Strings{"level fail.ogg"});
 }
 
+TEST_F(BooTraceTest, TheBackgroundHoldsTheShuffleAndABrokenSoundIsSilentWithOneLogLine) {
+  gamerun::ScratchFolder assets;
+  { std::ofstream(assets.file("level fail.ogg")) << "not a sound"; }
+  gamerun::RunOptions options;
+  options.assetsDir = assets.str();
+  // 0.4 s into level 1's shuffle the game goes to the background for 2 s.
+  const Trace trace = run(
+      kToGame + "wait 1.2\nbackground\nwait 2\nforeground\nwait 1.5\ntap 558 552\nwait 2\ndump\n", options);
+  EXPECT_NEAR(firstTime(trace, "bumblee glass off.ogg") - firstTime(trace, "bumblee glass on.ogg"), 1.6 + 2.0,
+              1.5 / 60);
+  size_t unreadable = 0;
+  for (const std::string& text : trace.logTexts())
+    unreadable += text.find("level fail.ogg") != std::string::npos;
+  EXPECT_EQ(unreadable, 1u);
+  // The wrong pick went on as ever: glasses up, Next parked.
+  EXPECT_EQ(glasses(trace.dump(0)), (std::vector<std::pair<double, double>>{{558, 762}, {244, 762}}));
+  EXPECT_EQ(nextButton(trace.dump(0)), std::make_pair(14000.0, 14000.0));
+}
+
 TEST_F(BooTraceTest, PausedOnlyThePanelAnswersAndResumeGoesOnWhereTheShuffleStood) {
   // 0.2 s into level 1's shuffle: pause; taps on the glasses (above the panel's buttons), on the
   // board's Next and beside the panel; 3 s later Resume.
