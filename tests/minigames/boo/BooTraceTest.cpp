@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -72,6 +74,13 @@ std::pair<double, double> nextButton(const Json& dump) {
   return {found[0].node.value("x", 0.0), found[0].node.value("y", 0.0)};
 }
 
+// The result board's scale in a dump (the layer holding the Next button).
+double boardScale(const Json& dump) {
+  const auto found = gamerun::nodesShowing(dump, "ColorTap_Next.png", "Sprite");
+  if (found.empty()) return -1;
+  return found[0].parent.value("sx", -1.0);
+}
+
 class BooTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -120,14 +129,19 @@ TEST_F(BooTraceTest, LostEarlyTheBoardOffersReplayAndMenuOnlyAndTheBackKeyLeaves
   const Trace trace = run(readScript("lose_and_leave.txt"));
   EXPECT_EQ(soundsAmong(trace, {"level complete.ogg", "level fail.ogg", "Button.ogg"}),
             (Strings{"level fail.ogg", "Button.ogg", "level complete.ogg", "Button.ogg"}));
+  // The tap that did nothing landed on a board already half grown: only the lock kept it out.
+  const double locked = boardScale(trace.dump(0));
+  EXPECT_GT(locked, 0.3);
+  EXPECT_LT(locked, 1.0);
   // After the wrong pick Next is parked and both glasses are up; the later right pick brings it back.
-  const Json lost = trace.dump(0);
+  const Json lost = trace.dump(1);
+  EXPECT_EQ(boardScale(lost), 1.0);
   EXPECT_EQ(nextButton(lost), std::make_pair(14000.0, 14000.0));
   EXPECT_EQ(glasses(lost), (std::vector<std::pair<double, double>>{{558, 762}, {244, 762}}));
-  EXPECT_EQ(nextButton(trace.dump(1)), std::make_pair(384.0, 412.0));
+  EXPECT_EQ(nextButton(trace.dump(2)), std::make_pair(384.0, 412.0));
   // Level 2 came next: 0.3 s into its shuffle jellyGlass is 150 below its resting place and
   // pottyGlass 150 above.
-  EXPECT_EQ(glasses(trace.dump(2)), (std::vector<std::pair<double, double>>{{558, 702}, {244, 402}}));
+  EXPECT_EQ(glasses(trace.dump(3)), (std::vector<std::pair<double, double>>{{558, 702}, {244, 402}}));
   // The back key: the host hears the game is not the main screen, sound stops, an interstitial.
   std::vector<std::string> afterBack;
   bool seen = false;
@@ -215,6 +229,106 @@ TEST_F(BooTraceTest, TheHostMessageLeavesWithAnInterstitial) {
   for (const Json& line : trace.ofType("message")) EXPECT_TRUE(line.value("delivered", false));
   EXPECT_EQ(trace.ofType("message").size(), 1u);
   expectBackOnTheTitleWithTheChooser(trace);
+}
+
+// --- screenshots -----------------------------------------------------------------------------------
+
+// Where the looked-at pictures stay after the run: <build>/screenshots/Boo_Mini.
+std::filesystem::path screenshotFolder() {
+  return std::filesystem::path(LUMI_BUILD_RESOURCES).parent_path() / "screenshots" / "Boo_Mini";
+}
+
+struct Rgb {
+  int r, g, b;
+};
+// The colour at design point (x, y) of a design-sized screenshot (origin bottom left).
+Rgb pixelAt(SDL_Surface* shot, int x, int y) {
+  const int row = shot->h - 1 - y;
+  Uint32 value = 0;
+  const auto* at =
+      static_cast<const Uint8*>(shot->pixels) + row * shot->pitch + x * shot->format->BytesPerPixel;
+  SDL_memcpy(&value, at, shot->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(value, shot->format, &r, &g, &b);
+  return {r, g, b};
+}
+int distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+// How many pixels of the rows y0..y1 (design) differ between two screenshots.
+int differingPixels(SDL_Surface* a, SDL_Surface* b, int y0, int y1) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 0; x < a->w; x += 2) n += distance(pixelAt(a, x, y), pixelAt(b, x, y)) > 30;
+  return n;
+}
+
+struct ShotLanguage {
+  std::string name;
+  std::string device;  // the device language
+  std::string choose;  // what the player taps on the title screen first (Arabic is only chosen)
+};
+
+TEST_F(BooTraceTest, ScreenshotsMidShuffleAndOfBothBoardsInEnglishGermanAndArabic) {
+  const std::filesystem::path folder = screenshotFolder();
+  std::filesystem::create_directories(folder);
+  const std::vector<ShotLanguage> languages = {
+      {"en", "en", ""},
+      {"de", "de", ""},
+      // The language overlay of the title screen, Arabic; the title comes back in Arabic.
+      {"ar", "en", "wait 1.2\ntap 625 850\nwait 1.0\ntap 580 400\nwait 0.8\n"},
+  };
+  const auto file = [&](const std::string& language, const std::string& moment) {
+    return (folder / (language + "_" + moment + ".png")).string();
+  };
+  struct Shots {
+    SDL_Surface *mid, *won, *lost;
+  };
+  std::vector<Shots> shots;
+  for (const ShotLanguage& language : languages) {
+    SCOPED_TRACE(language.name);
+    gamerun::RunOptions options;
+    options.language = language.device;
+    // 0.4 s into level 1's shuffle; the board after the right pick; level 2 lost (jellyGlass stops
+    // on the left) and its board.
+    run(language.choose + kToGame + "wait 1.2\nscreenshot " + file(language.name, "mid_shuffle") +
+            "\nwait 1.45\ntap 244 552\nwait 1.7\nscreenshot " + file(language.name, "board_completed") +
+            "\ntap 384 412\nwait 4.25\ntap 558 552\nwait 1.7\nscreenshot " +
+            file(language.name, "board_failed") + "\n",
+        options);
+    Shots loaded{IMG_Load(file(language.name, "mid_shuffle").c_str()),
+                 IMG_Load(file(language.name, "board_completed").c_str()),
+                 IMG_Load(file(language.name, "board_failed").c_str())};
+    for (SDL_Surface* shot : {loaded.mid, loaded.won, loaded.lost}) {
+      ASSERT_NE(shot, nullptr) << SDL_GetError();
+      EXPECT_EQ(shot->w, 768);
+      EXPECT_EQ(shot->h, 1024);
+    }
+    shots.push_back(loaded);
+    // The pause button shows while the glasses shuffle and is gone once a pick is made.
+    EXPECT_GT(distance(pixelAt(loaded.mid, 630, 900), pixelAt(loaded.won, 630, 900)), 60);
+    // The completed board shows Next between Menu and Replay (its green rim, left of the arrow); the
+    // failed board has only the board's cream where Next stood.
+    const Rgb cream = pixelAt(loaded.won, 384, 500);
+    EXPECT_GT(distance(pixelAt(loaded.won, 344, 412), cream), 100);
+    EXPECT_LT(distance(pixelAt(loaded.lost, 344, 412), cream), 20);
+    // Menu and Replay on both boards (the buttons' coloured rims, left of their white icons).
+    for (SDL_Surface* board : {loaded.won, loaded.lost}) {
+      EXPECT_GT(distance(pixelAt(board, 164, 412), cream), 100);
+      EXPECT_GT(distance(pixelAt(board, 524, 412), cream), 100);
+    }
+    // The completed and the failed texts differ.
+    EXPECT_GT(differingPixels(loaded.won, loaded.lost, 567, 617), 100);
+  }
+  // Every language writes its own texts on the board.
+  if (shots.size() == languages.size()) {
+    for (size_t a = 0; a < shots.size(); ++a)
+      for (size_t b = a + 1; b < shots.size(); ++b) {
+        EXPECT_GT(differingPixels(shots[a].won, shots[b].won, 567, 617), 100) << a << " " << b;
+        EXPECT_GT(differingPixels(shots[a].lost, shots[b].lost, 567, 617), 100) << a << " " << b;
+      }
+  }
+  for (const Shots& s : shots)
+    for (SDL_Surface* shot : {s.mid, s.won, s.lost}) SDL_FreeSurface(shot);
+  std::cout << "screenshots in " << folder.string() << "\n";
 }
 
 }  // namespace
