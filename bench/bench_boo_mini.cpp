@@ -7,14 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -29,23 +27,6 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/Boo_Mini.h"
 #include "toolkit/KOBLayer.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -153,13 +134,13 @@ void BM_BooMiniShuffleFrame(benchmark::State& state) {
       toNextShuffle();
       state.ResumeTiming();
     }
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = benchalloc::count();
     const auto start = std::chrono::steady_clock::now();
     director->step(dt);
     const auto end = std::chrono::steady_clock::now();
     // A frame that ends the shuffle (touchOn, the touch timer) is not a steady one.
     if (shuffling()) {
-      allocations += g_allocations.load(std::memory_order_relaxed) - before;
+      allocations += benchalloc::count() - before;
       ++timedFrames;
     }
     if (frameMicros.size() < frameMicros.capacity())

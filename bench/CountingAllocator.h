@@ -1,0 +1,26 @@
+#pragma once
+// Counts the heap allocations of a benchmark program, so a benchmark can say how many a frame
+// makes. It replaces the global operator new and delete: include it in the one source file of a
+// benchmark program, never in two files of the same program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace benchalloc {
+inline std::atomic<long> g_allocations{0};
+// How many allocations the program has made so far.
+inline long count() { return g_allocations.load(std::memory_order_relaxed); }
+}  // namespace benchalloc
+
+void* operator new(std::size_t size) {
+  benchalloc::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
+// that pairing across the replacement and would warn about every free here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
