@@ -1,11 +1,14 @@
 // The engine's per-frame update (timers, then actions; no drawing) with 1,000 sprites that each run
 // a sequence and a repeat-forever and have a timer. Goal: at most 0.3 ms a frame on one core, and
-// no heap allocation in a steady frame (counted by CountingAllocator.h).
+// no heap allocation in a steady frame (counted by the replaced operator new of AllocationCount.h).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
-#include "CountingAllocator.h"
+#include "AllocationCount.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -57,7 +60,7 @@ void BM_FrameUpdate(benchmark::State& state) {
     scheduler->update(dt);
     actions->update(dt);
   }
-  const long before = benchalloc::allocations.load();
+  const long before = benchalloc::allocationCount();
   long frames = 0;
   for (auto _ : state) {
     scheduler->update(dt);
@@ -65,7 +68,7 @@ void BM_FrameUpdate(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocations_per_frame"] = benchmark::Counter(
-      static_cast<double>(benchalloc::allocations.load() - before) / static_cast<double>(frames));
+      static_cast<double>(benchalloc::allocationCount() - before) / static_cast<double>(frames));
   state.counters["timer_calls"] = ticks;
   Director::reset();
   setLogSink(previous);

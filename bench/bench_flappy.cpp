@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "CountingAllocator.h"
+#include "AllocationCount.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -107,11 +107,11 @@ void BM_FlappyFrame(benchmark::State& state) {
   micros.reserve(kMeasuredFrames);
   long allocations = 0;
   for (auto _ : state) {
-    const long before = benchalloc::allocations.load();
+    const long before = benchalloc::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     director->step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    allocations += benchalloc::allocations.load() - before;
+    allocations += benchalloc::allocationCount() - before;
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   if (game->fetchIsGameOver()) state.SkipWithError("the game ended while it was measured");

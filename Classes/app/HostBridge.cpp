@@ -5,15 +5,13 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/platform/Services.h"
 
-// Both are made once: "hideMore" goes to the host every frame of the flying-fruit game.
-const std::string& HostBridge::activitySignature() {
-  static const std::string signature = std::string("()L") + settings::HostActivityClass + ";";
-  return signature;
-}
+std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
 
 void HostBridge::callActivityMethod(const char* method) {
-  static const std::string activityClass = settings::HostActivityClass;
-  engine::Services::host().callStaticMethod(activityClass, method, activitySignature());
+  // Made once: several scenes call the host every frame, and a frame should not allocate.
+  static const std::string activityClass(settings::HostActivityClass);
+  static const std::string signature = activitySignature();
+  engine::Services::host().callStaticMethod(activityClass, method, signature);
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }

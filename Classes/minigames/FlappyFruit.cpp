@@ -230,7 +230,7 @@ engine::FrameAnimation* frames(float delayPerFrame, const char* const (&files)[2
 
 }  // namespace
 
-engine::Scene* FlappyFruit::scene() { return KOBScene::sceneWith(create(), "FlappyFruit: the game"); }
+engine::Scene* FlappyFruit::scene() { return KOBScene::sceneWith(create(), "FlappyFruit"); }
 
 FlappyFruit* FlappyFruit::create() { return createWithInit(new FlappyFruit()); }
 

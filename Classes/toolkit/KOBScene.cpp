@@ -4,9 +4,9 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 
-engine::Scene* KOBScene::sceneWith(engine::Layer* layer, const char* what) {
+engine::Scene* KOBScene::sceneWith(engine::Layer* layer, const char* name) {
   if (!layer) {
-    engine::log("%s could not be built", what ? what : "a screen");
+    engine::log("%s: the screen could not be built", name);
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();

@@ -1,7 +1,7 @@
 #pragma once
-// The scene a screen's `scene()` hands to the navigation: a fresh scene holding the screen's layer.
-// A layer that could not be built gives no scene (null) and one log line, so a caller never pushes
-// an empty scene.
+// The scene a screen's scene() factory hands out: a new scene holding the screen's layer as its
+// only child. Kept in one place so every screen wraps its layer, and reports a layer that could not
+// be built, the same way.
 namespace engine {
 class Layer;
 class Scene;
@@ -9,7 +9,7 @@ class Scene;
 
 class KOBScene {
  public:
-  // A new scene with `layer` as its only child; null, with a log line naming `what`, when `layer`
-  // is null.
-  static engine::Scene* sceneWith(engine::Layer* layer, const char* what);
+  // A new auto-released scene holding `layer`; null, with the log line "`name`: the screen could
+  // not be built", when `layer` is null (its create() failed).
+  static engine::Scene* sceneWith(engine::Layer* layer, const char* name);
 };

@@ -47,7 +47,8 @@ std::optional<HostObject> HostBridge::callStaticMethod(const std::string& classN
         className.c_str());
     return std::nullopt;
   }
-  // Some screens call the host every frame: the event's copies are made only for an observer.
+  // Only built when someone listens: scenes call the host every frame, and the copies would be the
+  // only allocations of such a frame.
   if (observer_) {
     HostEvent e;
     e.kind = HostEvent::Kind::StaticCall;

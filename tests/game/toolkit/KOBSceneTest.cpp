@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "game/GameFixture.h"
@@ -9,17 +12,18 @@ namespace {
 
 using KOBSceneTest = gametest::GameFixture;
 
-TEST_F(KOBSceneTest, HoldsTheLayerOrGivesNoSceneWithOneLogLine) {
+TEST_F(KOBSceneTest, TheScreensLayerIsTheSceneOnlyChild) {
   engine::Layer* layer = engine::Layer::create();
-  engine::Scene* made = KOBScene::sceneWith(layer, "Test screen");
-  ASSERT_NE(made, nullptr);
-  ASSERT_EQ(made->getChildren().size(), 1u);
-  EXPECT_EQ(made->getChildren().front(), layer);
-  EXPECT_EQ(layer->getParent(), made);
+  engine::Scene* scene = KOBScene::sceneWith(layer, "Some_Screen");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_EQ(scene->getChildren().front(), layer);
   EXPECT_TRUE(log.lines.empty());
+}
 
-  EXPECT_EQ(KOBScene::sceneWith(nullptr, "Test screen"), nullptr);
-  EXPECT_EQ(log.count("Test screen could not be built"), 1u);
+TEST_F(KOBSceneTest, ALayerThatCouldNotBeBuiltGivesNoSceneAndOneLineNamingTheScreen) {
+  EXPECT_EQ(KOBScene::sceneWith(nullptr, "Some_Screen"), nullptr);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"Some_Screen: the screen could not be built"});
 }
 
 }  // namespace

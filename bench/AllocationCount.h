@@ -1,17 +1,18 @@
 #pragma once
-// Counts every heap allocation of a benchmark program by replacing the global operator new, so a
-// benchmark can say how many allocations a frame makes. Include it in exactly one source file of a
-// benchmark executable (each bench_*.cpp is a program of its own).
+// Counts the heap allocations of a benchmark program by replacing the global operator new and
+// delete. Include it in the one source file of a benchmark executable (a second file of the same
+// program would define the replacements twice) and read allocationCount() around what is measured.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace benchalloc {
-inline std::atomic<long> allocations{0};
+inline std::atomic<long> g_allocations{0};
+inline long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 }  // namespace benchalloc
 
 void* operator new(std::size_t size) {
-  benchalloc::allocations.fetch_add(1, std::memory_order_relaxed);
+  benchalloc::g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
