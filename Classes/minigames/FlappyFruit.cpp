@@ -28,6 +28,7 @@
 #include "toolkit/KOBString.h"
 #include "toolkit/KOBTimer.h"
 #include "toolkit/KOBTouch.h"
+#include "toolkit/KOBWayOut.h"
 #include "toolkit/KobMultiLanguageString.h"
 
 namespace {
@@ -395,10 +396,10 @@ void FlappyFruit::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void FlappyFruit::touchBegan(Vec2 point) {
-  if (leaving_) return;
+  if (wayOut_.isTaken()) return;
   if (gameOver_) {
     if (KOBTouch::fetchHit(replayPicture_, point)) {
-      beginLeaving();
+      wayOut_.claim();
       KOBSound::playEffect(kTapSound);
       KOBNavigation::presentView(FlappyFruit::scene());
     } else if (KOBTouch::fetchHit(homePicture_, point)) {
@@ -620,23 +621,6 @@ void FlappyFruit::ShowScoreboard() {
 
 // --- leaving ---------------------------------------------------------------------------------
 
-bool FlappyFruit::beginLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
-}
+void FlappyFruit::fun_HomeAction() { wayOut_.popWithInterstitial(settings::AdUnitAlt, kTapSound); }
 
-void FlappyFruit::fun_HomeAction() {
-  if (!beginLeaving()) return;
-  KOBSound::playEffect(kTapSound);
-  HostBridge::requestInterstitial(settings::AdUnitAlt);
-  KOBNavigation::popView();
-}
-
-void FlappyFruit::onBackKey() {
-  if (!beginLeaving()) return;
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
-}
+void FlappyFruit::onBackKey() { wayOut_.backKey(); }

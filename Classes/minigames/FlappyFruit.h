@@ -14,6 +14,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -119,14 +120,11 @@ class FlappyFruit : public engine::Layer {
   bool checkPillars();
   bool checkBees();
   void checkItems();
-  // Leaving is one-way: a second way out in the same frame (a back key and a HOME tap, two
-  // fingers on the scoreboard) must not pop the screen beneath as well.
-  bool beginLeaving();
 
   int phase_ = 1;
   bool gameOver_ = false;
   bool started_ = false;  // Start_Game has run: the tutorial is gone
-  bool leaving_ = false;
+  KOBWayOut wayOut_;      // a second way out in the same frame does nothing
   int score_ = 0;
   int timeLeft_ = kGameSeconds;
   int nextPillarTag_ = kFirstPillarTag;
