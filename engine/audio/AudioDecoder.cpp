@@ -105,8 +105,10 @@ struct FrameCloser {
   void operator()(AVFrame* f) const { ffmpeg().av_frame_free(&f); }
 };
 
+}  // namespace
+
 // Decoding state of one file; each step returns false with `error` set.
-class Decoding {
+class AudioDecoder::Decoding {
  public:
   Decoding(int rate, int channels) : rate_(rate), channels_(channels) {}
 
@@ -137,7 +139,7 @@ class Decoding {
     return true;
   }
 
-  bool run(SoundBuffer& out) {
+  bool run(SoundBuffer& out, const std::atomic<bool>* cancel) {
     out_ = &out;
     out.sampleRate = rate_;
     out.channels = channels_;
@@ -146,6 +148,7 @@ class Decoding {
     if (!packet || !frame) return fail("out of memory");
     int rc = 0;
     while ((rc = ffmpeg().av_read_frame(format_.get(), packet.get())) >= 0) {
+      if (cancel && cancel->load(std::memory_order_relaxed)) return fail("cancelled");
       if (packet->stream_index == stream_) {
         if (!sendAndReceive(packet.get(), frame.get(), out)) return false;
       }
@@ -253,27 +256,57 @@ class Decoding {
   std::string error_;
 };
 
-}  // namespace
+AudioDecoder::AudioDecoder(int sampleRate, int channels) : rate_(sampleRate), channels_(channels) {}
 
-AudioDecoder::Result AudioDecoder::decodeFile(const std::string& path, int sampleRate, int channels) {
-  Result result;
-  if (sampleRate <= 0 || channels <= 0 || channels > 8) {
-    result.error = "bad output format";
-    return result;
+AudioDecoder::~AudioDecoder() = default;
+
+void AudioDecoder::preload() { ffmpeg(); }
+
+bool AudioDecoder::open(const std::string& path) {
+  decoding_.reset();
+  if (rate_ <= 0 || channels_ <= 0 || channels_ > 8) {
+    error_ = "bad output format";
+    return false;
   }
   if (!ffmpeg().usable()) {
-    result.error = ffmpeg().error;
-    return result;
+    error_ = ffmpeg().error;
+    return false;
   }
   ffmpeg().av_log_set_level(AV_LOG_QUIET);  // failures are reported through the result, once
-  Decoding decoding(sampleRate, channels);
-  if (!decoding.open(path) || !decoding.run(result.buffer)) {
-    result.error = decoding.error();
-    result.buffer = SoundBuffer{};
+  auto decoding = std::make_unique<Decoding>(rate_, channels_);
+  if (!decoding->open(path)) {
+    error_ = decoding->error();
+    return false;
+  }
+  decoding_ = std::move(decoding);
+  return true;
+}
+
+AudioDecoder::Result AudioDecoder::decode(const std::atomic<bool>* cancel) {
+  Result result;
+  if (!decoding_) {
+    result.error = error_.empty() ? "not opened" : error_;
     return result;
   }
-  result.ok = true;
+  if (!decoding_->run(result.buffer, cancel)) {
+    result.error = decoding_->error();
+    result.buffer = SoundBuffer{};
+  } else {
+    result.ok = true;
+  }
+  decoding_.reset();  // the file is closed as soon as it is read
   return result;
+}
+
+AudioDecoder::Result AudioDecoder::decodeFile(const std::string& path, int sampleRate, int channels,
+                                              const std::atomic<bool>* cancel) {
+  AudioDecoder decoder(sampleRate, channels);
+  if (!decoder.open(path)) {
+    Result result;
+    result.error = decoder.error();
+    return result;
+  }
+  return decoder.decode(cancel);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/MixerSoundEngine.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioDecoder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -17,32 +19,133 @@ MixerSoundEngine::MixerSoundEngine(Output output) {
       output_.reset();
     }
   }
+  worker_ = std::thread([this] { runWorker(); });
 }
 
 MixerSoundEngine::~MixerSoundEngine() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    cancel_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
   output_.reset();  // stops the callback before the mixer and the buffers go
 }
 
-const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {
-  auto it = cache_.find(file);
-  if (it != cache_.end()) return it->second.get();
-  std::unique_ptr<SoundBuffer> buffer;
-  if (auto path = FileUtils::instance().fullPathFor(file)) {
-    AudioDecoder::Result decoded = AudioDecoder::decodeFile(*path, rate_, mixer_.channels());
+void MixerSoundEngine::runWorker() {
+  // The title's first sound comes a few ms after launch: FFmpeg's hundred libraries load meanwhile.
+  AudioDecoder::preload();
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    std::shared_ptr<Sound> sound = queue_.front();
+    queue_.pop_front();
+    std::unique_ptr<AudioDecoder> decoder = std::move(sound->decoder);
+    lock.unlock();
+    AudioDecoder::Result decoded = decoder->decode(&cancel_);
+    decoder.reset();
+    lock.lock();
+    --unfinished_;
     if (decoded.ok) {
-      buffer = std::make_unique<SoundBuffer>(std::move(decoded.buffer));
+      sound->buffer = std::make_unique<SoundBuffer>(std::move(decoded.buffer));
     } else {
-      log("sound unreadable, not played: %s (%s)", file.c_str(), decoded.error.c_str());
+      sound->error = decoded.error;
     }
-  } else {
-    log("sound missing, not played: %s", file.c_str());
+    sound->done = true;
+    // What was asked for meanwhile starts now, as it stands now.
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      if (it->sound != sound) {
+        ++it;
+        continue;
+      }
+      if (it->id == 0) {
+        mixer_.setMusic(sound->buffer.get(), it->loop);
+        mixer_.setMusicPaused(it->paused);
+      } else if (sound->buffer) {
+        mixer_.startVoice(it->id, sound->buffer.get(), it->loop, it->paused);
+      }
+      it = waiting_.erase(it);
+    }
+    changed_.notify_all();
   }
-  return cache_.emplace(file, std::move(buffer)).first->second.get();
+}
+
+std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::string& file,
+                                                                    std::unique_lock<std::mutex>& lock) {
+  auto it = cache_.find(file);
+  if (it != cache_.end()) {
+    std::shared_ptr<Sound> sound = it->second;
+    awaitDecoded(*sound, lock);
+    reportFailure(*sound);
+    return sound;
+  }
+  auto sound = std::make_shared<Sound>();
+  sound->file = file;
+  cache_.emplace(file, sound);
+  // Logging happens on this thread only; the path lookup may log too (a name outside the assets).
+  lock.unlock();
+  // Reading the header here (FFmpeg is loaded by then, or soon: the worker loads it first thing)
+  // finds nearly every bad file at the call, where the log line always came.
+  auto decoder = std::make_unique<AudioDecoder>(rate_, mixer_.channels());
+  std::optional<std::string> path = FileUtils::instance().fullPathFor(file);
+  bool opened = false;
+  if (!path) {
+    log("sound missing, not played: %s", file.c_str());
+  } else if (!(opened = decoder->open(*path))) {
+    log("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
+  }
+  lock.lock();
+  if (!opened) {
+    sound->done = true;
+    sound->reported = true;
+  } else {
+    sound->decoder = std::move(decoder);
+    ++unfinished_;
+    queue_.push_back(sound);
+    changed_.notify_all();
+  }
+  return sound;
+}
+
+void MixerSoundEngine::awaitDecoded(const Sound& sound, std::unique_lock<std::mutex>& lock) const {
+  changed_.wait(lock, [&] { return sound.done; });
+}
+
+void MixerSoundEngine::reportFailure(Sound& sound) {
+  if (sound.reported || !sound.done || sound.buffer) return;
+  sound.reported = true;
+  log("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
+}
+
+const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  std::shared_ptr<Sound> sound = soundFor(file, lock);
+  awaitDecoded(*sound, lock);
+  reportFailure(*sound);
+  return sound->buffer.get();
+}
+
+bool MixerSoundEngine::isEffectActive(unsigned int id) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (const Waiting& w : waiting_) {
+    if (w.id == id && id != 0) {
+      // Hold a reference: the worker erases the waiting entry when the decode ends.
+      std::shared_ptr<Sound> sound = w.sound;
+      awaitDecoded(*sound, lock);
+      break;
+    }
+  }
+  return mixer_.isVoiceActive(id);
 }
 
 void MixerSoundEngine::releaseUnused() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (auto& entry : cache_) awaitDecoded(*entry.second, lock);
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second && !mixer_.isBufferInUse(it->second.get())) {
+    reportFailure(*it->second);
+    if (it->second->buffer && !mixer_.isBufferInUse(it->second->buffer.get())) {
       it = cache_.erase(it);
     } else {
       ++it;
@@ -50,22 +153,91 @@ void MixerSoundEngine::releaseUnused() {
   }
 }
 
-void MixerSoundEngine::startEffect(unsigned int id, const std::string& file, bool loop) {
-  if (const SoundBuffer* buffer = bufferFor(file)) mixer_.startVoice(id, buffer, loop);
+const AudioMixer& MixerSoundEngine::mixer() const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return unfinished_ == 0; });
+  return mixer_;
 }
 
-void MixerSoundEngine::endEffect(unsigned int id) { mixer_.stopVoice(id); }
-void MixerSoundEngine::endAllEffects() { mixer_.stopAllVoices(); }
-void MixerSoundEngine::holdAllEffects() { mixer_.pauseAllVoices(); }
-void MixerSoundEngine::continueAllEffects() { mixer_.resumeAllVoices(); }
+size_t MixerSoundEngine::cachedSounds() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return cache_.size();
+}
+
+void MixerSoundEngine::startEffect(unsigned int id, const std::string& file, bool loop) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  std::shared_ptr<Sound> sound = soundFor(file, lock);
+  if (!sound->done) {
+    waiting_.push_back(Waiting{id, sound, loop, false});
+  } else if (sound->buffer) {
+    mixer_.startVoice(id, sound->buffer.get(), loop);
+  }
+}
+
+void MixerSoundEngine::endEffect(unsigned int id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (id != 0) {
+    waiting_.erase(
+        std::remove_if(waiting_.begin(), waiting_.end(), [id](const Waiting& w) { return w.id == id; }),
+        waiting_.end());
+  }
+  mixer_.stopVoice(id);
+}
+
+void MixerSoundEngine::endAllEffects() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return w.id != 0; }),
+                 waiting_.end());
+  mixer_.stopAllVoices();
+}
+
+void MixerSoundEngine::holdAllEffects() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Waiting& w : waiting_) {
+    if (w.id != 0) w.paused = true;
+  }
+  mixer_.pauseAllVoices();
+}
+
+void MixerSoundEngine::continueAllEffects() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Waiting& w : waiting_) {
+    if (w.id != 0) w.paused = false;
+  }
+  mixer_.resumeAllVoices();
+}
 
 void MixerSoundEngine::startMusic(const std::string& file, bool loop) {
-  mixer_.setMusic(bufferFor(file), loop);
+  std::unique_lock<std::mutex> lock(mutex_);
+  // The music asked for last is the one that plays, however the decodes end.
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return w.id == 0; }),
+                 waiting_.end());
+  std::shared_ptr<Sound> sound = soundFor(file, lock);
+  if (!sound->done) {
+    mixer_.setMusic(nullptr, loop);  // the old music stops now, as it would have
+    waiting_.push_back(Waiting{0, sound, loop, false});
+  } else {
+    mixer_.setMusic(sound->buffer.get(), loop);
+  }
   mixer_.setMusicPaused(false);
 }
 
-void MixerSoundEngine::holdMusic() { mixer_.setMusicPaused(true); }
-void MixerSoundEngine::continueMusic() { mixer_.setMusicPaused(false); }
+void MixerSoundEngine::holdMusic() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Waiting& w : waiting_) {
+    if (w.id == 0) w.paused = true;
+  }
+  mixer_.setMusicPaused(true);
+}
+
+void MixerSoundEngine::continueMusic() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Waiting& w : waiting_) {
+    if (w.id == 0) w.paused = false;
+  }
+  mixer_.setMusicPaused(false);
+}
+
 void MixerSoundEngine::applyMusicVolume(float volume) { mixer_.setMusicVolume(volume); }
 void MixerSoundEngine::applyEffectsVolume(float volume) { mixer_.setEffectsVolume(volume); }
 

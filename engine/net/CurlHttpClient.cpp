@@ -1,7 +1,5 @@
 #include "engine/net/CurlHttpClient.h"
 
-// The calls go through pointers looked up by name, where curl's checking macros cannot reach.
-#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -10,67 +8,20 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
-#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
-
-// curl is opened by the first request rather than linked (see SharedLibrary for why): the
-// functions the client calls, looked up once by name, with the types of curl's own header.
-#define LUMI_CURL_FUNCTIONS(X) \
-  X(curl_global_init)          \
-  X(curl_easy_init)            \
-  X(curl_easy_setopt)          \
-  X(curl_easy_getinfo)         \
-  X(curl_easy_cleanup)         \
-  X(curl_easy_strerror)        \
-  X(curl_multi_init)           \
-  X(curl_multi_add_handle)     \
-  X(curl_multi_remove_handle)  \
-  X(curl_multi_perform)        \
-  X(curl_multi_info_read)      \
-  X(curl_multi_poll)           \
-  X(curl_multi_wakeup)         \
-  X(curl_multi_cleanup)
-
-struct Curl {
-#define LUMI_SLOT(function) decltype(&::function) function = nullptr;
-  LUMI_CURL_FUNCTIONS(LUMI_SLOT)
-#undef LUMI_SLOT
-  std::unique_ptr<SharedLibrary> library;
-  std::string error;  // why curl cannot be used, when it cannot
-
-  Curl() {
-    // The soname of the interface the header describes (curl has kept major 4 since 2006).
-    library = SharedLibrary::open("libcurl.so.4", error);
-    if (!library) return;
-    std::string missing;
-#define LUMI_BIND(function) bindSymbol(*library, #function, function, missing);
-    LUMI_CURL_FUNCTIONS(LUMI_BIND)
-#undef LUMI_BIND
-    if (!missing.empty()) {
-      error = "libcurl has no " + missing;
-      return;
-    }
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-  }
-  bool usable() const { return error.empty(); }
-};
-
-// Loaded once, by the first request; never unloaded.
-const Curl& curl() {
-  static const Curl loaded;
-  return loaded;
-}
 
 // The failure text names the kind of failure only. curl's own messages carry how long it took
 // ("... after 3 ms: ...") and how much arrived ("10 out of 1000 bytes received"); scenes log the
 // text, and a headless trace must not depend on the machine's speed or the network's.
 std::string failureKind(CURLcode code) {
   if (code == CURLE_OPERATION_TIMEDOUT) return "the request timed out";
-  return curl().curl_easy_strerror(code);
+  return curl_easy_strerror(code);
 }
+
+std::once_flag g_curlInit;
 
 // One transfer as the worker sees it (the easy handle's private data).
 struct Active {
@@ -104,20 +55,15 @@ struct CurlHttpClient::Shared {
   CURLM* multi = nullptr;
 };
 
-CurlHttpClient::CurlHttpClient() : shared_(std::make_shared<Shared>()) {}
+CurlHttpClient::CurlHttpClient() : shared_(std::make_shared<Shared>()) {
+  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  shared_->multi = curl_multi_init();
+  if (!shared_->multi) log("http: the network library could not start; every request will fail");
+}
 
 CurlHttpClient::~CurlHttpClient() { shutdown(); }
 
 void CurlHttpClient::startTransfer(const Transfer& transfer) {
-  if (!started_) {
-    // Most runs never ask the network: the library is opened by the first request that does.
-    started_ = true;
-    if (curl().usable()) shared_->multi = curl().curl_multi_init();
-    if (!shared_->multi) {
-      log("http: the network library could not start (%s); every request will fail",
-          curl().usable() ? "no multi handle" : curl().error.c_str());
-    }
-  }
   if (!shared_->multi) {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     Outcome o;
@@ -129,7 +75,7 @@ void CurlHttpClient::startTransfer(const Transfer& transfer) {
   if (!worker_.joinable()) worker_ = std::thread(runWorker, shared_);
   std::lock_guard<std::mutex> lock(shared_->mutex);
   shared_->incoming.push_back(transfer);
-  if (shared_->multi) curl().curl_multi_wakeup(shared_->multi);
+  if (shared_->multi) curl_multi_wakeup(shared_->multi);
 }
 
 std::vector<HttpClient::Outcome> CurlHttpClient::takeFinished(const std::vector<uint64_t>& waitFor,
@@ -154,11 +100,11 @@ void CurlHttpClient::stopTransfers() {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->stop = true;
     if (!worker_.joinable()) {
-      if (shared_->multi) curl().curl_multi_cleanup(shared_->multi);
+      if (shared_->multi) curl_multi_cleanup(shared_->multi);
       shared_->multi = nullptr;
       return;
     }
-    if (shared_->multi) curl().curl_multi_wakeup(shared_->multi);
+    if (shared_->multi) curl_multi_wakeup(shared_->multi);
   }
   bool exited = false;
   {
@@ -178,12 +124,12 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
   std::vector<CURL*> handles;
   auto finish = [&](CURL* easy, CURLcode code) {
     Active* active = nullptr;
-    curl().curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
     Outcome o;
     o.id = active->id;
     if (code == CURLE_OK) {
       long status = 0;
-      curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       o.completed = true;
       o.status = static_cast<int>(status);
       o.body = std::move(active->body);
@@ -192,8 +138,8 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
     } else {
       o.errorText = failureKind(code);
     }
-    curl().curl_multi_remove_handle(multi, easy);
-    curl().curl_easy_cleanup(easy);
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
     handles.erase(std::remove(handles.begin(), handles.end(), easy), handles.end());
     delete active;
     std::lock_guard<std::mutex> lock(shared->mutex);
@@ -209,7 +155,7 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
       fresh.swap(shared->incoming);
     }
     for (const Transfer& t : fresh) {
-      CURL* easy = curl().curl_easy_init();
+      CURL* easy = curl_easy_init();
       auto* active = new Active;
       active->id = t.id;
       if (!easy) {
@@ -222,42 +168,42 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
         delete active;
         continue;
       }
-      curl().curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-      curl().curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-      curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-      curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-      curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-      curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-      curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-      curl().curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
-      curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
-      curl().curl_easy_setopt(easy, CURLOPT_USERAGENT, "LumiSalon/1.3");
-      curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-      curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, active);
-      curl().curl_easy_setopt(easy, CURLOPT_PRIVATE, active);
+      curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+      curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
+      curl_easy_setopt(easy, CURLOPT_USERAGENT, "LumiSalon/1.3");
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, active);
+      curl_easy_setopt(easy, CURLOPT_PRIVATE, active);
       handles.push_back(easy);
-      if (curl().curl_multi_add_handle(multi, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);
+      if (curl_multi_add_handle(multi, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);
     }
     int running = 0;
-    curl().curl_multi_perform(multi, &running);
+    curl_multi_perform(multi, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl().curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
       if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
     }
-    curl().curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
   // Stopping: drop whatever is still in flight. Nobody waits for these outcomes any more.
   for (CURL* easy : handles) {
     Active* active = nullptr;
-    curl().curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
-    curl().curl_multi_remove_handle(multi, easy);
-    curl().curl_easy_cleanup(easy);
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&active));
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
     delete active;
   }
   std::lock_guard<std::mutex> lock(shared->mutex);
-  curl().curl_multi_cleanup(multi);
+  curl_multi_cleanup(multi);
   shared->multi = nullptr;
   shared->exited = true;
   shared->changed.notify_all();

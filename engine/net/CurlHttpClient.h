@@ -1,8 +1,8 @@
 #pragma once
 // The real HTTP client: libcurl's multi interface on one worker thread, started with the first
-// request (which also opens libcurl). Only http and https are spoken (also across redirects, at most five),
-// TLS certificates and host names are verified, and answers larger than kMaxBodyBytes are cut off as
-// failures, so a hostile server cannot fill the memory.
+// request. Only http and https are spoken (also across redirects, at most five), TLS certificates
+// and host names are verified, and answers larger than kMaxBodyBytes are cut off as failures, so a
+// hostile server cannot fill the memory.
 //
 // Shutdown wakes the worker at once and waits for it a bounded time (kStopWait); should a transfer
 // refuse to let go within that (a name lookup stuck in the system resolver, say), the worker is
@@ -35,7 +35,6 @@ class CurlHttpClient : public HttpClient {
 
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
-  bool started_ = false;  // the first request has opened the library (or failed to)
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 // A system library opened at run time, privately (RTLD_LOCAL), rather than linked.
 //
-// Libraries the game only needs after its first frame (FFmpeg for sound, curl for HTTP) pull in
-// about a hundred more libraries. Linked, each of those joins the program's global symbol scope,
-// so every later symbol lookup (Mesa's GL driver and LLVM, loaded when the renderer starts, make
-// tens of thousands) walks past all of them, and their constructors run before main. Opened
-// privately, they cost nothing until used and stay out of everyone else's lookups.
+// FFmpeg, which the game needs only to decode its sounds, pulls in about a hundred more libraries.
+// Linked, each of those joins the program's global symbol scope, so every later symbol lookup
+// (Mesa's GL driver and LLVM, loaded when the renderer starts, make tens of thousands) walks past
+// all of them, and their constructors run before main. Opened privately, on a worker thread, they
+// cost the main thread nothing and stay out of everyone else's lookups.
 //
 // Opened libraries stay loaded for the life of the process: nothing they hand out may dangle.
 #include <memory>

@@ -75,6 +75,10 @@ TEST_P(UndecodableFiles, FailWithAReasonAndNoSound) {
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.empty());
   EXPECT_TRUE(r.buffer.samples.empty());
+  // The sound engine reads the header on the engine thread and logs what fails there at once.
+  AudioDecoder twoSteps(44100, 2);
+  EXPECT_FALSE(twoSteps.open(folder.file("bad.ogg")));
+  EXPECT_EQ(twoSteps.error(), r.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +95,17 @@ TEST(AudioDecoder, AMissingFileFails) {
   AudioDecoder::Result r = AudioDecoder::decodeFile("/nonexistent/sound.ogg", 44100, 2);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("cannot open"), std::string::npos) << r.error;
+}
+
+TEST(AudioDecoder, ACancelledDecodeStopsWithNoSound) {
+  servicestest::TempFolder folder;
+  const std::string path = folder.file("long.ogg");
+  ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 2, 44100, 0.5}).empty());
+  const std::atomic<bool> cancel{true};
+  AudioDecoder::Result r = AudioDecoder::decodeFile(path, 44100, 2, &cancel);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "cancelled");
+  EXPECT_TRUE(r.buffer.samples.empty());
 }
 
 TEST(AudioDecoder, ATruncatedFileNeverCrashesAndKeepsWhatItCouldRead) {
