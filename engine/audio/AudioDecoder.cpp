@@ -8,6 +8,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/platform/SharedLibrary.h"
@@ -261,6 +263,19 @@ AudioDecoder::AudioDecoder(int sampleRate, int channels) : rate_(sampleRate), ch
 AudioDecoder::~AudioDecoder() = default;
 
 void AudioDecoder::preload() { ffmpeg(); }
+
+bool AudioDecoder::looksLikeSound(const std::string& path) {
+  unsigned char head[12] = {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  const auto at = [&](size_t offset, const char* tag) {
+    const size_t n = std::strlen(tag);
+    return got >= offset + n && std::memcmp(head + offset, tag, n) == 0;
+  };
+  return at(0, "OggS") || at(4, "ftyp") || (at(0, "RIFF") && at(8, "WAVE")) || at(0, "fLaC") || at(0, "ID3");
+}
 
 bool AudioDecoder::open(const std::string& path) {
   decoding_.reset();

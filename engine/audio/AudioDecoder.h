@@ -38,8 +38,14 @@ class AudioDecoder {
   // After a successful open(); any thread, but one at a time.
   Result decode(const std::atomic<bool>* cancel = nullptr);
 
-  // Opens FFmpeg now (a worker does, so that the first sound finds it ready).
+  bool isOpen() const { return decoding_ != nullptr; }
+
+  // Opens FFmpeg now, if no decoder has yet.
   static void preload();
+
+  // From the first bytes only, without FFmpeg: whether `path` starts like a file of one of the
+  // allowed containers. Decoding may still fail; a false answer almost surely means it will.
+  static bool looksLikeSound(const std::string& path);
 
   // The demuxers a sound file may use.
   static constexpr const char* kAllowedFormats = "ogg,mov,mp4,m4a,wav,mp3,flac";

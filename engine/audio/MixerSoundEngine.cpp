@@ -34,7 +34,9 @@ MixerSoundEngine::~MixerSoundEngine() {
 }
 
 void MixerSoundEngine::runWorker() {
-  // The title's first sound comes a few ms after launch: FFmpeg's hundred libraries load meanwhile.
+  // FFmpeg's hundred libraries load now, while the game launches: the loader's lock is held
+  // meanwhile, which whatever else loads a library (the GL driver, the resolver of the first HTTP
+  // request) waits for, so the sooner the better.
   AudioDecoder::preload();
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
@@ -44,7 +46,12 @@ void MixerSoundEngine::runWorker() {
     queue_.pop_front();
     std::unique_ptr<AudioDecoder> decoder = std::move(sound->decoder);
     lock.unlock();
-    AudioDecoder::Result decoded = decoder->decode(&cancel_);
+    AudioDecoder::Result decoded;
+    if (decoder->isOpen() || decoder->open(sound->path)) {
+      decoded = decoder->decode(&cancel_);
+    } else {
+      decoded.error = decoder->error();
+    }
     decoder.reset();
     lock.lock();
     --unfinished_;
@@ -86,21 +93,24 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
   cache_.emplace(file, sound);
   // Logging happens on this thread only; the path lookup may log too (a name outside the assets).
   lock.unlock();
-  // Reading the header here (FFmpeg is loaded by then, or soon: the worker loads it first thing)
-  // finds nearly every bad file at the call, where the log line always came.
   auto decoder = std::make_unique<AudioDecoder>(rate_, mixer_.channels());
   std::optional<std::string> path = FileUtils::instance().fullPathFor(file);
-  bool opened = false;
+  bool failed = !path;
   if (!path) {
     log("sound missing, not played: %s", file.c_str());
-  } else if (!(opened = decoder->open(*path))) {
+  } else if (!AudioDecoder::looksLikeSound(*path) && !decoder->open(*path)) {
+    // Not even the start of a sound file: FFmpeg says why here and now, where the line always
+    // came. A file that starts like one (the game's own always do) is opened on the worker, and
+    // the engine thread never waits for FFmpeg's hundred libraries to load.
     log("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
+    failed = true;
   }
   lock.lock();
-  if (!opened) {
+  if (failed) {
     sound->done = true;
     sound->reported = true;
   } else {
+    sound->path = *path;
     sound->decoder = std::move(decoder);
     ++unfinished_;
     queue_.push_back(sound);
@@ -141,14 +151,21 @@ bool MixerSoundEngine::isEffectActive(unsigned int id) const {
 }
 
 void MixerSoundEngine::releaseUnused() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (auto& entry : cache_) awaitDecoded(*entry.second, lock);
+  // Never waits: a scene change comes right after launch, while the title's music still decodes.
+  // What stays must not depend on how far the decodes are, so a sound still decoding goes as if
+  // it were done, unless a voice or the music waits for it.
+  std::lock_guard<std::mutex> lock(mutex_);
   for (auto it = cache_.begin(); it != cache_.end();) {
-    reportFailure(*it->second);
-    if (it->second->buffer && !mixer_.isBufferInUse(it->second->buffer.get())) {
-      it = cache_.erase(it);
-    } else {
+    const Sound& sound = *it->second;
+    const bool awaited = std::any_of(waiting_.begin(), waiting_.end(),
+                                     [&](const Waiting& w) { return w.sound == it->second; });
+    const bool playing = sound.done && sound.buffer && mixer_.isBufferInUse(sound.buffer.get());
+    // A failure already logged stays, so it is logged once.
+    const bool failed = sound.done && !sound.buffer && sound.reported;
+    if (awaited || playing || failed) {
       ++it;
+    } else {
+      it = cache_.erase(it);  // a decode still running finishes into nothing
     }
   }
 }

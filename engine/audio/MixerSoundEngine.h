@@ -3,14 +3,14 @@
 // failures too, so a bad file logs one line however often it is played), mixes effects and music
 // in AudioMixer and plays them through SdlAudioOutput.
 //
-// Decoding runs on a worker thread, so the title's music (decoded whole, tens of ms) never holds up
-// the first frame: a sound starts in the mixer when its samples are ready, held if it was paused
-// meanwhile and not at all if it was stopped or replaced. A file that is missing, or whose header
-// does not read as a sound, is known at once and logged at the call, as before. One that opens but
-// fails further in (rare: a read error, a sound too long) is found out on the worker and logged on the engine
-// thread the next time the engine needs that file (another play, a query, releaseUnused after a scene
-// change), which waits for the decode if it still runs: whatever the machine's speed, the line comes at the
-// same point of a run.
+// Decoding runs on a worker thread, so the title's music (decoded whole, tens of ms, after FFmpeg's
+// hundred libraries are loaded) never holds up the first frame: a sound starts in the mixer when
+// its samples are ready, held if it was paused meanwhile and not at all if it was stopped or
+// replaced. A file that is missing, or does not even start like a sound file, is found out at the
+// call and logged there, as it always was. One that starts like one but does not decode (a damaged
+// or truncated sound) is found out on the worker and logged on the engine thread the next time the
+// engine needs that file (another play, bufferFor), which waits for the decode if it still runs:
+// whatever the machine's speed, the line comes at the same point of a run.
 //
 // Without a device (Output::None: headless runs and tests; or when none can be opened) it keeps
 // the same ids and state and still decodes, so the log reads the same with and without sound;
@@ -51,8 +51,8 @@ class MixerSoundEngine : public SoundEngine {
   const SoundBuffer* bufferFor(const std::string& file);
   // The mixer, once every decode asked for so far has ended (so it shows what was asked for).
   const AudioMixer& mixer() const;
-  // Waits for the decodes still running, then forgets the sounds nothing plays; keeps the files
-  // that failed, so a bad sound still logs once.
+  // Forgets the sounds nothing plays or waits for; keeps the files whose failure was logged, so a
+  // bad sound logs once.
   void releaseUnused() override;
   size_t cachedSounds() const;
 
@@ -72,7 +72,8 @@ class MixerSoundEngine : public SoundEngine {
   // One file's sound. The worker fills it once; `done` (under mutex_) says it has.
   struct Sound {
     std::string file;
-    std::unique_ptr<AudioDecoder> decoder;  // opened on the engine thread, until the worker takes it
+    std::string path;
+    std::unique_ptr<AudioDecoder> decoder;  // until the worker takes it
     bool done = false;
     std::unique_ptr<SoundBuffer> buffer;  // null when it does not play
     std::string error;                    // why not, when the decode failed

@@ -40,6 +40,7 @@ TEST_P(DecodedLength, MatchesTheEncodedToneAtTheMixerRate) {
   for (int rate : {44100, 48000, 22050}) {
     AudioDecoder::Result r = AudioDecoder::decodeFile(path, rate, 2);
     ASSERT_TRUE(r.ok) << GetParam().file << ": " << r.error;
+    EXPECT_TRUE(AudioDecoder::looksLikeSound(path));
     EXPECT_EQ(r.buffer.sampleRate, rate);
     EXPECT_EQ(r.buffer.channels, 2);
     const double expected = seconds * rate;
@@ -75,7 +76,9 @@ TEST_P(UndecodableFiles, FailWithAReasonAndNoSound) {
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.empty());
   EXPECT_TRUE(r.buffer.samples.empty());
-  // The sound engine reads the header on the engine thread and logs what fails there at once.
+  // The sound engine asks FFmpeg at once about a file that does not start like a sound, and logs
+  // what it says there and then.
+  EXPECT_FALSE(AudioDecoder::looksLikeSound(folder.file("bad.ogg")));
   AudioDecoder twoSteps(44100, 2);
   EXPECT_FALSE(twoSteps.open(folder.file("bad.ogg")));
   EXPECT_EQ(twoSteps.error(), r.error);
