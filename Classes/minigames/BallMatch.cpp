@@ -231,16 +231,6 @@ KOBImage* addImage(engine::Node* parent, const std::string& file, engine::Vec2 a
 
 }  // namespace
 
-engine::Scene* BallMatch::wrapInScene(BallMatch* layer, const char* name) {
-  if (!layer) {
-    engine::log("%s: the match could not be built", name);
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
-
 bool BallMatch::init() {
   if (!engine::Layer::init()) return false;
 

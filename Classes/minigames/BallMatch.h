@@ -118,12 +118,6 @@ class BallMatch : public engine::Layer {
   // The result screen that follows this match.
   virtual engine::Scene* resultScene() = 0;
 
-  // A scene holding one new layer of `Game` (null, with a log line, when it cannot be built).
-  template <typename Game>
-  static engine::Scene* sceneOf(const char* name) {
-    return wrapInScene(Game::create(), name);
-  }
-
   const BallGameLook& look() const { return look_; }
   KOBImage* bat() const { return bat_; }
 
@@ -149,8 +143,6 @@ class BallMatch : public engine::Layer {
     KOBImage* face = nullptr;
     int picture = 1;  // the girl whose pictures she shows now
   };
-
-  static engine::Scene* wrapInScene(BallMatch* layer, const char* name);
 
   void function_create_playarea();
   void buildGirl(Girl& girl, float layerX, bool mirrored, engine::Vec2 shadowOffset, engine::Vec2 faceOffset);

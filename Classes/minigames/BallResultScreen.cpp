@@ -82,24 +82,13 @@ engine::FiniteTimeAction* after(float delay, engine::FiniteTimeAction* action) {
 }
 
 KOBImage* addImage(engine::Node* parent, const char* file, engine::Vec2 at, float scale, int z) {
-  KOBImage* image = KOBImage::imageAdd(file);
-  image->applyPosition(at.x, at.y);
+  KOBImage* image = KOBImage::imageAdd(parent, file, at.x, at.y);
   image->applyScale(scale);
-  parent->addChild(image, z);
+  parent->reorderChild(image, z);
   return image;
 }
 
 }  // namespace
-
-engine::Scene* BallResultScreen::wrapInScene(BallResultScreen* layer, const char* name) {
-  if (!layer) {
-    engine::log("%s: the result screen could not be built", name);
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
 
 bool BallResultScreen::init() {
   if (!engine::Layer::init()) return false;

@@ -58,13 +58,7 @@ class BallResultScreen : public engine::Layer {
   explicit BallResultScreen(const BallResultLook& look) : look_(look) {}
   bool init() override;
 
-  template <typename Screen>
-  static engine::Scene* sceneOf(const char* name) {
-    return wrapInScene(Screen::create(), name);
-  }
-
  private:
-  static engine::Scene* wrapInScene(BallResultScreen* layer, const char* name);
   void function_create_playarea();
   engine::Menu* addButton(const ResultButtonLook& button, void (BallResultScreen::*target)(),
                           engine::Vec2 from, engine::Vec2 to);

@@ -12,22 +12,14 @@
 
 namespace {
 
-constexpr BallGameLook kBaseballLook = {
-    "baseball_bg.png",
-    200,  // girl layers
-    "baseball_ball.png",
-    630,  // throwing height
-    "baseball_bat.png",
-    "MENU.png",
-    1.2f,   // MENU scale
-    0.65f,  // exit strip scale
-    "baseball.ogg",
-    {100, 650, 550, 650},  // a tapped hint ball flies up the field
-    {250, 550, 400, 650},  // so does a batted ball
-    true,                  // MENU requests an interstitial
-    false,                 // the exit strip does not
-    false,                 // no host message
-};
+// The field, the girls' height, the ball and its throwing height, the bat; the MENU button and the
+// exit strip; the hit sound; where a tapped hint ball and a batted ball fly; whether MENU and the
+// exit strip request an interstitial, and whether the host's message is answered.
+// clang-format off
+constexpr BallGameLook kBaseballLook = {"baseball_bg.png", 200, "baseball_ball.png", 630, "baseball_bat.png",
+                                        "MENU.png", 1.2f, 0.65f, "baseball.ogg",
+                                        {100, 650, 550, 650}, {250, 550, 400, 650}, true, false, false};
+// clang-format on
 
 constexpr float kBatFade = 0.1f;
 
@@ -36,11 +28,7 @@ int nextGirl(int girl) { return girl >= 1 && girl <= 4 ? 5 - girl : girl; }
 
 }  // namespace
 
-BaseBall::BaseBall() : BallMatch(kBaseballLook) {}
-
-engine::Scene* BaseBall::scene() { return sceneOf<BaseBall>("BaseBall"); }
-
-BaseBall* BaseBall::create() { return createWithInit(new BaseBall()); }
+BaseBall::BaseBall() : BallScene(kBaseballLook) {}
 
 BallGirls BaseBall::chooseGirls() {
   Char_Select = nextGirl(Char_Select);

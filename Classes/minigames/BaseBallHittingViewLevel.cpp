@@ -5,17 +5,8 @@
 namespace {
 
 const BallResultLook kBaseballResult = {
-    "baseball_bg.png", {"MENU.png", 1.2f}, {"NEXT.png", 0.9f}, {"replay.png", 1.0f}, &BaseBall::scene,
-};
+    "baseball_bg.png", {"MENU.png", 1.2f}, {"NEXT.png", 0.9f}, {"replay.png", 1.0f}, &BaseBall::scene};
 
 }  // namespace
 
-BaseBallHittingViewLevel::BaseBallHittingViewLevel() : BallResultScreen(kBaseballResult) {}
-
-engine::Scene* BaseBallHittingViewLevel::scene() {
-  return sceneOf<BaseBallHittingViewLevel>("BaseBallHittingViewLevel");
-}
-
-BaseBallHittingViewLevel* BaseBallHittingViewLevel::create() {
-  return createWithInit(new BaseBallHittingViewLevel());
-}
+BaseBallHittingViewLevel::BaseBallHittingViewLevel() : BallScene(kBaseballResult) {}
