@@ -601,8 +601,8 @@ bool BallMatch::touchSet(Side& set, engine::Vec2 point, bool oneBallOnly) {
       blast(set, i, point);
       object->stopAllActions();
       object->applyHidden(true);
-      if (barGoal_ >= kBombPenalty) {
-        barGoal_ -= kBombPenalty;
+      if (barGoal() >= kBombPenalty) {
+        barGoal_ = barGoal() - kBombPenalty;
         bar_->stopAllActions();
         bar_->runAction(engine::ProgressTo::create(kBarFill, barGoal_));
       }
@@ -639,8 +639,8 @@ void BallMatch::batBall(Side& set, int slot, engine::Vec2 point) {
                            KOBRotateBy::applyRotate(kAwayTurnTime, turn), nullptr),
       KOBHide::create(), KOBMoveTo::applyMove(kReturn, kLeftThrowX, look_.throwY), nullptr));
 
-  if (barGoal_ < kFullBar) {
-    barGoal_ = std::min(kFullBar, barGoal_ + kLevels[level_ - 1].pointsPerBall);
+  if (barGoal() < kFullBar) {
+    barGoal_ = std::min(kFullBar, barGoal() + kLevels[level_ - 1].pointsPerBall);
     bar_->stopAllActions();
     bar_->runAction(engine::ProgressTo::create(kBarFill, barGoal_));
   } else {
@@ -771,3 +771,7 @@ KOBImage* BallMatch::slotObject(int sideNumber, int slot) const {
 }
 
 float BallMatch::barPercentage() const { return bar_->getPercentage(); }
+
+float BallMatch::barGoal() const {
+  return bar_->getNumberOfRunningActions() > 0 ? barGoal_ : bar_->getPercentage();
+}

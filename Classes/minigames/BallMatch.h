@@ -106,6 +106,7 @@ class BallMatch : public engine::Layer {
   KOBImage* touchMarker() const { return touchMarker_; }
   KOBImage* clockFrame() const { return clockFrame_; }
   engine::ProgressTimer* bar() const { return bar_; }
+  const BallGameLook& look() const { return look_; }
 
  protected:
   explicit BallMatch(const BallGameLook& look) : look_(look) {}
@@ -118,7 +119,6 @@ class BallMatch : public engine::Layer {
   // The result screen that follows this match.
   virtual engine::Scene* resultScene() = 0;
 
-  const BallGameLook& look() const { return look_; }
   KOBImage* bat() const { return bat_; }
 
  private:
@@ -165,6 +165,8 @@ class BallMatch : public engine::Layer {
   void endMatch(int stars);
   bool beginLeaving();
   int starsForBar() const;
+  // The running fill's goal, or the bar as it stands when nothing moves it.
+  float barGoal() const;
 
   Side& side(int number) { return number == kRightSet ? right_ : left_; }
   const Side& side(int number) const { return number == kRightSet ? right_ : left_; }
@@ -175,7 +177,8 @@ class BallMatch : public engine::Layer {
   int timeLeft_ = kMatchSeconds;
   int countdown_ = 3;
   bool hintUsed_ = false;
-  // Where the bar is heading: hits that follow each other faster than its 0.1 s fill add up.
+  // Where the bar is heading while it fills or drains, so that hits that follow each other faster
+  // than its 0.1 s fill (two balls under one touch) all count.
   float barGoal_ = 0;
   // Once the match has ended or the player is leaving, nothing else may end or leave it.
   bool leaving_ = false;
