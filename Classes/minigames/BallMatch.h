@@ -104,6 +104,7 @@ class BallMatch : public engine::Layer {
   KOBImage* slotObject(int side, int slot) const;
   KOBImage* hintBall() const { return hintBall_; }
   KOBImage* touchMarker() const { return touchMarker_; }
+  KOBImage* bat() const { return bat_; }
   KOBImage* clockFrame() const { return clockFrame_; }
   engine::ProgressTimer* bar() const { return bar_; }
   const BallGameLook& look() const { return look_; }
@@ -118,8 +119,6 @@ class BallMatch : public engine::Layer {
   virtual bool isHittable(const KOBImage* object) const;
   // The result screen that follows this match.
   virtual engine::Scene* resultScene() = 0;
-
-  KOBImage* bat() const { return bat_; }
 
  private:
   // One thrower and the 24 objects she throws.
