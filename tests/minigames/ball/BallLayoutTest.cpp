@@ -185,8 +185,9 @@ TEST_P(BallLayout, ThePlayAreaStandsAsTheTableSays) {
         EXPECT_EQ(label->getString(), "tap on the ball");
       }
     }
-    if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(child))
+    if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(child)) {
       EXPECT_FALSE(particles->isActive());
+    }
     if (auto* menu = dynamic_cast<const engine::Menu*>(child)) {
       ASSERT_EQ(menu->getChildrenCount(), 1u);
       const auto* item = menu->getChildren().front();

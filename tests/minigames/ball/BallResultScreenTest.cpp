@@ -128,8 +128,12 @@ TEST_P(ResultScreen, TheTimelineForZeroToThreeStars) {
     for (const double at : {2.25, 2.45, 2.55, 2.75, 2.85, 3.05}) {
       until(at);
       for (engine::Menu* button : buttons(screen)) {
-        if (at < 2.3) EXPECT_LT(button->getPositionY(), 0) << "at " << at << " s";
-        if (at > 2.5) EXPECT_FLOAT_EQ(button->getPositionY(), 400) << "at " << at << " s";
+        if (at < 2.3) {
+          EXPECT_LT(button->getPositionY(), 0) << "at " << at << " s";
+        }
+        if (at > 2.5) {
+          EXPECT_FLOAT_EQ(button->getPositionY(), 400) << "at " << at << " s";
+        }
       }
       size_t grown = 0;
       for (const engine::Sprite* star : full) grown += star->getScale() == 1;
