@@ -203,6 +203,25 @@ inline std::string playBalls(const std::string& script, const BallGame& game, in
   return playTaps(script, game, hits, Aim::Ball);
 }
 
+// Extends `script` (which ends in a running match) to the frame the match's result screen comes up,
+// by the clock if nothing else ends it first.
+inline std::string untilResult(std::string script, const BallGame& game) {
+  const Trace sofar = run(script);
+  const std::vector<Json> scenes = sofar.ofType("scene");
+  if (!scenes.empty() && scenes.back().value("scene", "") == game.result) return script;  // it has come
+  const size_t before = sceneTimes(sofar, game.result).size();
+  const Trace ended = run(script + "dump\nwait 40\n");
+  const std::vector<double> results = sceneTimes(ended, game.result);
+  if (results.size() <= before) {
+    ADD_FAILURE() << "the match never ended";
+    return script;
+  }
+  const double scriptEnd = lastDump(ended).value("t", 0.0);
+  const long frames = std::lround((results[before] - scriptEnd) * 60.0);
+  if (frames > 1) script += "frames " + std::to_string(frames - 1) + "\n";
+  return script;
+}
+
 inline std::filesystem::path scriptsFolder() {
   return std::filesystem::path(__FILE__).parent_path() / "scripts";
 }

@@ -232,13 +232,7 @@ TEST_P(BallScriptedRun, TheResultScreenShowsItsPartsOnTime) {
   for (const Case c : {Case{0, 0, 0}, Case{4, 1, 2.9}, Case{8, 2, 2.6}, Case{10, 3, 2.3}}) {
     SCOPED_TRACE(std::to_string(c.stars) + " stars");
     std::string script = c.hits > 0 ? playBalls(intoLevelOne(), game(), c.hits) : intoLevelOne();
-    // When does the result screen come? Run once to the end of the match and see.
-    const Trace ended = run(script + "dump\nwait 40\n");
-    const std::vector<double> results = sceneTimes(ended, game().result);
-    ASSERT_EQ(results.size(), 1u);
-    const double scriptEnd = lastDump(ended).value("t", 0.0);
-    const int framesToResult = static_cast<int>(std::lround((results[0] - scriptEnd) / kFrame));
-    if (framesToResult > 1) script += "frames " + std::to_string(framesToResult - 1) + "\n";
+    script = untilResult(script, game());
     for (int i = 0; i < 36; ++i) script += "frames 6\ndump\n";
     const Trace trace = run(script);
     const std::vector<Json> dumps = dumpsOf(trace, game().result);
