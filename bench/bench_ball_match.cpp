@@ -7,11 +7,10 @@
 // is left in steady frames is an animation's first run loading its pictures (a face's first blink).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
+
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -35,22 +34,6 @@
 #include "minigames/BasketBall.h"
 #include "toolkit/KOBImage.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -164,11 +147,11 @@ void BM_BallMatchBusiestFrame(benchmark::State& state) {
     const size_t playedBefore = services.sound.playedEffects().size();
     const int busyBefore = busySlots(match);
     const int clockBefore = match->timeLeft();
-    const long before = g_allocations.load(std::memory_order_relaxed);
+    const long before = benchalloc::allocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     director->step(kFrame);
     const auto t1 = std::chrono::steady_clock::now();
-    const long made = g_allocations.load(std::memory_order_relaxed) - before;
+    const long made = benchalloc::allocationCount() - before;
     micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     allocations += made;
     hits += hit;
