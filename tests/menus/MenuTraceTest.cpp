@@ -276,11 +276,12 @@ TEST_F(MenuTraceTest, ClosingTheMiniGameChooserOnTheTitleTellsTheHostTheMainScre
 }
 
 TEST_F(MenuTraceTest, AGameNotYetBuiltPushesNothingAndSaysSoInOneLine) {
-  const Trace trace = run(std::string(kWaitForTitle) + kTapTitleMiniGame + "tap 255 275\nwait 0.5\n");
+  // Game 6, the frog game, is not built yet.
+  const Trace trace = run(std::string(kWaitForTitle) + kTapTitleMiniGame + "tap 515 275\nwait 0.5\n");
   EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1"}));
   EXPECT_EQ(trace.logCount("test"), 1u);
-  EXPECT_EQ(trace.logCount("5"), 1u);
-  EXPECT_TRUE(trace.logContains("game 5 is not part of this build"));
+  EXPECT_EQ(trace.logCount("6"), 1u);
+  EXPECT_TRUE(trace.logContains("game 6 is not part of this build"));
 }
 
 TEST_F(MenuTraceTest, SalonChooserBackWithTheMiniGameChooserClosedFirstClosesNothingThenLeaves) {

@@ -386,6 +386,58 @@ TEST_P(BallScriptedRun, EveryWayOutWithItsHostCallsAndInterstitials) {
   }
 }
 
+// Interruptions a player can cause: the application in the background and back (the match waits
+// for it), the back key while the match's push is still running and during the result screen's
+// board sweep, MENU and the back key in one frame, several fingers on the balls.
+TEST_P(BallScriptedRun, InterruptionsLeaveNothingHalfDone) {
+  const std::string inPlay = intoLevelOne() + "wait 6\n";
+  // In the background the clock stands still.
+  Trace trace = run(inPlay + "dump\nbackground\nwait 5\nforeground\nwait 0.5\ndump\nwait 40\n");
+  ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  std::vector<Json> match = dumpsOf(trace, game().layer);
+  ASSERT_EQ(match.size(), 2u);
+  const auto clock = [](const Json& dump) {
+    for (const Json& node : layerChildren(dump))
+      if (node.value("class", "") == "Label" && node.value("text", "") != "tap on the ball")
+        return std::stoi(node.value("text", "-1"));
+    return -1;
+  };
+  EXPECT_GE(clock(match[1]), clock(match[0]) - 1);
+  EXPECT_EQ(sceneTimes(trace, game().result).size(), 1u);  // and the match still ends
+
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string lastScene;  // "op scene depth" of the last scene change
+  };
+  const std::string toChooser = "pop Start_Screen 1";
+  const Case cases[] = {
+      // The back key in the frame of the chooser's tap reaches the chooser (the push happens a
+      // frame later): the match comes anyway and plays, and its own back key leaves it.
+      {"back key while the match comes in",
+       "wait 0.5\ntap 150 850\nwait 1.5\ntap " + std::to_string(static_cast<int>(game().chooserX)) + " " +
+           std::to_string(static_cast<int>(game().chooserY)) + "\nback\nwait 2\nback\nwait 1\n",
+       toChooser},
+      {"back key during the board sweep", intoLevelOne() + "wait 34.6\nback\nwait 1\n", toChooser},
+      {"MENU and back key together", inPlay + "down 160 900\nback\nup 160 900\nwait 1\n", toChooser},
+      {"three fingers on the field",
+       inPlay + "down 300 500 1\ndown 400 600 2\ndown 500 700 3\nframes 1\n" +
+           "up 300 500 1\nup 400 600 2\nup 500 700 3\nwait 1\n",
+       std::string("push ") + game().layer + " 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    trace = run(c.script + "dump\n");
+    ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+    const std::vector<std::string> changes = trace.sceneChanges();
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes.back(), c.lastScene);
+    // Leaving asks for at most one interstitial however it came about.
+    const double pushed = sceneTimes(trace, game().layer).empty() ? 0 : sceneTimes(trace, game().layer)[0];
+    EXPECT_LE(linesAfter(trace, "openurl", pushed).size(), 1u);
+  }
+}
+
 class BasketballScriptedRun : public ::testing::Test {
  protected:
   void SetUp() override {
