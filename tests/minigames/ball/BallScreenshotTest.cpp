@@ -1,4 +1,4 @@
-// Screenshots of the ball games for review, saved under the build's art-review/ball folder by the
+// Screenshots of the ball games for review, saved under the build's screenshots/ball folder by the
 // real binary: a match in play (balls in flight, the bar half full), the three-star and the failed
 // result screens, the hint and the result titles in German and Arabic.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 std::filesystem::path reviewFolder() {
   const std::filesystem::path folder =
-      std::filesystem::path(LUMI_BUILD_RESOURCES).parent_path() / "art-review" / "ball";
+      std::filesystem::path(LUMI_BUILD_RESOURCES).parent_path() / "screenshots" / "ball";
   std::filesystem::create_directories(folder);
   return folder;
 }
