@@ -238,6 +238,30 @@ TEST_F(Phase1TraceTest, LeavingEarlyWithTheBrushOnTheFaceAndComingBackFindsTheUn
   EXPECT_TRUE(trace.ofType("store").empty());
 }
 
+// Once the mask brush has touched the face it lies where it is let go: the top buttons stay hidden
+// and no other tool can be taken until the mask is done; then it goes home and is celebrated.
+TEST_F(Phase1TraceTest, TheMaskBrushLiesWhereLetGoUntilItsJobIsDone) {
+  std::string script = kToTheSpa + kIconsGrown + pick(3) + strokes(300, 560, 5) + up(300, 560) + "wait 0.5\n";
+  for (int k : {0, 1, 2, 4, 5, 6, 7})
+    script += pick(k) + up(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y);
+  script += "tap 150 920\nwait 0.7\ndump\n" + down(300, 560) + strokes(291, 563, 90) + up(700, 40) +
+            "wait 0.6\ndump\n";
+  const Trace trace = run(script);
+  const Strings all = effects(trace);
+  for (int k : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(count(all, kVoices[k]), 0u) << kVoices[k];
+  EXPECT_EQ(count(all, "1i hate the mask.ogg"), 1u);  // the mask's own, when it was taken
+  const Json lying = trace.dump(0);
+  EXPECT_TRUE(node(lying, "ela_phase1_brush.png").value("visible", false));
+  EXPECT_EQ(node(lying, "ela_phase1_brush.png").value("x", 0.0), 300);
+  EXPECT_FALSE(node(lying, "setting-button.png").value("visible", true));
+  EXPECT_EQ(node(lying, "menu-button.png").value("sx", -1.0), 0);  // the hidden gear did nothing
+  const Json done = trace.dump(1);
+  EXPECT_FALSE(node(done, "ela_phase1_brush.png").value("visible", true));
+  EXPECT_FALSE(node(done, "ela_phase1_face-cream.png").value("visible", true));
+  EXPECT_TRUE(node(done, "setting-button.png").value("visible", false));
+  EXPECT_EQ(rewards(trace), 1u);
+}
+
 // --- the top bar ------------------------------------------------------------------------------
 
 TEST_F(Phase1TraceTest, TheGearIgnoresPressesInATransitionTheSoundButtonSetsTheVolumesAndAToolHidesTheBar) {
