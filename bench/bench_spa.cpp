@@ -2,18 +2,16 @@
 // busiest state: every job done and the final burst at its fullest (1.5 to 4 s after it starts),
 // with the eight reward bursts, the mole sparkles, the pulsing laser head and the bobbing hands.
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a frame; allocations a frame counted
-// by the replaced operator new below (the scene itself creates nothing new in these frames).
+// by the replaced operator new of AllocationCount.h (the scene itself creates nothing new in these frames).
 //
 // The jobs are played the way a finger does, through the touch queue, from the scene's own tables.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/base/Log.h"
@@ -24,23 +22,6 @@
 #include "engine/render/TextureCache.h"
 #include "salon/Phase1.h"
 #include "salon/SpaLayout.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -171,11 +152,11 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
       inWindow = 0;
       state.ResumeTiming();
     }
-    const long before = g_allocations.load();
+    const long before = benchalloc::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     Director::getInstance()->step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    allocations += g_allocations.load() - before;
+    allocations += benchalloc::allocationCount() - before;
     ++frames;
     ++inWindow;
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -187,9 +168,9 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
   }
   // What the host call every frame (the more-games button kept hidden) allocates by itself, in the
   // host bridge rather than in the scene.
-  const long beforeHost = g_allocations.load();
+  const long beforeHost = benchalloc::allocationCount();
   HostBridge::hideMore();
-  state.counters["host_call_allocations"] = static_cast<double>(g_allocations.load() - beforeHost);
+  state.counters["host_call_allocations"] = static_cast<double>(benchalloc::allocationCount() - beforeHost);
   std::sort(micros.begin(), micros.end());
   const auto at = [&](double q) {
     return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
