@@ -315,12 +315,10 @@ TEST_P(Phase1BackTraceTest, TheChooserIsOneAndBackClosesItBeforeLeaving) {
                              "tap 600 935\nwait 1.5\n"  // open
                              "tap 630 920\nwait 0.3\n"  // closed by its own button (parked)
                              "tap 600 935\nwait 1.5\n"  // open again
-                             "tap 255 275\nwait 0.3\n"  // baseball: not in this build yet
                              "dump\n" +
                              back + "\nwait 0.2\ndump\n" + back + "\nwait 0.2\n";
   const Trace trace = run(script);
   EXPECT_EQ(nodesOfClass(trace.dump(0), "MiniGame_LavelScreen").size(), 1u);
-  EXPECT_TRUE(trace.logContains("game 5 is not part of this build"));
   EXPECT_EQ(trace.dump(1).value("scene", ""), "Phase1");
   EXPECT_TRUE(nodesOfClass(trace.dump(1), "MiniGame_LavelScreen").empty());
   EXPECT_EQ(trace.logCount("in keybackclicked"), 2u);
@@ -331,6 +329,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, Phase1BackTraceTest, ::testing::Values("back", "h
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param) == "back" ? "BackKey" : "HostMessage";
                          });
+
+// A game opened from the chooser over the spa is pushed above it; when the game is left, the spa
+// comes back with the chooser still open, so the first back key closes the chooser and the next
+// leaves for the salon chooser.
+TEST_F(Phase1TraceTest, AGamePushedFromTheChooserPopsBackToTheSpaWithTheChooserOpen) {
+  const Trace trace = run(kToTheSpa + kIconsGrown +
+                          "tap 600 935\nwait 1.5\n"  // the chooser
+                          "tap 255 780\nwait 2\n"    // find the jelly
+                          "back\nwait 1\ndump\n"     // out of the game
+                          "back\nwait 0.2\ndump\nback\nwait 0.2\n");
+  EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1", "replace Level_Screen 1", "replace Phase1 1",
+                                           "push Boo_Mini 2", "pop Phase1 1", "replace Level_Screen 1"}));
+  const std::vector<FoundNode> open = nodesOfClass(trace.dump(0), "MiniGame_LavelScreen");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].node.value("x", -1.0), 0);
+  EXPECT_EQ(open[0].parent.value("class", ""), "Phase1");
+  EXPECT_TRUE(nodesOfClass(trace.dump(1), "MiniGame_LavelScreen").empty());
+  EXPECT_EQ(trace.logCount("in keybackclicked"), 2u);
+}
 
 // --- safe -------------------------------------------------------------------------------------
 
