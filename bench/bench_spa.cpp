@@ -1,8 +1,9 @@
 // The spa scene's frame update (touches, timers, actions, particles, pool drain; no drawing) in its
 // busiest state: every job done and the final burst at its fullest (1.5 to 4 s after it starts),
 // with the eight reward bursts, the mole sparkles, the pulsing laser head and the bobbing hands.
-// Goal: median at most 1 ms and 99th percentile at most 2 ms a frame; allocations a frame counted
-// by the replaced operator new of AllocationCount.h (the scene itself creates nothing new in these frames).
+// Goal: median at most 1 ms and 99th percentile at most 2 ms a frame, and no allocation a frame
+// (counted by the replaced operator new of AllocationCount.h): the scene creates nothing new in
+// these frames. The host is a quiet one that has every method, as the phone's.
 //
 // The jobs are played the way a finger does, through the touch queue, from the scene's own tables.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietHost.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/base/Log.h"
@@ -19,6 +21,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
 #include "salon/Phase1.h"
 #include "salon/SpaLayout.h"
@@ -132,6 +135,8 @@ Phase1* buildFinishedSpa(float delay) {
 void BM_SpaFinalBurstFrame(benchmark::State& state) {
   QuietLog quiet;
   engine::LogSink* previous = engine::setLogSink(&quiet);
+  QuietHost host;
+  engine::HostBridge* previousHost = engine::Services::setHost(&host);
   engine::FileUtils::instance().addSearchPathFront(LUMI_BUILD_RESOURCES);
   constexpr float kWindowStart = 1.5f;
   constexpr int kWindowFrames = 150;  // to 4.0 s: the burst at its fullest
@@ -166,8 +171,7 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
       most = std::max(most, alive);
     }
   }
-  // What the host call every frame (the more-games button kept hidden) allocates by itself, in the
-  // host bridge rather than in the scene.
+  // What the host call of every frame (the more-games button kept hidden) allocates by itself.
   const long beforeHost = benchalloc::allocationCount();
   HostBridge::hideMore();
   state.counters["host_call_allocations"] = static_cast<double>(benchalloc::allocationCount() - beforeHost);
@@ -184,6 +188,7 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
   if (!allDone) state.SkipWithError("not every job was done: the bench no longer plays the scene to its end");
   Director::reset();
   engine::TextureCache::instance().removeAll();
+  engine::Services::setHost(previousHost);
   engine::setLogSink(previous);
 }
 BENCHMARK(BM_SpaFinalBurstFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
