@@ -565,7 +565,7 @@ void BallMatch::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   const engine::Vec2 point = touches.front()->getLocation();
   touchPoint_ = point;
-  if (leaving_) return;
+  if (wayOut_.isTaken()) return;
   touchMarker_->applyPosition(point.x, point.y);
 
   if (!hintUsed_ && KOBTouch::fetchHit(hintBall_, point)) tapHintBall(point);
@@ -575,12 +575,10 @@ void BallMatch::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!touchSet(left_, point, true)) return;
   if (!touchSet(right_, point, false)) return;
 
-  if (KOBTouch::fetchHit(exitStrip_, point) && beginLeaving()) {
+  if (KOBTouch::fetchHit(exitStrip_, point) && !wayOut_.isTaken()) {
     level_no = 0;
     KOBSound::stopAllEffects();
-    KOBSound::playEffect(kButtonSound);
-    if (look_.exitStripRequestsInterstitial) HostBridge::requestInterstitial(settings::AdUnitMain);
-    KOBNavigation::popView();
+    leaveByButton(look_.exitStripRequestsInterstitial);
   }
 }
 
@@ -591,7 +589,7 @@ bool BallMatch::overlapsMarker(const KOBImage* object) const {
 bool BallMatch::isHittable(const KOBImage*) const { return true; }
 
 bool BallMatch::touchSet(Side& set, engine::Vec2 point, bool oneBallOnly) {
-  for (int i = 0; i < kSlots && !leaving_; ++i) {
+  for (int i = 0; i < kSlots && !wayOut_.isTaken(); ++i) {
     KOBImage* object = set.slots[i];
     if (!set.busy[i] || set.batted[i] || i == set.lastHit) continue;
     if (!overlapsMarker(object) || !isHittable(object)) continue;
@@ -611,7 +609,7 @@ bool BallMatch::touchSet(Side& set, engine::Vec2 point, bool oneBallOnly) {
     batBall(set, i, point);
     if (oneBallOnly) return false;
   }
-  return !leaving_;
+  return !wayOut_.isTaken();
 }
 
 void BallMatch::batBall(Side& set, int slot, engine::Vec2 point) {
@@ -703,7 +701,7 @@ void BallMatch::function_start_timer(float) {
 void BallMatch::playtimersound(float) { KOBSound::playEffect(kTickSound); }
 
 void BallMatch::function_check_progress(float) {
-  if (!leaving_ && bar_->getPercentage() >= kFullBar) endMatch(starsForBar());
+  if (!wayOut_.isTaken() && bar_->getPercentage() >= kFullBar) endMatch(starsForBar());
 }
 
 int BallMatch::starsForBar() const {
@@ -715,7 +713,7 @@ int BallMatch::starsForBar() const {
 }
 
 void BallMatch::endMatch(int stars) {
-  if (!beginLeaving()) return;
+  if (!wayOut_.claim()) return;
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Left);
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Right);
   KOBTimer::KOBUnschedule(this, &BallMatch::function_start_timer);
@@ -730,34 +728,27 @@ void BallMatch::endMatch(int stars) {
   }
 }
 
-bool BallMatch::beginLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
+void BallMatch::leaveByButton(bool withInterstitial) {
+  if (withInterstitial) {
+    wayOut_.popWithInterstitial(settings::AdUnitMain, kButtonSound);
+  } else if (wayOut_.claim()) {
+    KOBSound::playEffect(kButtonSound);
+    KOBNavigation::popView();
+  }
 }
 
 void BallMatch::function_level() {
-  if (!beginLeaving()) return;
+  if (wayOut_.isTaken()) return;
   stopAllActions();
   KOBSound::stopAllEffects();
   level_no = 0;
-  KOBSound::playEffect(kButtonSound);
-  if (look_.menuRequestsInterstitial) HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+  leaveByButton(look_.menuRequestsInterstitial);
 }
 
-void BallMatch::onBackKey() {
-  if (!beginLeaving()) return;
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
-}
+void BallMatch::onBackKey() { wayOut_.backKey(); }
 
 void BallMatch::ChangeLabelSelector(engine::Node*, const std::string&) {
-  if (!beginLeaving()) return;
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+  wayOut_.popWithInterstitial(settings::AdUnitMain);
 }
 
 // --- inspection ---------------------------------------------------------------------------------

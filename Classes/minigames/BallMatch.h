@@ -11,6 +11,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -162,7 +163,8 @@ class BallMatch : public engine::Layer {
   bool overlapsMarker(const KOBImage* object) const;
 
   void endMatch(int stars);
-  bool beginLeaving();
+  // MENU and the exit strip: the button sound, an interstitial where the game asks for one, back.
+  void leaveByButton(bool withInterstitial);
   int starsForBar() const;
   // The running fill's goal, or the bar as it stands when nothing moves it.
   float barGoal() const;
@@ -180,7 +182,7 @@ class BallMatch : public engine::Layer {
   // than its 0.1 s fill (two balls under one touch) all count.
   float barGoal_ = 0;
   // Once the match has ended or the player is leaving, nothing else may end or leave it.
-  bool leaving_ = false;
+  KOBWayOut wayOut_;
   engine::Vec2 touchPoint_;
   engine::Vec2 bodyPoint_{500, 400};
   engine::Vec2 facePoint_{525, 615};

@@ -173,29 +173,21 @@ void BallResultScreen::function_hide_empty_stars(float) {
   for (KOBImage* star : emptyStars_) star->applyHidden(true);
 }
 
-bool BallResultScreen::beginLeaving() {
-  if (leaving_) return false;
-  leaving_ = true;
-  return true;
-}
-
 void BallResultScreen::function_level() {
-  if (!beginLeaving()) return;
+  if (wayOut_.isTaken()) return;
   stopAllActions();
   level_no = 0;
-  KOBSound::playEffect(kButtonSound);
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+  wayOut_.popWithInterstitial(settings::AdUnitMain, kButtonSound);
 }
 
 void BallResultScreen::function_next() {
-  if (!beginLeaving()) return;
+  if (!wayOut_.claim()) return;
   KOBSound::playEffect(kButtonSound);
   startGame();
 }
 
 void BallResultScreen::function_restart() {
-  if (!beginLeaving()) return;
+  if (!wayOut_.claim()) return;
   --level_no;
   KOBSound::playEffect(kButtonSound);
   startGame();
@@ -211,18 +203,10 @@ void BallResultScreen::startGame() {
 }
 
 void BallResultScreen::ChangeLabelSelector(engine::Node*, const std::string&) {
-  if (!beginLeaving()) return;
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+  wayOut_.popWithInterstitial(settings::AdUnitMain);
 }
 
-void BallResultScreen::onBackKey() {
-  if (!beginLeaving()) return;
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
-}
+void BallResultScreen::onBackKey() { wayOut_.backKey(); }
 
 void BallResultScreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!touches.empty()) touchPoint_ = touches.front()->getLocation();

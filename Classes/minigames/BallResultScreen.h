@@ -9,6 +9,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -63,10 +64,9 @@ class BallResultScreen : public engine::Layer {
   engine::Menu* addButton(const ResultButtonLook& button, void (BallResultScreen::*target)(),
                           engine::Vec2 from, engine::Vec2 to);
   void startGame();
-  bool beginLeaving();
 
   const BallResultLook look_;
-  bool leaving_ = false;
+  KOBWayOut wayOut_;
   engine::Vec2 touchPoint_;
 
   KOBImage* background_ = nullptr;
