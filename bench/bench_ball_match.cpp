@@ -7,20 +7,19 @@
 // is left in steady frames is an animation's first run loading its pictures (a face's first blink).
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
-
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
+#include "QuietHost.h"
 #include "app/Globals.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/host/MessageBridge.h"
-#include "engine/host/RecordingHostBridge.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/RecordingHttpClient.h"
 #include "engine/node/Scene.h"
@@ -33,7 +32,6 @@
 #include "minigames/BaseBall.h"
 #include "minigames/BasketBall.h"
 #include "toolkit/KOBImage.h"
-
 
 namespace {
 
@@ -49,7 +47,7 @@ constexpr int kHitEvery = 45;  // frames: twenty hits fill the bar at level 5, a
 struct Services {
   engine::RecordingSoundEngine sound;
   engine::MemoryKeyValueStore store;
-  engine::RecordingHostBridge host;
+  QuietHost host;
   engine::MessageBridge messages;
   engine::RecordingHttpClient http;
   engine::FakeDevice device{"en", 20261224u};

@@ -8,17 +8,14 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/input/Touch.h"
+#include "engine/label/Label.h"
 #include "engine/node/Layer.h"
+#include "engine/node/Menu.h"
+#include "engine/node/Node.h"
+#include "engine/node/Scene.h"
+#include "engine/particle/ParticleSystem.h"
 #include "toolkit/KOBWayOut.h"
-
-namespace engine {
-class Label;
-class Menu;
-class Node;
-class ParticleSystem;
-class Scene;
-class Touch;
-}  // namespace engine
 
 class KOBButtonImage;
 class KOBImage;
