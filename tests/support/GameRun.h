@@ -139,6 +139,8 @@ struct RunOptions {
   // Where the app-view hit goes; by default a loopback port nothing listens on.
   std::string analyticsUrl = "http://127.0.0.1:9/collect";
   std::string seed = "7";
+  // Non-empty: a folder searched for assets before the built-in ones (--assets).
+  std::string assetsDir;
 };
 
 // Whether the generated pictures are there; the scripted runs look at them.
@@ -152,13 +154,17 @@ inline Trace runGame(const std::string& script, RunOptions options = RunOptions(
   ScratchFolder ownData;
   if (options.dataDir.empty()) options.dataDir = ownData.str();
   { std::ofstream(scratch.file("script.txt")) << script; }
-  const std::vector<std::string> args = {LUMI_BINARY,       "--headless",
+  std::vector<std::string> args = {LUMI_BINARY,       "--headless",
                                          "--script",        scratch.file("script.txt"),
                                          "--trace",         scratch.file("trace.jsonl"),
                                          "--lang",          options.language,
                                          "--data-dir",      options.dataDir,
                                          "--seed",          options.seed,
                                          "--analytics-url", options.analyticsUrl};
+  if (!options.assetsDir.empty()) {
+    args.push_back("--assets");
+    args.push_back(options.assetsDir);
+  }
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
