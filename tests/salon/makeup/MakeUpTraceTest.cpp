@@ -12,87 +12,28 @@
 #include <vector>
 
 #include "salon/makeup/MakeUpItemsTable.h"
+#include "salon/makeup/MakeUpScripts.h"
 #include "support/GameRun.h"
 
 namespace {
 
 using gamerun::Json;
 using gamerun::Trace;
+using makeuptest::childrenShowing;
+using makeuptest::countOf;
+using makeuptest::effectsPlayed;
 using makeuptest::expectedPreview;
+using makeuptest::frameOfLog;
+using makeuptest::girlNode;
+using makeuptest::hasChildOfClass;
 using makeuptest::ItemCase;
+using makeuptest::itemTap;
 using makeuptest::kItems;
+using makeuptest::kReach;
+using makeuptest::makeUpNode;
 using makeuptest::named;
-
-const char* const kReach =
-    "wait 0.5\n"
-    "tap 389 405\n"
-    "wait 1.5\n"
-    "tap 509 330\n"
-    "wait 1\n";
-
-std::string scriptFile(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "scripts" / name;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Where a player taps item n's button.
-std::string itemTap(int n) {
-  static const char* const points[] = {"130 320", "130 165", "650 615", "650 500",
-                                       "650 375", "650 260", "650 186"};
-  return std::string("tap ") + points[n - 3] + "\n";
-}
-
-std::string rub(float x, float y, int moves) {
-  std::string out;
-  for (int i = 0; i < moves; ++i) {
-    const long mx = std::lround(x + 60 * std::sin(i * 0.35)), my = std::lround(y + 40 * std::sin(i * 0.13));
-    out += "move " + std::to_string(mx) + " " + std::to_string(my) + "\nframes 1\n";
-  }
-  return out;
-}
-
-// The make-up layer of a dump, and the girl's layer in it.
-Json makeUpNode(const Json& dump) {
-  for (const Json& node : dump.value("nodes", Json::array()))
-    if (node.value("class", "") == "MakeUp") return node;
-  return Json();
-}
-Json girlNode(const Json& makeUp) {
-  for (const Json& node : makeUp.value("children", Json::array()))
-    if (node.value("class", "") == "Layer") return node;
-  return Json();
-}
-std::vector<Json> childrenShowing(const Json& parent, const std::string& file) {
-  std::vector<Json> out;
-  for (const Json& node : parent.value("children", Json::array()))
-    if (node.value("file", "") == file) out.push_back(node);
-  return out;
-}
-bool hasChildOfClass(const Json& parent, const std::string& className) {
-  for (const Json& node : parent.value("children", Json::array()))
-    if (node.value("class", "") == className) return true;
-  return false;
-}
-
-std::vector<std::string> effectsPlayed(const Trace& trace) {
-  std::vector<std::string> out;
-  for (const Json& line : trace.ofType("sound"))
-    if (line.value("op", "") == "playEffect") out.push_back(line.value("file", ""));
-  return out;
-}
-size_t countOf(const std::vector<std::string>& list, const std::string& item) {
-  size_t n = 0;
-  for (const std::string& s : list) n += s == item;
-  return n;
-}
-int frameOfLog(const Trace& trace, const std::string& text) {
-  for (const Json& line : trace.ofType("log"))
-    if (line.value("text", "") == text) return line.value("frame", -1);
-  return -1;
-}
+using makeuptest::rub;
+using makeuptest::scriptFile;
 
 class MakeUpTraceTest : public ::testing::Test {
  protected:
