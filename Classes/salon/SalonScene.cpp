@@ -212,9 +212,8 @@ void SalonScene::level_call(float) {
 
 void SalonScene::mini_call(float) {
   isOpenMore = 1;
-  MiniGame_LavelScreen* chooser = MiniGame_LavelScreen::create();
-  chooserHandle() = chooser;
-  if (chooser) addChild(chooser, kChooserZ);
+  // A chooser closed earlier may still be parked here: at most one of a kind stays.
+  openOverlay(this, chooserHandle(), MiniGame_LavelScreen::create(), kChooserZ);
 }
 
 void SalonScene::applyTopButtonsHidden() {
