@@ -17,6 +17,7 @@ namespace {
 using makeuptest::Json;
 using makeuptest::kReach;
 using makeuptest::makeUpNode;
+using makeuptest::rub;
 using makeuptest::Trace;
 
 const std::string kInterstitial = "admobca-app-pub-5310097721446180/7290511234";
@@ -134,5 +135,43 @@ TEST_F(MakeUpChooserTraceTest, TheChooserOpensOverTheSceneClosesQuietlyAndStaysO
   EXPECT_EQ(choosersIn(trace.dump(2)), 1u);
   EXPECT_EQ(count(hostCallsIn(trace, reopened, 1 << 30), "openurl " + kInterstitial), 1u);
 }
+
+// The back key in the middle of something: the scene still leaves at once, every sound stops, and
+// nothing is left behind: the next back key on the salon chooser goes on to the title screen.
+struct BackMidway {
+  const char* name;
+  std::string script;  // from the salon chooser's make-up choice on
+};
+
+class MakeUpBackMidwayTraceTest : public MakeUpChooserTraceTest,
+                                  public ::testing::WithParamInterface<BackMidway> {};
+
+TEST_P(MakeUpBackMidwayTraceTest, LeavesCleanly) {
+  const std::string reachChoice = "wait 0.5\ntap 389 405\nwait 1.5\ntap 509 330\n";
+  const Trace trace = gamerun::runGame(reachChoice + GetParam().script + "\nback\nwait 1\nback\nwait 1\n");
+  ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  EXPECT_EQ(trace.sceneChanges(),
+            (std::vector<std::string>{"run Start_Screen 1", "replace Level_Screen 1", "replace MakeUp 1",
+                                      "replace Level_Screen 1", "replace Start_Screen 1"}));
+  const int pressed = makeuptest::frameOfLog(trace, "in keybackclicked");
+  ASSERT_GT(pressed, 0);
+  // Every sound stopped as the key was pressed, a looping cream sound with them.
+  EXPECT_GE(firstFrame(trace, pressed, [](const Json& l) { return l.value("op", "") == "stopAllEffects"; }),
+            pressed);
+  EXPECT_EQ(firstFrame(trace, pressed + 1, [](const Json& l) { return l.value("loop", false); }), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, MakeUpBackMidwayTraceTest,
+    ::testing::Values(
+        BackMidway{"OnItsFirstFrame", "frames 18"},
+        BackMidway{"WhileACreamFliesBack", "wait 1\ndown 130 570\nframes 1\nup 130 570\nframes 5"},
+        BackMidway{"WhileAnItemPopsIn", "wait 1\n" + makeuptest::itemTap(6)},
+        BackMidway{"WhileThePanelSlides", "wait 1\ntap 150 920\nframes 10"},
+        BackMidway{"WhileCream2IsRubbedWithItsSound", "wait 1\ndown 130 450\nframes 1\n" + rub(400, 600, 10)},
+        BackMidway{"WithCream1LyingOnTheFace",
+                   "wait 1\ndown 130 570\nframes 1\n" + rub(420, 480, 10) + "up 420 480\nframes 2"},
+        BackMidway{"BackFromTheBackground", "wait 1\nbackground\nwait 1\nforeground\nframes 1"}),
+    [](const ::testing::TestParamInfo<BackMidway>& info) { return info.param.name; });
 
 }  // namespace
