@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/RecordingSoundEngine.h"
@@ -287,6 +288,26 @@ TEST_F(MakeUpCreamsTest, ASecondFingerNeitherPicksNorBreaksTheHeldCream) {
   EXPECT_TRUE(makeUp->fetchPanelButton(0)->isVisible());
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
   EXPECT_TRUE(topButtonsShown());
+}
+
+TEST_F(MakeUpCreamsTest, ATouchThatBeginsOffTheButtonsTakesNothingWhereverItEnds) {
+  showMakeUpAtRest();
+  // Begins on the empty background, slides over cream 1's button and the face, lifts on item 6.
+  touchDown(kOffFaceX, kOffFaceY);
+  stepFrames(1);
+  for (const auto& at :
+       {std::pair{kCream1X, kCream1Y}, std::pair{kRub1X, kRub1Y}, std::pair{650.0f, 500.0f}}) {
+    touchMove(at.first, at.second);
+    stepFrames(1);
+  }
+  lift(650, 500);
+  advance(0.5);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchVariant(6), 1);
+  EXPECT_TRUE(makeUp->fetchPanelButton(0)->isVisible());
+  EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 0);
+  EXPECT_TRUE(topButtonsShown());
+  EXPECT_TRUE(playedEffects().empty());
 }
 
 }  // namespace
