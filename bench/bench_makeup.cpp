@@ -3,8 +3,9 @@
 // picture under the working tip, while the sparkles of seven item taps play out and the hint hand
 // bobs. Each round builds the scene afresh, taps the seven items, takes cream 1 (the frame that
 // takes the still picture is timed on its own) and rubs it for 124 frames, short of completing.
-// Goal: median at most 1 ms and 99th percentile at most 2 ms a rubbing frame; heap allocations a
-// frame are counted by the replaced operator new below.
+// Goal: median at most 1 ms and 99th percentile at most 2 ms a rubbing frame. Heap allocations are
+// counted by the replaced operator new below, for the rubbing frames and for still frames after
+// them (the finger resting, the hand bobbing, "hideMore" asked for as every frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,6 +104,7 @@ std::string builtResources() {
 constexpr float kFrame = 1.0f / 60;
 const Vec2 kItemTaps[] = {{130, 320}, {130, 165}, {650, 615}, {650, 500}, {650, 375}, {650, 260}, {650, 186}};
 constexpr int kRubFrames = 124;  // one short of the coat's completion
+constexpr int kIdleFrames = 60;
 
 double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
@@ -132,7 +134,7 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
   FileUtils::instance().setSearchPaths(paths);
 
   std::vector<double> rubMs, pickMs;
-  long rubAllocations = 0;
+  long rubAllocations = 0, idleAllocations = 0;
   for (auto _ : state) {
     Director::reset();
     Services::attachToDirector(*Director::getInstance());
@@ -160,9 +162,16 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
       const long allocationsBefore = g_allocations.load();
       start = std::chrono::steady_clock::now();
       director->step(kFrame);
-      rubMs.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      const auto end = std::chrono::steady_clock::now();
       rubAllocations += g_allocations.load() - allocationsBefore;
+      rubMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+
+    // The finger rests on the face: frames with no touch, the hand bobbing and hideMore asked for.
+    for (int i = 0; i < kIdleFrames; ++i) {
+      const long allocationsBefore = g_allocations.load();
+      director->step(kFrame);
+      idleAllocations += g_allocations.load() - allocationsBefore;
     }
   }
   state.counters["rub_median_ms"] = percentile(rubMs, 0.5);
@@ -170,6 +179,9 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
   state.counters["pick_median_ms"] = percentile(pickMs, 0.5);
   state.counters["allocations_per_rub_frame"] =
       static_cast<double>(rubAllocations) / static_cast<double>(std::max<size_t>(rubMs.size(), 1));
+  state.counters["allocations_per_still_frame"] =
+      static_cast<double>(idleAllocations) /
+      static_cast<double>(kIdleFrames * std::max<long>(state.iterations(), 1));
 
   Director::reset();
   TextureCache::instance().removeAll();
