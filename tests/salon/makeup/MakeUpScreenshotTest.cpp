@@ -1,6 +1,7 @@
 // Screenshots of the make-up scene through the real game, kept in <build>/art-review/makeup/<lang>/
 // for a person to look at: at the start, after cream 1 was let go away from the face, while each
-// cream is rubbed, when cream 1's job is done, after every item was tapped to a new variant, and
+// cream is rubbed, when cream 1's job is done (and once more after an item tap), after every item
+// was tapped to a new variant, and
 // with the mini-game chooser over the scene. The pictures are also read back: the still picture
 // gives way to cream 1's coat only where the stick worked, it is gone once cream 1 is let go or
 // done, cream 2's coat shows while it is rubbed, and the scene shows no text, so German and Arabic
@@ -84,8 +85,8 @@ Picture readPicture(const std::string& path) {
   return picture;
 }
 
-const char* const kShots[] = {"start",      "cream1_let_go", "cream1_mid", "cream1_done",
-                              "cream2_mid", "items",         "chooser"};
+const char* const kShots[] = {"start",          "cream1_let_go", "cream1_mid", "cream1_done",
+                              "cream1_cleared", "cream2_mid",    "items",      "chooser"};
 
 std::string shotScript(const std::filesystem::path& dir) {
   auto shot = [&](const char* name) {
@@ -96,10 +97,13 @@ std::string shotScript(const std::filesystem::path& dir) {
   // Cream 1 taken and let go away from the face; then item 8 (the lips) changes under where its
   // still picture was.
   s += "down 130 570\nframes 1\nmove 400 900\nframes 1\nup 400 900\nwait 0.6\n";
-  s += itemTap(8) + "wait 0.6\n" + shot("cream1_let_go");
+  // (Every sparkle has died out 2.5 s after its tap.)
+  s += itemTap(8) + "wait 2.5\n" + shot("cream1_let_go");
   // Cream 1 rubbed most of the way (coat at 200), the stick then lifted off the face to show it.
   s += "down 130 570\nframes 1\n" + rub(420, 480, 100) + "move 640 800\nframes 1\n" + shot("cream1_mid");
   s += rub(420, 480, 30) + "up 420 480\nwait 1.2\n" + shot("cream1_done");
+  // Item 6 (her face paint) changes where the still picture was.
+  s += itemTap(6) + "wait 2.5\n" + shot("cream1_cleared");
   // Cream 2 rubbed half way (coat at 120), the applicator then moved off the face.
   s += "down 130 450\nframes 1\n" + rub(400, 600, 60) + "move 700 950\nframes 1\n" + shot("cream2_mid");
   s += rub(400, 600, 70) + "up 400 600\nwait 1.2\n";
@@ -153,10 +157,12 @@ TEST_F(MakeUpScreenshotTest, TheCoatsShowWhereTheyBelongAndEveryLanguageDrawsThe
   EXPECT_LT(en["cream1_mid"].patchDifference(en["cream1_let_go"], kHairX, kHairY), kSame);
   // Done: the coat faded and the still picture cleared, the face as before.
   EXPECT_LT(en["cream1_done"].patchDifference(en["cream1_let_go"], kNoseX, kNoseY), kSame);
+  // ... and truly gone: her new face paint shows.
+  EXPECT_GT(en["cream1_cleared"].changedShare(en["cream1_done"], 24, 250, 380, 560, 720), 0.005);
   // Cream 2's pale coat, half built up, lightens most of her face a little.
-  EXPECT_GT(en["cream2_mid"].changedShare(en["cream1_done"], 4, 300, 480, 480, 640), 0.5);
+  EXPECT_GT(en["cream2_mid"].changedShare(en["cream1_cleared"], 4, 300, 480, 480, 640), 0.5);
   // Every item on a new variant: a good part of her head looks different.
-  EXPECT_GT(en["items"].changedShare(en["cream1_done"], 24, 250, 380, 560, 720), 0.02);
+  EXPECT_GT(en["items"].changedShare(en["cream1_cleared"], 24, 250, 380, 560, 720), 0.02);
   // The chooser covers the scene.
   EXPECT_GT(en["chooser"].changedShare(en["items"], 24), 0.5);
 
