@@ -1,11 +1,10 @@
 // Screenshots of the make-up scene through the real game, kept in <build>/art-review/makeup/<lang>/
 // for a person to look at: at the start, after cream 1 was let go away from the face, while each
 // cream is rubbed, when cream 1's job is done (and once more after an item tap), after every item
-// was tapped to a new variant, and
-// with the mini-game chooser over the scene. The pictures are also read back: the still picture
-// gives way to cream 1's coat only where the stick worked, it is gone once cream 1 is let go or
-// done, cream 2's coat shows while it is rubbed, and the scene shows no text, so German and Arabic
-// draw exactly what English draws.
+// was tapped to a new variant, and with the mini-game chooser over the scene. The pictures are also
+// read back: the still picture gives way to cream 1's coat only where the stick worked, it is gone
+// once cream 1 is let go or done, cream 2's coat shows while it is rubbed, and the scene shows no
+// text, so German and Arabic draw exactly what English draws.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
