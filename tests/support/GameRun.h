@@ -139,7 +139,10 @@ struct RunOptions {
   // Where the app-view hit goes; by default a loopback port nothing listens on.
   std::string analyticsUrl = "http://127.0.0.1:9/collect";
   std::string seed = "7";
-  std::string assetsDir;  // empty: only the built-in assets
+  // More options after the usual ones.
+  std::vector<std::string> extraArgs;
+  // A folder searched for assets before the built-in ones (a test's own pictures); empty: none.
+  std::string assetsDir;
 };
 
 // Whether the generated pictures are there; the scripted runs look at them.
@@ -165,6 +168,7 @@ inline Trace runGame(const std::string& script, RunOptions options = RunOptions(
     allArgs.push_back("--assets");
     allArgs.push_back(options.assetsDir);
   }
+  allArgs.insert(allArgs.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
   for (const std::string& a : allArgs) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
