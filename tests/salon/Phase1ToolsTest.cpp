@@ -156,6 +156,21 @@ TEST_F(Phase1ToolsTest, IconsPickNothingWhileAToolIsHeldLyingOrReturning) {
   }
 }
 
+// A finger that comes down on the floor and slides onto an icon (or lifts there) takes nothing:
+// tools are taken where a touch begins.
+TEST_F(Phase1ToolsTest, ATouchThatBeginsOutsideAndEndsOnAnIconTakesNothing) {
+  showSpaAtRest();
+  touchDown(700, 40);
+  stepFrames(1);
+  for (int k = 0; k < spa::kToolCount; ++k)
+    drag(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y, 2);
+  release(spa::kTools[7].iconPosition.x, spa::kTools[7].iconPosition.y);
+  advance(0.5);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_TRUE(played().empty());
+  for (int k = 0; k < spa::kToolCount; ++k) EXPECT_TRUE(spa->fetchToolIcon(k)->isVisible()) << k;
+}
+
 // --- the jobs ---------------------------------------------------------------------------------
 
 class Phase1JobTest : public Phase1ToolsTest, public ::testing::WithParamInterface<int> {};

@@ -238,6 +238,30 @@ TEST_F(Phase1TraceTest, LeavingEarlyWithTheBrushOnTheFaceAndComingBackFindsTheUn
   EXPECT_TRUE(trace.ofType("store").empty());
 }
 
+// Once the mask brush has touched the face it lies where it is let go: the top buttons stay hidden
+// and no other tool can be taken until the mask is done; then it goes home and is celebrated.
+TEST_F(Phase1TraceTest, TheMaskBrushLiesWhereLetGoUntilItsJobIsDone) {
+  std::string script = kToTheSpa + kIconsGrown + pick(3) + strokes(300, 560, 5) + up(300, 560) + "wait 0.5\n";
+  for (int k : {0, 1, 2, 4, 5, 6, 7})
+    script += pick(k) + up(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y);
+  script += "tap 150 920\nwait 0.7\ndump\n" + down(300, 560) + strokes(291, 563, 90) + up(700, 40) +
+            "wait 0.6\ndump\n";
+  const Trace trace = run(script);
+  const Strings all = effects(trace);
+  for (int k : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(count(all, kVoices[k]), 0u) << kVoices[k];
+  EXPECT_EQ(count(all, "1i hate the mask.ogg"), 1u);  // the mask's own, when it was taken
+  const Json lying = trace.dump(0);
+  EXPECT_TRUE(node(lying, "ela_phase1_brush.png").value("visible", false));
+  EXPECT_EQ(node(lying, "ela_phase1_brush.png").value("x", 0.0), 300);
+  EXPECT_FALSE(node(lying, "setting-button.png").value("visible", true));
+  EXPECT_EQ(node(lying, "menu-button.png").value("sx", -1.0), 0);  // the hidden gear did nothing
+  const Json done = trace.dump(1);
+  EXPECT_FALSE(node(done, "ela_phase1_brush.png").value("visible", true));
+  EXPECT_FALSE(node(done, "ela_phase1_face-cream.png").value("visible", true));
+  EXPECT_TRUE(node(done, "setting-button.png").value("visible", false));
+  EXPECT_EQ(rewards(trace), 1u);
+}
+
 // --- the top bar ------------------------------------------------------------------------------
 
 TEST_F(Phase1TraceTest, TheGearIgnoresPressesInATransitionTheSoundButtonSetsTheVolumesAndAToolHidesTheBar) {
@@ -291,12 +315,10 @@ TEST_P(Phase1BackTraceTest, TheChooserIsOneAndBackClosesItBeforeLeaving) {
                              "tap 600 935\nwait 1.5\n"  // open
                              "tap 630 920\nwait 0.3\n"  // closed by its own button (parked)
                              "tap 600 935\nwait 1.5\n"  // open again
-                             "tap 255 275\nwait 0.3\n"  // baseball: not in this build yet
                              "dump\n" +
                              back + "\nwait 0.2\ndump\n" + back + "\nwait 0.2\n";
   const Trace trace = run(script);
   EXPECT_EQ(nodesOfClass(trace.dump(0), "MiniGame_LavelScreen").size(), 1u);
-  EXPECT_TRUE(trace.logContains("game 5 is not part of this build"));
   EXPECT_EQ(trace.dump(1).value("scene", ""), "Phase1");
   EXPECT_TRUE(nodesOfClass(trace.dump(1), "MiniGame_LavelScreen").empty());
   EXPECT_EQ(trace.logCount("in keybackclicked"), 2u);
@@ -307,6 +329,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, Phase1BackTraceTest, ::testing::Values("back", "h
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param) == "back" ? "BackKey" : "HostMessage";
                          });
+
+// A game opened from the chooser over the spa is pushed above it; when the game is left, the spa
+// comes back with the chooser still open, so the first back key closes the chooser and the next
+// leaves for the salon chooser.
+TEST_F(Phase1TraceTest, AGamePushedFromTheChooserPopsBackToTheSpaWithTheChooserOpen) {
+  const Trace trace = run(kToTheSpa + kIconsGrown +
+                          "tap 600 935\nwait 1.5\n"  // the chooser
+                          "tap 255 780\nwait 2\n"    // find the jelly
+                          "back\nwait 1\ndump\n"     // out of the game
+                          "back\nwait 0.2\ndump\nback\nwait 0.2\n");
+  EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1", "replace Level_Screen 1", "replace Phase1 1",
+                                           "push Boo_Mini 2", "pop Phase1 1", "replace Level_Screen 1"}));
+  const std::vector<FoundNode> open = nodesOfClass(trace.dump(0), "MiniGame_LavelScreen");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].node.value("x", -1.0), 0);
+  EXPECT_EQ(open[0].parent.value("class", ""), "Phase1");
+  EXPECT_TRUE(nodesOfClass(trace.dump(1), "MiniGame_LavelScreen").empty());
+  EXPECT_EQ(trace.logCount("in keybackclicked"), 2u);
+}
 
 // --- safe -------------------------------------------------------------------------------------
 
