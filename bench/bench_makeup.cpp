@@ -9,16 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
+#include "QuietHost.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -34,23 +33,6 @@
 #include "salon/MakeUp.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
 
 using namespace engine;
 
@@ -59,7 +41,7 @@ class QuietLog : public LogSink {
   void write(const std::string&) override {}
 };
 
-// Sound and host that keep nothing, so the figures are the scene's and the engine's.
+// Sound that keeps nothing, so the figures are the scene's and the engine's.
 class QuietSound : public SoundEngine {
  public:
   bool isEffectActive(unsigned int) const override { return false; }
@@ -75,23 +57,6 @@ class QuietSound : public SoundEngine {
   void continueMusic() override {}
   void applyMusicVolume(float) override {}
   void applyEffectsVolume(float) override {}
-};
-
-class QuietHost : public HostBridge {
- protected:
-  bool hasStaticMethod(const std::string&, const std::string&, const std::string&) const override {
-    return true;
-  }
-  std::optional<HostObject> invokeStatic(const std::string&, const std::string&, const std::string&,
-                                         const std::vector<std::string>&) override {
-    return std::nullopt;
-  }
-  bool hasInstanceMethod(const HostObject&, const std::string&, const std::string&) const override {
-    return true;
-  }
-  void invokeInstance(const HostObject&, const std::string&, const std::string&,
-                      const std::vector<std::string>&) override {}
-  void invokeOpenUrl(const std::string&) override {}
 };
 
 // The generated assets beside the benchmark's folder in the build tree.
@@ -159,19 +124,19 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
       const Vec2 at{420 + 60 * std::sin(static_cast<float>(i) * 0.35f),
                     480 + 40 * std::sin(static_cast<float>(i) * 0.13f)};
       touches->queueTouchMove(0, at);
-      const long allocationsBefore = g_allocations.load();
+      const long allocationsBefore = benchalloc::allocationCount();
       start = std::chrono::steady_clock::now();
       director->step(kFrame);
       const auto end = std::chrono::steady_clock::now();
-      rubAllocations += g_allocations.load() - allocationsBefore;
+      rubAllocations += benchalloc::allocationCount() - allocationsBefore;
       rubMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
 
     // The finger rests on the face: frames with no touch, the hand bobbing and hideMore asked for.
     for (int i = 0; i < kIdleFrames; ++i) {
-      const long allocationsBefore = g_allocations.load();
+      const long allocationsBefore = benchalloc::allocationCount();
       director->step(kFrame);
-      idleAllocations += g_allocations.load() - allocationsBefore;
+      idleAllocations += benchalloc::allocationCount() - allocationsBefore;
     }
   }
   state.counters["rub_median_ms"] = percentile(rubMs, 0.5);
