@@ -136,6 +136,28 @@ TEST_F(MakeUpChooserTraceTest, TheChooserOpensOverTheSceneClosesQuietlyAndStaysO
   EXPECT_EQ(count(hostCallsIn(trace, reopened, 1 << 30), "openurl " + kInterstitial), 1u);
 }
 
+// A game picked in the chooser is pushed above the make-up scene; left with its back key, it pops
+// back to the scene as it was, with the chooser still open over it, so the next back key closes
+// the chooser and the one after leaves for the salon chooser.
+TEST_F(MakeUpChooserTraceTest, AGamePickedInTheChooserPopsBackToTheSceneWithTheChooserOpen) {
+  const Trace trace = gamerun::runGame(std::string(kReach) + makeuptest::itemTap(6) + "wait 0.6\n" +
+                                       "tap 600 920\nwait 1.5\n"  // the chooser
+                                       "tap 255 780\nwait 2\n"    // find the jelly
+                                       "back\nwait 1\ndump\n"     // out of the game
+                                       "back\nwait 0.2\ndump\nback\nwait 0.2\n");
+  ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  EXPECT_EQ(trace.sceneChanges(),
+            (std::vector<std::string>{"run Start_Screen 1", "replace Level_Screen 1", "replace MakeUp 1",
+                                      "push Boo_Mini 2", "pop MakeUp 1", "replace Level_Screen 1"}));
+  const Json back = trace.dump(0);
+  EXPECT_EQ(choosersIn(back), 1u);
+  EXPECT_FALSE(
+      makeuptest::childrenShowing(makeuptest::girlNode(makeUpNode(back)), "vd_makup_pap_2.png").empty())
+      << "she wears what she wore";
+  EXPECT_EQ(choosersIn(trace.dump(1)), 0u);
+  EXPECT_EQ(trace.logCount("in keybackclicked"), 2u);
+}
+
 // The back key in the middle of something: the scene still leaves at once, every sound stops, and
 // nothing is left behind: the next back key on the salon chooser goes on to the title screen.
 struct BackMidway {
