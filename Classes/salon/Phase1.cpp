@@ -22,6 +22,7 @@
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -110,16 +111,7 @@ engine::FrameAnimation* frames(float delayPerFrame, const char* const* files, in
 
 }  // namespace
 
-engine::Scene* Phase1::scene() {
-  Phase1* layer = create();
-  if (!layer) {
-    engine::log("Phase1: the spa scene could not be built");
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* Phase1::scene() { return KOBScene::sceneWith(create(), "Phase1"); }
 
 Phase1* Phase1::create() { return createWithInit(new Phase1()); }
 
