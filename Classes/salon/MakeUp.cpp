@@ -9,7 +9,6 @@
 #include "engine/director/Director.h"
 #include "engine/effects/RenderTexture.h"
 #include "engine/node/Layer.h"
-#include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Device.h"
@@ -22,6 +21,7 @@
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBRepeatForever.h"
+#include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBTimer.h"
@@ -259,16 +259,7 @@ bool isItem(int n) { return n >= MakeUp::kFirstItem && n <= MakeUp::kLastItem; }
 
 }  // namespace
 
-engine::Scene* MakeUp::scene() {
-  MakeUp* layer = create();
-  if (!layer) {
-    engine::log("MakeUp: the make-up scene could not be built");
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* MakeUp::scene() { return KOBScene::sceneWith(create(), "MakeUp"); }
 
 MakeUp* MakeUp::create() { return createWithInit(new MakeUp()); }
 
