@@ -139,6 +139,8 @@ struct RunOptions {
   // Where the app-view hit goes; by default a loopback port nothing listens on.
   std::string analyticsUrl = "http://127.0.0.1:9/collect";
   std::string seed = "7";
+  // Further command-line options, as the game takes them (say {"--assets", folder}).
+  std::vector<std::string> extraArgs;
 };
 
 // Whether the generated pictures are there; the scripted runs look at them.
@@ -152,13 +154,14 @@ inline Trace runGame(const std::string& script, RunOptions options = RunOptions(
   ScratchFolder ownData;
   if (options.dataDir.empty()) options.dataDir = ownData.str();
   { std::ofstream(scratch.file("script.txt")) << script; }
-  const std::vector<std::string> args = {LUMI_BINARY,       "--headless",
-                                         "--script",        scratch.file("script.txt"),
-                                         "--trace",         scratch.file("trace.jsonl"),
-                                         "--lang",          options.language,
-                                         "--data-dir",      options.dataDir,
-                                         "--seed",          options.seed,
-                                         "--analytics-url", options.analyticsUrl};
+  std::vector<std::string> args = {LUMI_BINARY,       "--headless",
+                                   "--script",        scratch.file("script.txt"),
+                                   "--trace",         scratch.file("trace.jsonl"),
+                                   "--lang",          options.language,
+                                   "--data-dir",      options.dataDir,
+                                   "--seed",          options.seed,
+                                   "--analytics-url", options.analyticsUrl};
+  args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
