@@ -33,6 +33,8 @@ const GoodLine kGoodLines[] = {
     {"dump", CommandKind::Dump, 0, 0, 0, 0, ""},
     {"screenshot out/title.png", CommandKind::Screenshot, 0, 0, 0, 0, "out/title.png"},
     {"  \ttap   5 6   # a comment after the command", CommandKind::Tap, 0, 5, 6, 0, ""},
+    {"http 200 b2s=", CommandKind::Http, 0, 0, 0, 0, "ok"},
+    {"http 0", CommandKind::Http, 0, 0, 0, 0, ""},
 };
 
 TEST(ScriptParserTest, ReadsEveryCommand) {
@@ -84,6 +86,10 @@ const BadLine kBadLines[] = {
     {"host", "one argument (a message name)"},
     {"host A B", "got 2 arguments"},
     {"screenshot", "one argument (a PNG file)"},
+    {"http", "'http' takes STATUS [DATA], got 0 arguments"},
+    {"http 1000", "STATUS must be a whole number from 0 to 999"},
+    {"http -1", "STATUS must be"},
+    {"http 200 not*base64", "DATA is not base64"},
 };
 
 TEST(ScriptParserTest, RefusesMalformedLinesSayingWhy) {
@@ -135,6 +141,55 @@ TEST(ScriptParserTest, AnUnreadableFileIsAnErrorOfTheWholeScript) {
   EXPECT_NE(script.error->message.find("cannot open"), std::string::npos);
 }
 
+TEST(ScriptParserTest, FilesThatAreNoScriptAreRefusedWhole) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  // A folder used to abort the run with an uncaught stream exception, and /dev/zero grew without end.
+  const Case cases[] = {{"/", "is a folder, not a script"}, {"/dev/zero", "larger than 64 MiB"}};
+  for (const Case& c : cases) {
+    const ParsedScript script = ScriptParser::parseFile(c.path);
+    ASSERT_FALSE(script.ok()) << c.path;
+    EXPECT_EQ(script.error->line, 0) << c.path;
+    EXPECT_NE(script.error->message.find(c.message), std::string::npos) << script.error->message;
+  }
+}
+
+TEST(ScriptParserTest, BoundsLinesTotalsAndQuotedWords) {
+  struct Case {
+    std::string text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1\nhost " + std::string(5000, 'A'), 2, "longer than 4096 bytes"},
+      {"wait 86400\nframes 1", 2, "more than a day of frames in all"},
+      {"frames 5184000\nwait 0\ntap 1 2\nwait 0.1", 4, "more than a day of frames in all"},
+      {"wait 1" + std::string(3000, '0') + "x", 1, "(3002 characters)"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script = ScriptParser::parse(c.text);
+    ASSERT_FALSE(script.ok()) << c.message;
+    EXPECT_EQ(script.error->line, c.line) << c.message;
+    EXPECT_NE(script.error->message.find(c.message), std::string::npos) << script.error->message;
+    EXPECT_LT(script.error->message.size(), 200u) << "an offending word is quoted short";
+  }
+  EXPECT_TRUE(ScriptParser::parse("frames 5184000\nwait 0").ok()) << "exactly a day is allowed";
+}
+
+TEST(ScriptParserTest, AByteOrderMarkAndOldMacLineEndsAreAScript) {
+  const ParsedScript script = ScriptParser::parse("\xEF\xBB\xBFwait 1\rtap 1 2\r\rback\r\nfaint 1\n");
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error->line, 5) << "CR, CR LF and LF each end one line";
+  const ParsedScript good = ScriptParser::parse("\xEF\xBB\xBFwait 1\rtap 1 2\r\rback");
+  ASSERT_TRUE(good.ok()) << good.error->message;
+  ASSERT_EQ(good.commands.size(), 3u);
+  EXPECT_EQ(good.commands[0].kind, CommandKind::Wait);
+  EXPECT_EQ(good.commands[1].line, 2);
+  EXPECT_EQ(good.commands[2].line, 4);
+}
+
 TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
   const std::vector<ScriptCommand> commands = {
       ScriptCommand::touch(CommandKind::Down, 383.46f, 0.01f, 0),
@@ -145,6 +200,17 @@ TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
       ScriptCommand::plain(CommandKind::Background),
       ScriptCommand::plain(CommandKind::Foreground),
       ScriptCommand::frameCount(17),
+      [] {
+        ScriptCommand answer =
+            ScriptCommand::withText(CommandKind::Http, std::string("GIF89a\0\x01 \n#", 12));
+        answer.status = 200;
+        return answer;
+      }(),
+      [] {
+        ScriptCommand failure = ScriptCommand::withText(CommandKind::Http, "Couldn't connect to server");
+        failure.status = 0;
+        return failure;
+      }(),
   };
   for (const ScriptCommand& original : commands) {
     const std::string line = ScriptParser::formatLine(original);
@@ -158,6 +224,7 @@ TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
     EXPECT_EQ(back->finger, original.finger);
     EXPECT_EQ(back->text, original.text);
     EXPECT_EQ(back->frames, original.frames);
+    EXPECT_EQ(back->status, original.status);
   }
 }
 
