@@ -10,7 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-boards";
-constexpr const char* kRecipe = "boards-v1";
+constexpr const char* kRecipe = "boards-v2";
 
 // A round arrow going clockwise most of the way round, for every "play again" button.
 void iconReplay(cairo_t* cr, double cx, double cy, double r) {
@@ -99,14 +99,15 @@ DrawFn wordButton(const std::string& word, const Rgb& base) {
 }
 
 // The board every mini-game shows its result and pause buttons on: a soft veil over the game and
-// a candy panel in the middle with a ribbon of stars on top.
+// a candy panel in the middle with a ribbon of stars on top. The games write their captions and
+// scores on it in the labels' plain white, so the panel's face is a deep purple they read on.
 void drawGameBoard(cairo_t* cr, double w, double h) {
   const DesignFrame f{384, 512, w, h};
   cairo_rectangle(cr, 0, 0, w, h);
   setColor(cr, palette::outline.withAlpha(0.28));
   cairo_fill(cr);
   const double x0 = f.x(84), x1 = f.x(684), y0 = f.y(782), y1 = f.y(262);
-  drawBoard(cr, x0, y0, x1 - x0, y1 - y0, palette::hotPink, palette::cream);
+  drawBoard(cr, x0, y0, x1 - x0, y1 - y0, palette::hotPink, palette::purple.darker(0.2));
   // a ribbon across the top edge
   const double ry = y0 - 6, rh = 70;
   cairo_new_path(cr);

@@ -137,9 +137,16 @@ TEST_F(FrogFunTrace, ABetterGameStoresItsBestAtOnceAndTheNextGameShowsIt) {
   RunOptions options;
   options.seed = seed;
   options.dataDir = data.str();
-  const Trace trace =
-      gamerun::runGame(kEnterFrog + walkFirstBatch(river.firstBatchSize()) + "wait 22.0\ndump\n", options);
+  // After the board and the count-up, once touch is back on (2 s), taps on the river, at the
+  // middle and on the hidden pause button's place all meet the board's blocker.
+  const Trace trace = gamerun::runGame(kEnterFrog + walkFirstBatch(river.firstBatchSize()) +
+                                           "wait 22.0\ndump\nwait 2.5\n" + kTapLeft + "wait 0.5\n" +
+                                           kTapRight + "wait 0.5\ntap 384 300\n" + kTapPause + "wait 0.5\n",
+                                       options);
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  EXPECT_EQ(jumps(trace).size(), static_cast<size_t>(river.firstBatchSize()))
+      << "no jump after the walk: the board swallowed the taps";
+  EXPECT_TRUE(played(trace, "Button.m4a").empty()) << "the pause button stays out of reach";
   const std::vector<Json> sets = storeSets(trace, "Best_Score");
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_EQ(sets[0].value("value", -1), coins);
