@@ -5,10 +5,21 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/platform/Services.h"
 
-std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
+namespace {
+// Made once: some screens tell the host something every frame.
+const std::string& activityClass() {
+  static const std::string name = settings::HostActivityClass;
+  return name;
+}
+}  // namespace
+
+const std::string& HostBridge::activitySignature() {
+  static const std::string signature = "()L" + activityClass() + ";";
+  return signature;
+}
 
 void HostBridge::callActivityMethod(const char* method) {
-  engine::Services::host().callStaticMethod(settings::HostActivityClass, method, activitySignature());
+  engine::Services::host().callStaticMethod(activityClass(), method, activitySignature());
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }
@@ -21,7 +32,7 @@ void HostBridge::mainScreenFalse() { callActivityMethod("mainScreenFalse"); }
 
 void HostBridge::getAd() {
   engine::HostBridge& host = engine::Services::host();
-  const auto activity = host.callStaticMethod(settings::HostActivityClass, "getAd", activitySignature());
+  const auto activity = host.callStaticMethod(activityClass(), "getAd", activitySignature());
   if (!activity) return;  // lookup failed: the call was skipped, and so is the banner
   host.callInstanceMethod(*activity, "adshow", "()V");
 }

@@ -47,13 +47,16 @@ std::optional<HostObject> HostBridge::callStaticMethod(const std::string& classN
         className.c_str());
     return std::nullopt;
   }
-  HostEvent e;
-  e.kind = HostEvent::Kind::StaticCall;
-  e.className = className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  report(e);
+  // Built only for an observer: screens make some calls every frame.
+  if (observer_) {
+    HostEvent e;
+    e.kind = HostEvent::Kind::StaticCall;
+    e.className = className;
+    e.method = method;
+    e.signature = signature;
+    e.args = args;
+    report(e);
+  }
   return invokeStatic(className, method, signature, args);
 }
 
