@@ -162,6 +162,7 @@ constexpr int kPickupDraw = 10;   // d = random mod 10 + 1
 constexpr int kCoinDraws[2] = {1, 5};
 constexpr int kClockDraw = 9;
 constexpr float kRemoveBelowX = -500;
+constexpr float kRiverAhead = 2 * 768;    // no new batch while the last stand is this far right
 constexpr float kUnderFrogHalfWidth = 1;  // strictly between 383 and 385
 constexpr float kPickupFlight = 0.3f;
 
@@ -445,6 +446,15 @@ void FrogFun::fun_GenerateStand() {
     return;
   }
 
+  // Every landing asks for a batch, and a batch (1..5 stands and a gap) is longer on average than the
+  // jump that led to it, so the river ahead would grow with each landing: in a long game (a quick
+  // player takes enough clocks to play on for minutes) every jump would move thousands of stands
+  // off screen. With two screens of river ahead, the next batch waits for a later landing; a jump
+  // carries the river at most 400 left, so the stands two slots ahead are always there.
+  if (engine::Node* last = getChildByTag(stands.nextTag - 1);
+      last && last->getPositionX() >= kRiverAhead * factorX_)
+    return;
+
   const int count = static_cast<int>(randomDraw() % kMaxBatch) + 1;
   for (int i = 0; i < count; ++i) {
     engine::Node* last = getChildByTag(stands.nextTag - 1);
@@ -473,12 +483,26 @@ void FrogFun::fun_GenerateStand() {
 }
 
 void FrogFun::fun_RemoveStand() {
+  // A collected coin or clock ends its flight hidden and parked far off the right edge (later jumps
+  // still shift it a little), where the left-edge test alone would keep it for the rest of the
+  // game: every jump would move it again, and a good player's game (each clock adds 5 s) would
+  // pile them up without end. Parked items go too.
+  const auto gone = [this](const engine::Node* item) {
+    const float x = item->getPositionX();
+    return x < kRemoveBelowX * factorX_ || (!item->isVisible() && x > kParked.x / 2);
+  };
+  // The floor moves over the leading run of gone items only: a coin parked out of turn (one taken
+  // while an earlier one, jumped over, is still on screen) leaves the earlier one live.
   for (TagGroup* group : {&stands, &coinItems, &clockItems}) {
+    bool leading = true;
     for (int tag = group->floorTag + 1; tag < group->nextTag; ++tag) {
       engine::Node* item = getChildByTag(tag);
-      if (!item || item->getPositionX() >= kRemoveBelowX * factorX_) continue;
-      removeChild(item, true);
-      group->floorTag = tag;
+      if (item && !gone(item)) {
+        leading = false;
+        continue;
+      }
+      if (item) removeChild(item, true);
+      if (leading) group->floorTag = tag;
     }
   }
 }

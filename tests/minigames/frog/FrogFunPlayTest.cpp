@@ -83,12 +83,38 @@ class FrogFunPlay : public FrogFixture {
 
 TEST_F(FrogFunPlay, StandsComeInBatchesWithOneEmptySlotBetween) {
   ASSERT_NE(open(), nullptr);
-  for (int i = 0; i < 300; ++i) game->fun_GenerateStand();
+  const std::vector<float> opening = liveXs(game->fetchStands());
+  ASSERT_GE(opening.size(), 2u);
+  EXPECT_FLOAT_EQ(opening[0], 384);
+  EXPECT_FLOAT_EQ(opening[1], 784) << "the first batch begins after one empty slot";
 
+  // With two screens of river ahead no batch is added: nothing appended, nothing drawn.
+  const auto shiftRiver = [&](float dx) {
+    for (const FrogFun::TagGroup* group :
+         {&game->fetchStands(), &game->fetchCoinGroup(), &game->fetchClockGroup()})
+      for (int tag = group->floorTag + 1; tag < group->nextTag; ++tag)
+        if (engine::Node* item = game->getChildByTag(tag)) item->setPositionX(item->getPositionX() + dx);
+  };
+  const auto lastStandX = [&] {
+    return game->getChildByTag(game->fetchStands().nextTag - 1)->getPositionX();
+  };
+  shiftRiver(1536 - lastStandX());
+  const int nextTag = game->fetchStands().nextTag;
+  device.queueRandomNumbers({4});
+  game->fun_GenerateStand();
+  EXPECT_EQ(game->fetchStands().nextTag, nextTag);
+  EXPECT_EQ(device.randomNumber(), 4u) << "the batch's draw is still waiting";
+  shiftRiver(1535.9f - lastStandX());
+  game->fun_GenerateStand();
+  EXPECT_GT(game->fetchStands().nextTag, nextTag) << "just short of two screens a batch comes";
+
+  // Many batches, the river carried left between them as landings carry it.
+  for (int i = 0; i < 300; ++i) {
+    shiftRiver(384 - lastStandX());
+    game->fun_GenerateStand();
+  }
   const std::vector<float> xs = liveXs(game->fetchStands());
   ASSERT_GT(xs.size(), 300u);
-  EXPECT_FLOAT_EQ(xs[0], 384);
-  EXPECT_FLOAT_EQ(xs[1], 784) << "the first batch begins after one empty slot";
   std::vector<int> batchSizes;
   int run = 1;
   for (size_t i = 2; i < xs.size(); ++i) {
@@ -102,7 +128,7 @@ TEST_F(FrogFunPlay, StandsComeInBatchesWithOneEmptySlotBetween) {
     }
   }
   batchSizes.push_back(run);
-  EXPECT_EQ(batchSizes.size(), 301u);
+  EXPECT_EQ(batchSizes.size(), 302u);
   for (int size = 1; size <= 5; ++size)
     EXPECT_GT(std::count(batchSizes.begin(), batchSizes.end(), size), 20) << "batches of " << size;
   EXPECT_EQ(*std::max_element(batchSizes.begin(), batchSizes.end()), 5);
@@ -133,6 +159,30 @@ TEST_F(FrogFunPlay, ItemsFarOffTheLeftAreRemoved) {
   EXPECT_EQ(game->getChildByTag(10001), nullptr);
   EXPECT_NE(game->getChildByTag(10002), nullptr);
   EXPECT_EQ(game->fetchStands().floorTag, 10001);
+}
+
+// Collected pickups end parked off the right edge; left there, every jump would move them again
+// and a long game would pile them up. They go at a later landing, but the floor of their group
+// only moves over the leading run of gone items, so a coin jumped over stays in play.
+TEST_F(FrogFunPlay, CollectedPickupsAreRemovedAndACoinJumpedOverStaysInPlay) {
+  ASSERT_NE(openWithFirstBatch("ccc"), nullptr);  // stands at 784, 984 and 1184, a coin on each
+  const auto longJump = [&] {
+    touchAt(kRightX);
+    stepFrames(kLongFrames + 1);
+    ASSERT_TRUE(game->fetchCanJump()) << "landed";
+  };
+  longJump();  // onto 784: the first coin flies off
+  longJump();  // over the second coin onto 1184: the third coin flies off
+  EXPECT_EQ(game->fetchCoins(), 2);
+  EXPECT_EQ(game->getChildByTag(30001), nullptr) << "parked at the second landing, then removed";
+  EXPECT_EQ(game->fetchCoinGroup().floorTag, 30001);
+  longJump();  // onto the next batch's first stand, one empty slot on
+  EXPECT_EQ(game->getChildByTag(30003), nullptr) << "the third coin, parked, is gone too";
+  engine::Node* jumpedOver = game->getChildByTag(30002);
+  ASSERT_NE(jumpedOver, nullptr);
+  EXPECT_FLOAT_EQ(jumpedOver->getPositionX(), 984 - 3 * 400) << "still moving with the stands";
+  EXPECT_TRUE(jumpedOver->isVisible());
+  EXPECT_EQ(game->fetchCoinGroup().floorTag, 30001) << "the coin jumped over is still live";
 }
 
 TEST_F(FrogFunPlay, AJumpLandsInTheFrameItsStandArrives) {
