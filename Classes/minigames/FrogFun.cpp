@@ -31,6 +31,7 @@
 #include "toolkit/KOBPausePanel.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBShow.h"
 #include "toolkit/KOBSound.h"
@@ -232,6 +233,18 @@ float randomBetween(float low, float high) {
 
 uint32_t randomDraw() { return engine::Services::device().randomNumber(); }
 
+// The river strips and the background panels: a ring of pieces that each start a move of `step`
+// in x over `time`; a piece at or past `wrapAt` then follows the piece before it in the ring (the
+// first follows the last).
+template <size_t N>
+void driftAndWrap(KOBImage* (&pieces)[N], float time, float step, float wrapAt) {
+  for (KOBImage* piece : pieces) piece->applyAction(engine::MoveBy::create(time, {step, 0}));
+  for (size_t i = 0; i < N; ++i) {
+    if (pieces[i]->fetchPositionX() <= wrapAt)
+      pieces[i]->applyPositionX(pieces[(i + N - 1) % N]->fetchPositionX() - wrapAt);
+  }
+}
+
 }  // namespace
 
 // A short or a long jump.
@@ -246,16 +259,7 @@ constexpr float kShortDistance = 200, kShortTime = 0.2f;
 constexpr float kLongDistance = 400, kLongTime = 0.4f;
 }  // namespace
 
-engine::Scene* FrogFun::scene() {
-  FrogFun* layer = create();
-  if (!layer) {
-    engine::log("FrogFun: the frog game could not be built");
-    return nullptr;
-  }
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(layer);
-  return scene;
-}
+engine::Scene* FrogFun::scene() { return KOBScene::sceneAdd(create(), "FrogFun", "the frog game"); }
 
 FrogFun* FrogFun::create() { return createWithInit(new FrogFun()); }
 
@@ -404,25 +408,11 @@ void FrogFun::fun_SetRiverAnimation() {
 }
 
 void FrogFun::fun_RiverMove(float) {
-  for (KOBImage* strip : riverStrips_)
-    strip->applyAction(engine::MoveBy::create(kRiverInterval, {kRiverStep * factorX_, 0}));
-  // Strip 1 follows strip 3, strip 2 strip 1, strip 3 strip 2.
-  for (int i = 0; i < 3; ++i) {
-    KOBImage* strip = riverStrips_[i];
-    if (strip->fetchPositionX() <= kRiverWrapAt * factorX_)
-      strip->applyPositionX(riverStrips_[(i + 2) % 3]->fetchPositionX() - kRiverWrapAt * factorX_);
-  }
+  driftAndWrap(riverStrips_, kRiverInterval, kRiverStep * factorX_, kRiverWrapAt * factorX_);
 }
 
 void FrogFun::fun_backGround_Move() {
-  for (KOBImage* panel : panels_)
-    panel->applyAction(engine::MoveBy::create(kBackgroundStepTime, {kBackgroundStep * factorX_, 0}));
-  // Panel 1 follows panel 4, the others the panel before them.
-  for (int i = 0; i < 4; ++i) {
-    KOBImage* panel = panels_[i];
-    if (panel->fetchPositionX() <= kBackgroundWrapAt * factorX_)
-      panel->applyPositionX(panels_[(i + 3) % 4]->fetchPositionX() - kBackgroundWrapAt * factorX_);
-  }
+  driftAndWrap(panels_, kBackgroundStepTime, kBackgroundStep * factorX_, kBackgroundWrapAt * factorX_);
 }
 
 // --- Stands ---------------------------------------------------------------------------------------

@@ -70,14 +70,14 @@ class FrogFun : public engine::Layer {
   // The result board's buttons.
   void fun_btnHomeAction(engine::Ref* sender);
   void fun_btnreplayAction(engine::Ref* sender);
+  // The host's message: leaves the game like the board's Menu button.
+  void ChangeLabelSelector(engine::Node* sender, const std::string& data);
   void setTouchOn(float elapsed = 0);
   void idle_sound_of_jelly(float elapsed = 0);
   // Callback of the pause button.
   void pause(engine::Ref* sender);
   // Every frame: the host's more-games button stays hidden.
   void hi(float elapsed = 0);
-  // The host's message: leaves the game like the board's Menu button.
-  void ChangeLabelSelector(engine::Node* sender, const std::string& data);
 
   void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
   void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
@@ -158,9 +158,11 @@ class FrogFun : public engine::Layer {
   KOBImage* scoreBox_ = nullptr;
   KOBImage* coinIcon_ = nullptr;
   engine::Label* coinCounter_ = nullptr;
+  // The frog: sitting (with its blinking eye) or in the air.
   KOBImage* normalFrog_ = nullptr;
   KOBImage* eye_ = nullptr;
   KOBImage* jumpingFrog_ = nullptr;
+  // The water's answer to a fall and to a landing.
   KOBImage* splash_ = nullptr;
   KOBImage* ripple_ = nullptr;
   KOBImage* timerBack_ = nullptr;

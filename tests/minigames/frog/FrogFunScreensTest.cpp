@@ -1,7 +1,7 @@
 // Screenshots of the frog game for a person to look at, written under the build tree
-// (frog-screens/): mid-game, and the result board after a game with coins in English, in German (the
-// longest captions) and in Arabic (right to left). The test checks that each picture was written at
-// the design size; whether it looks right is for the eye.
+// (frog-screens/): mid-game, the pause panel over a jump, and the result board after a game with coins in
+// English, in German (the longest captions) and in Arabic (right to left). The test checks that each picture
+// was written at the design size; whether it looks right is for the eye.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,7 +52,7 @@ class FrogFunScreens : public ::testing::Test {
   std::string seed_, walk_;
 };
 
-TEST_F(FrogFunScreens, MidGameAndTheResultBoardInThreeLanguages) {
+TEST_F(FrogFunScreens, MidGamePausedAndTheResultBoardInThreeLanguages) {
   const std::filesystem::path folder = screensFolder();
   gamerun::RunOptions options;
   options.seed = seed_;
@@ -62,6 +62,15 @@ TEST_F(FrogFunScreens, MidGameAndTheResultBoardInThreeLanguages) {
       kEnterFrog + "wait 9.0\n" + walk_ + "wait 0.1\nscreenshot " + midGame.string() + "\n", options);
   ASSERT_EQ(mid.exitStatus, 0) << mid.errors;
   EXPECT_EQ(pngSize(midGame), std::make_pair(768u, 1024u));
+
+  // The pause panel, opened while a jump is in flight: the jump goes on behind it.
+  const std::filesystem::path paused = folder / "paused-en.png";
+  const Trace pause = gamerun::runGame(kEnterFrog + "wait 1.0\n" + kTapRight + "frames 2\n" + kTapPause +
+                                           "wait 0.1\nscreenshot " + paused.string() + "\n",
+                                       options);
+  ASSERT_EQ(pause.exitStatus, 0) << pause.errors;
+  EXPECT_EQ(played(pause, "Button.m4a").size(), 1u) << "the panel opened";
+  EXPECT_EQ(pngSize(paused), std::make_pair(768u, 1024u));
 
   for (const Shot& shot : kBoards) {
     SCOPED_TRACE(shot.name);
