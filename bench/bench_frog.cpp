@@ -11,13 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <tuple>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -33,23 +31,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FrogFun.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -139,11 +120,11 @@ void BM_FrogBusiestPlay(benchmark::State& state) {
     }
 
     const auto before = mark(game);
-    const long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+    const long allocationsBefore = benchalloc::allocationCount();
     const Clock::time_point start = Clock::now();
     director->step(kFrame);
     const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    const long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    const long allocations = benchalloc::allocationCount() - allocationsBefore;
 
     all.push_back(micros);
     allAllocations += allocations;

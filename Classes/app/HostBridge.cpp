@@ -5,21 +5,13 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/platform/Services.h"
 
-namespace {
-// Made once: some screens tell the host something every frame.
-const std::string& activityClass() {
-  static const std::string name = settings::HostActivityClass;
-  return name;
-}
-}  // namespace
-
-const std::string& HostBridge::activitySignature() {
-  static const std::string signature = "()L" + activityClass() + ";";
-  return signature;
-}
+std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
 
 void HostBridge::callActivityMethod(const char* method) {
-  engine::Services::host().callStaticMethod(activityClass(), method, activitySignature());
+  // Made once: several scenes call the host every frame, and a frame should not allocate.
+  static const std::string activityClass(settings::HostActivityClass);
+  static const std::string signature = activitySignature();
+  engine::Services::host().callStaticMethod(activityClass, method, signature);
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }
@@ -32,7 +24,7 @@ void HostBridge::mainScreenFalse() { callActivityMethod("mainScreenFalse"); }
 
 void HostBridge::getAd() {
   engine::HostBridge& host = engine::Services::host();
-  const auto activity = host.callStaticMethod(activityClass(), "getAd", activitySignature());
+  const auto activity = host.callStaticMethod(settings::HostActivityClass, "getAd", activitySignature());
   if (!activity) return;  // lookup failed: the call was skipped, and so is the banner
   host.callInstanceMethod(*activity, "adshow", "()V");
 }

@@ -60,7 +60,7 @@ class HostBridge {
   static void removeSelectors();
 
   // The JNI-style signature of the methods that answer the host activity ("()L<class>;").
-  static const std::string& activitySignature();
+  static std::string activitySignature();
 
  private:
   template <typename F>

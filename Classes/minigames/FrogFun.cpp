@@ -151,6 +151,9 @@ constexpr float kCaptionFirstSize = 50;
 constexpr BoardPlace kYourValuePlace{{250, 530}, 54};
 constexpr BoardPlace kBestValuePlace{{550, 530}, 54};
 constexpr float kValueSize = 40;
+// Plum, as the find-the-jelly game's board texts: the labels' plain white would not read on the
+// board's cream middle.
+constexpr engine::Color3B kBoardTextColour{110, 50, 140};
 
 // --- Stands and pickups ---------------------------------------------------------------------------
 constexpr float kStandY = 320;
@@ -259,7 +262,7 @@ constexpr float kShortDistance = 200, kShortTime = 0.2f;
 constexpr float kLongDistance = 400, kLongTime = 0.4f;
 }  // namespace
 
-engine::Scene* FrogFun::scene() { return KOBScene::sceneAdd(create(), "FrogFun", "the frog game"); }
+engine::Scene* FrogFun::scene() { return KOBScene::sceneWith(create(), "FrogFun"); }
 
 FrogFun* FrogFun::create() { return createWithInit(new FrogFun()); }
 
@@ -771,6 +774,7 @@ void FrogFun::fun_Create_Lev_Comp() {
   const auto label = [&](const char* text, const char* font, float size, const BoardPlace& at) {
     engine::Label* made = engine::Label::create(text, font, size);
     made->setScale(meanFactor);
+    made->setColor(kBoardTextColour);
     resultBoard->addChild(made);
     place(made, at);
     return made;

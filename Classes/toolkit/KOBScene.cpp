@@ -4,9 +4,9 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 
-engine::Scene* KOBScene::sceneAdd(engine::Layer* layer, const char* screen, const char* what) {
+engine::Scene* KOBScene::sceneWith(engine::Layer* layer, const char* name) {
   if (!layer) {
-    engine::log("%s: %s could not be built", screen, what);
+    engine::log("%s: the screen could not be built", name);
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();

@@ -1,5 +1,7 @@
 #pragma once
-// The scene a screen's static scene() factory returns: a new scene holding the screen's layer.
+// The scene a screen's scene() factory hands out: a new scene holding the screen's layer as its
+// only child. Kept in one place so every screen wraps its layer, and reports a layer that could not
+// be built, the same way.
 namespace engine {
 class Layer;
 class Scene;
@@ -7,7 +9,7 @@ class Scene;
 
 class KOBScene {
  public:
-  // A new scene with `layer` as its one child; null, with the log line "<screen>: <what> could not
-  // be built", when the layer's create() failed (`layer` null).
-  static engine::Scene* sceneAdd(engine::Layer* layer, const char* screen, const char* what);
+  // A new auto-released scene holding `layer`; null, with the log line "`name`: the screen could
+  // not be built", when `layer` is null (its create() failed).
+  static engine::Scene* sceneWith(engine::Layer* layer, const char* name);
 };

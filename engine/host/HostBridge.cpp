@@ -47,7 +47,8 @@ std::optional<HostObject> HostBridge::callStaticMethod(const std::string& classN
         className.c_str());
     return std::nullopt;
   }
-  // Built only for an observer: screens make some calls every frame.
+  // Only built when someone listens: scenes call the host every frame, and the copies would be the
+  // only allocations of such a frame.
   if (observer_) {
     HostEvent e;
     e.kind = HostEvent::Kind::StaticCall;

@@ -99,15 +99,14 @@ DrawFn wordButton(const std::string& word, const Rgb& base) {
 }
 
 // The board every mini-game shows its result and pause buttons on: a soft veil over the game and
-// a candy panel in the middle with a ribbon of stars on top. The games write their captions and
-// scores on it in the labels' plain white, so the panel's face is a deep purple they read on.
+// a candy panel in the middle with a ribbon of stars on top.
 void drawGameBoard(cairo_t* cr, double w, double h) {
   const DesignFrame f{384, 512, w, h};
   cairo_rectangle(cr, 0, 0, w, h);
   setColor(cr, palette::outline.withAlpha(0.28));
   cairo_fill(cr);
   const double x0 = f.x(84), x1 = f.x(684), y0 = f.y(782), y1 = f.y(262);
-  drawBoard(cr, x0, y0, x1 - x0, y1 - y0, palette::hotPink, palette::purple.darker(0.2));
+  drawBoard(cr, x0, y0, x1 - x0, y1 - y0, palette::hotPink, palette::cream);
   // a ribbon across the top edge
   const double ry = y0 - 6, rh = 70;
   cairo_new_path(cr);
@@ -132,15 +131,16 @@ void drawBlocker(cairo_t* cr, double w, double h) {
     drawSparkle(cr, dice.range(0, w), dice.range(0, h), dice.range(10, 30), palette::white.withAlpha(0.5));
 }
 
+// The games write their score on it in white, so it is dark enough for white text to read.
 void drawScoreBox(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   roundedRectPath(cr, 4, 4, w - 8, h - 14, (h - 14) / 2);
   shadowOf(cr, 0, 6, 0.3);
-  fillLinear(cr, 0, 4, 0, h - 10, palette::cream, hex(0xffe2b8));
+  fillLinear(cr, 0, 4, 0, h - 10, palette::purple, palette::navy);
   strokeOutline(cr, 4);
   cairo_new_path(cr);
   roundedRectPath(cr, 12, 11, w - 24, h - 28, (h - 28) / 2);
-  setColor(cr, palette::orange.withAlpha(0.7));
+  setColor(cr, palette::lilac.withAlpha(0.7));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   glossHighlight(cr, w / 2, 20, w * 0.4, 9, 0.6);

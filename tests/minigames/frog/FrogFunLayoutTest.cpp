@@ -171,6 +171,12 @@ TEST_F(FrogFunLayout, EveryElementStandsWhereTheTableSays) {
   EXPECT_EQ(labelsReading("Your \n Score", board).front()->getFontName(), "CHEESEBU");
   EXPECT_EQ(labelsReading("00", board).front()->getFontName(), "impact_3");
   EXPECT_FLOAT_EQ(labelsReading("00", board).front()->getFontSize(), 40);
+  // The board's captions and values in plum, readable on its cream middle.
+  for (engine::Node* child : board->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(child)) {
+      EXPECT_EQ(label->getColor(), engine::Color3B(110, 50, 140)) << label->getString();
+    }
+  }
 
   // Random and moving elements: the sun within its ranges, the five clouds starting off the left.
   const std::vector<engine::Sprite*> sun = showing("Frog_sun.png");

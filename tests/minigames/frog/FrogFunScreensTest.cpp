@@ -1,7 +1,7 @@
 // Screenshots of the frog game for a person to look at, written under the build tree
-// (frog-screens/): mid-game, the pause panel over a jump, and the result board after a game with coins in
-// English, in German (the longest captions) and in Arabic (right to left). The test checks that each picture
-// was written at the design size; whether it looks right is for the eye.
+// (screenshots/FrogFun/): mid-game, the pause panel over a jump, and the result board after a game with coins
+// in English, in German (the longest captions) and in Arabic (right to left). The test checks that each
+// picture was written at the design size; whether it looks right is for the eye.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace {
 
 std::filesystem::path screensFolder() {
   const std::filesystem::path folder =
-      std::filesystem::path(LUMI_BUILD_RESOURCES).parent_path() / "frog-screens";
+      std::filesystem::path(LUMI_BUILD_RESOURCES).parent_path() / "screenshots" / "FrogFun";
   std::filesystem::create_directories(folder);
   return folder;
 }
