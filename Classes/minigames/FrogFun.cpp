@@ -38,6 +38,7 @@
 #include "toolkit/KOBSpawn.h"
 #include "toolkit/KOBString.h"
 #include "toolkit/KOBTimer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace {
 
@@ -791,36 +792,29 @@ void FrogFun::fun_Create_Lev_Comp() {
 
 // --- Ways out ---------------------------------------------------------------------------------------
 
-void FrogFun::leaveByPop(bool withInterstitial) {
-  if (leaving_) return;
-  leaving_ = true;
-  if (withInterstitial) HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
-}
-
 void FrogFun::fun_btnHomeAction(engine::Ref*) {
-  if (leaving_) return;
-  KOBSound::playEffect(kButtonSound);
-  leaveByPop(true);
+  wayOut_.popWithInterstitial(settings::AdUnitMain, kButtonSound);
 }
 
-void FrogFun::fun_btnreplayAction(engine::Ref*) {
-  if (leaving_) return;
+void FrogFun::fun_btnreplayAction(engine::Ref*) { replay(false); }
+
+void FrogFun::replay(bool fromPausePanel) {
+  if (wayOut_.isTaken()) return;
   KOBSound::playEffect(kButtonSound);
-  if (engine::Scene* again = FrogFun::scene()) {
-    leaving_ = true;
+  engine::Scene* again = FrogFun::scene();
+  if (!again || !wayOut_.claim()) return;
+  if (fromPausePanel) {
+    KOBNavigation::presentView(again, KOBTransition::ProgressVertical, kReplayTransitionTime);
+  } else {
     KOBNavigation::presentView(again);
   }
 }
 
-void FrogFun::ChangeLabelSelector(engine::Node*, const std::string&) { leaveByPop(true); }
-
-void FrogFun::onBackKey() {
-  if (leaving_) return;
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  leaveByPop(true);
+void FrogFun::ChangeLabelSelector(engine::Node*, const std::string&) {
+  wayOut_.popWithInterstitial(settings::AdUnitMain);
 }
+
+void FrogFun::onBackKey() { wayOut_.backKey(); }
 
 void FrogFun::hi(float) { HostBridge::hideMore(); }
 
@@ -847,9 +841,9 @@ void FrogFun::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (pausePanel->fetchIsOpen()) {
     switch (pausePanel->fetchChoice(point)) {
       case KOBPausePanel::Menu:
-        if (leaving_) return;
+        if (!wayOut_.claim()) return;
         KOBSound::playEffect(kButtonSound);
-        leaveByPop(false);
+        KOBNavigation::popView();
         pausePanel->applyPark();
         setTouchEnabled(false);
         break;
@@ -860,12 +854,8 @@ void FrogFun::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         pauseButton->applyHidden(false);
         break;
       case KOBPausePanel::Replay:
-        if (leaving_) return;
-        KOBSound::playEffect(kButtonSound);
-        if (engine::Scene* again = FrogFun::scene()) {
-          leaving_ = true;
-          KOBNavigation::presentView(again, KOBTransition::ProgressVertical, kReplayTransitionTime);
-        }
+        if (wayOut_.isTaken()) return;
+        replay(true);
         pausePanel->applyPark();
         setTouchEnabled(false);
         break;

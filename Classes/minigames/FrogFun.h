@@ -14,6 +14,7 @@
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
 #include "toolkit/KOBArray.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -116,7 +117,9 @@ class FrogFun : public engine::Layer {
   void settleOnStand();
   void collectPickups();
   void popLabels(engine::Label* const (&labels)[3]);
-  void leaveByPop(bool withInterstitial);
+  // A new game in this one's place: by the board's Replay, or the pause panel's (with its
+  // transition).
+  void replay(bool fromPausePanel);
   void endGame();
   // "Best_Score" as stored: a missing key is 0; anything that is not a plausible score (another
   // type, negative, huge) is 0 with one log line, and is left in the store until a better game
@@ -142,8 +145,8 @@ class FrogFun : public engine::Layer {
   // Set when the time runs out: a jump still in flight then lands without collecting anything, so
   // the board's score, the counter and the stored best agree.
   bool gameOver_ = false;
-  // Set by the first way out taken, so a second one in the same frame cannot pop the opener too.
-  bool leaving_ = false;
+  // Claimed by the first way out taken, so a second one in the same frame cannot pop the opener too.
+  KOBWayOut wayOut_;
 
   float factorX_ = 1, factorY_ = 1, meanFactor_ = 1;
   // Where the last touch began, moved or ended.

@@ -50,7 +50,7 @@ class DesktopHost : public HostBridge {
   void showExitPage();
 
   std::string activityClass_;
-  std::string activitySignature_;
+  std::string activitySignature_;  // made once: some screens call the host every frame
   ExitPrompt& prompt_;
   std::function<void()> quit_;
   bool moreGamesShown_ = false;
