@@ -6,6 +6,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/MessageBridge.h"
+#include "engine/label/FontLibrary.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/platform/SystemDevice.h"
 #include "engine/render/TextureCache.h"
@@ -89,6 +90,7 @@ int Services::attachToDirector(Director& director) {
   // go at each change, so memory holds what the running and stacked scenes need, not all seen.
   director.setSceneSettledHook([] {
     TextureCache::instance().removeUnused();
+    FontLibrary::instance().releaseUnused();
     sound().releaseUnused();
   });
   return director.addFrameStartHook([] { dispatchFrameStart(); });

@@ -8,6 +8,7 @@
 //     says the seed and the frame; --script-out keeps every command given, as a script that
 //     `lumisalon --headless --seed N --script FILE` replays.
 // The game's own log lines are not printed (millions of them); the last few are, on a failure.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,9 +30,12 @@
 #include "TraceWriter.h"
 #include "app/BuildSettings.h"
 #include "app/SalonApp.h"
+#include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/TextureCache.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -216,7 +220,7 @@ int main(int argc, char** argv) {
       if (running == lastScene) return;
       lastScene = running;
       if (!running) return;
-      const std::string name = driver::TraceWriter::sceneName(running);
+      const std::string name = driver::TraceWriter::sceneName(running->reportedScene());
       if (firstSeen.emplace(name, session.frame()).second) {
         lastNewFrame = session.frame();
         rssAtLastNew = residentMegabytes();
@@ -224,9 +228,20 @@ int main(int argc, char** argv) {
     };
     std::printf("lumisoak: seed %u, start rss %.1f MB\n", options.seed, residentMegabytes());
     auto report = [&] {
-      if (session.frame() % static_cast<unsigned long long>(options.every) == 0)
-        std::printf("lumisoak: frame %llu rss %.1f MB\n", static_cast<unsigned long long>(session.frame()),
-                    residentMegabytes());
+      if (session.frame() % static_cast<unsigned long long>(options.every) != 0) return;
+      const double before = residentMegabytes();
+      // What the allocator keeps but no longer uses is not growth: trimmed, it shows apart.
+      malloc_trim(0);
+      size_t pictureBytes = 0;
+      const auto held = engine::TextureCache::instance().heldPictures();
+      for (const auto& picture : held) pictureBytes += picture.second;
+      const auto* mixer = dynamic_cast<const engine::MixerSoundEngine*>(&engine::Services::sound());
+      std::printf(
+          "lumisoak: frame %llu rss %.1f MB (%.1f MB once free memory is handed back); %zu pictures "
+          "held, %.1f MB; %zu sounds, %.1f MB\n",
+          static_cast<unsigned long long>(session.frame()), before, residentMegabytes(), held.size(),
+          pictureBytes / (1024.0 * 1024.0), mixer ? mixer->cachedSounds() : 0,
+          mixer ? mixer->cachedBytes() / (1024.0 * 1024.0) : 0.0);
     };
 
     if (!options.route.empty()) {
