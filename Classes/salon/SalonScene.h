@@ -3,7 +3,10 @@
 // the screen and on the way out: the gear with its little settings panel (a menu button back to
 // the salon chooser and a sound button), the mini-game button that opens the chooser over the
 // scene, the host's more-games button kept hidden every frame, and the back key (or the host's
-// "ChangeLabelSelector") that closes an open chooser or else leaves for the salon chooser.
+// "ChangeLabelSelector") that closes an open chooser or else leaves for the salon chooser. Leaving
+// is one-way and stops every timer of the scene (it runs on until the next frame). Beside the top
+// bar the base holds what both scenes' tools share: the job states, the looping tool sound and the
+// reward of a finished job.
 //
 // How a scene uses it:
 //   - derive from SalonScene, answer chooserHandle() (the global overlay handle of this scene's
@@ -15,7 +18,9 @@
 //   - begin every touch callback with storeTouchPoint(touches); in xtTouchesBegan call
 //     touchTopButtons() before the scene's own tests (it does nothing while a tool is held);
 //   - call applyTopButtonsHidden() when the player takes a tool and applyTopButtonsShown() when it
-//     goes back: hiding leaves menuState alone, so an open panel shows again open.
+//     goes back: hiding leaves menuState alone, so an open panel shows again open;
+//   - loop a tool's sound with loopSound() or startLoopSound(), stop it with stopLoopSound(), and
+//     reward a job with celebrateJob().
 // The scene keeps its own back-key behaviour only through these hooks; onBackKey and
 // ChangeLabelSelector are the base's.
 #include <string>
