@@ -1,5 +1,9 @@
 #include "engine/platform/Services.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -91,6 +95,10 @@ int Services::attachToDirector(Director& director) {
   director.setSceneSettledHook([] {
     TextureCache::instance().removeUnused();
     FontLibrary::instance().releaseUnused();
+#if defined(__GLIBC__)
+    // What was let go goes back to the system, not into the allocator's free lists.
+    malloc_trim(0);
+#endif
     sound().releaseUnused();
   });
   return director.addFrameStartHook([] { dispatchFrameStart(); });

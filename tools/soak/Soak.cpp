@@ -1,5 +1,5 @@
 // lumisoak: the game headless for a long span of virtual time, in one of two ways:
-//   lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]
+//   lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]
 //     follows a route script round and round (a day of frames is the most one script may ask
 //     for; a soak wants more), with the resident memory reported at fixed frame counts;
 //   lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] [--lang CODE]
@@ -114,16 +114,18 @@ class QuietSink : public engine::LogSink {
 };
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]\n"
-               "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
-               "[--lang CODE]\n");
+  std::fprintf(
+      stderr,
+      "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]\n"
+      "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
+      "[--lang CODE] [--top N]\n"
+      "  --top N: with each memory report, the N largest pictures held\n");
   return 2;
 }
 
 struct Options {
   std::string route, scriptOut, language = "en";
-  long long frames = 0, every = 0;
+  long long frames = 0, every = 0, top = 0;
   double randomSeconds = 0;
   unsigned seed = 1;
 };
@@ -141,6 +143,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.language = value;
     } else if (name == "--frames") {
       o.frames = std::strtoll(value.c_str(), &end, 10);
+    } else if (name == "--top") {
+      o.top = std::strtoll(value.c_str(), &end, 10);
     } else if (name == "--report-every") {
       o.every = std::strtoll(value.c_str(), &end, 10);
     } else if (name == "--random") {
@@ -242,6 +246,8 @@ int main(int argc, char** argv) {
           static_cast<unsigned long long>(session.frame()), before, residentMegabytes(), held.size(),
           pictureBytes / (1024.0 * 1024.0), mixer ? mixer->cachedSounds() : 0,
           mixer ? mixer->cachedBytes() / (1024.0 * 1024.0) : 0.0);
+      for (size_t i = 0; i < held.size() && static_cast<long long>(i) < options.top; ++i)
+        std::printf("lumisoak:   %6.2f MB %s\n", held[i].second / (1024.0 * 1024.0), held[i].first.c_str());
     };
 
     if (!options.route.empty()) {
