@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietHost.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -43,24 +44,6 @@ namespace {
 class QuietLog : public engine::LogSink {
  public:
   void write(const std::string&) override {}
-};
-
-// A host that has every method and does nothing, as the phone's would from the game's side.
-class QuietHost : public engine::HostBridge {
- protected:
-  bool hasStaticMethod(const std::string&, const std::string&, const std::string&) const override {
-    return true;
-  }
-  std::optional<engine::HostObject> invokeStatic(const std::string&, const std::string&, const std::string&,
-                                                 const std::vector<std::string>&) override {
-    return std::nullopt;
-  }
-  bool hasInstanceMethod(const engine::HostObject&, const std::string&, const std::string&) const override {
-    return true;
-  }
-  void invokeInstance(const engine::HostObject&, const std::string&, const std::string&,
-                      const std::vector<std::string>&) override {}
-  void invokeOpenUrl(const std::string&) override {}
 };
 
 constexpr float kFrame = 1.0f / 60;

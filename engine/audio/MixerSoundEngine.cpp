@@ -150,6 +150,15 @@ bool MixerSoundEngine::isEffectActive(unsigned int id) const {
   return mixer_.isVoiceActive(id);
 }
 
+size_t MixerSoundEngine::cachedBytes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t bytes = 0;
+  for (const auto& entry : cache_)
+    if (entry.second->done && entry.second->buffer)
+      bytes += entry.second->buffer->samples.size() * sizeof(float);
+  return bytes;
+}
+
 void MixerSoundEngine::releaseUnused() {
   // Never waits: a scene change comes right after launch, while the title's music still decodes.
   // What stays must not depend on how far the decodes are, so a sound still decoding goes as if

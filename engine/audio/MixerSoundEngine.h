@@ -55,6 +55,8 @@ class MixerSoundEngine : public SoundEngine {
   // bad sound logs once.
   void releaseUnused() override;
   size_t cachedSounds() const;
+  // Bytes of decoded samples held (memory reports); decodes still running count as nothing yet.
+  size_t cachedBytes() const;
 
  protected:
   void startEffect(unsigned int id, const std::string& file, bool loop) override;

@@ -239,10 +239,10 @@ TEST_F(MenuTraceTest, HostMessageOnTheTitleIsDropped) {
   EXPECT_FALSE(messages[0].value("delivered", true));
 }
 
-TEST_F(MenuTraceTest, TheSpaChoiceStaysOnTheChooserWhileTheSpaSceneIsNotBuilt) {
+TEST_F(MenuTraceTest, TheSpaChoicePresentsTheSpaScene) {
   const Trace trace = run(std::string(kWaitForTitle) + kTapPlay + "tap 240 750\nwait 1.0\n");
-  EXPECT_EQ(trace.sceneChanges().back(), "replace Level_Screen 1");
-  EXPECT_TRUE(trace.logContains("spa scene is not part of this build"));
+  EXPECT_EQ(trace.sceneChanges().back(), "replace Phase1 1");
+  EXPECT_FALSE(trace.logContains("spa scene could not be built"));
 }
 
 // --- mini-game chooser --------------------------------------------------------------------------
@@ -273,14 +273,6 @@ TEST_F(MenuTraceTest, ClosingTheMiniGameChooserOnTheTitleTellsTheHostTheMainScre
   for (const std::string& method : trace.hostMethods()) last.push_back(method);
   ASSERT_GE(last.size(), 2u);
   EXPECT_EQ((Strings{last[last.size() - 2], last.back()}), (Strings{"showMore", "mainScreenTrue"}));
-}
-
-TEST_F(MenuTraceTest, AGameNotYetBuiltPushesNothingAndSaysSoInOneLine) {
-  const Trace trace = run(std::string(kWaitForTitle) + kTapTitleMiniGame + "tap 255 275\nwait 0.5\n");
-  EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1"}));
-  EXPECT_EQ(trace.logCount("test"), 1u);
-  EXPECT_EQ(trace.logCount("5"), 1u);
-  EXPECT_TRUE(trace.logContains("game 5 is not part of this build"));
 }
 
 TEST_F(MenuTraceTest, SalonChooserBackWithTheMiniGameChooserClosedFirstClosesNothingThenLeaves) {
