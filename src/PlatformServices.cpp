@@ -18,8 +18,11 @@ namespace driver {
 
 PlatformServices::PlatformServices(const ServiceSetup& setup) {
   using engine::MixerSoundEngine;
-  sound_ = std::make_unique<MixerSoundEngine>(setup.headless ? MixerSoundEngine::Output::None
-                                                             : MixerSoundEngine::Output::Device);
+  auto mixer = std::make_unique<MixerSoundEngine>(
+      setup.headless ? MixerSoundEngine::Output::None : MixerSoundEngine::Output::Device,
+      setup.holdSoundDecoding ? MixerSoundEngine::Decoding::Held : MixerSoundEngine::Decoding::Now);
+  mixer_ = mixer.get();
+  sound_ = std::move(mixer);
 
   dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath() : setup.dataDir;
   if (dataDir_.empty()) {
@@ -64,5 +67,7 @@ PlatformServices::~PlatformServices() {
   engine::Services::setMessages(previousMessages_);
   engine::Services::setDevice(previousDevice_);
 }
+
+void PlatformServices::allowSoundDecoding() { mixer_->allowDecoding(); }
 
 }  // namespace driver

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-MixerSoundEngine::MixerSoundEngine(Output output) {
+MixerSoundEngine::MixerSoundEngine(Output output, Decoding decoding)
+    : decodingAllowed_(decoding == Decoding::Now) {
   if (output == Output::Device) {
     output_ = std::make_unique<SdlAudioOutput>(mixer_);
     std::string error;
@@ -20,6 +21,14 @@ MixerSoundEngine::MixerSoundEngine(Output output) {
     }
   }
   worker_ = std::thread([this] { runWorker(); });
+}
+
+void MixerSoundEngine::allowDecoding() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    decodingAllowed_ = true;
+  }
+  changed_.notify_all();
 }
 
 MixerSoundEngine::~MixerSoundEngine() {
@@ -34,11 +43,15 @@ MixerSoundEngine::~MixerSoundEngine() {
 }
 
 void MixerSoundEngine::runWorker() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return stopping_ || decodingAllowed_; });
+  if (stopping_) return;
   // FFmpeg's hundred libraries load now, while the game launches: the loader's lock is held
   // meanwhile, which whatever else loads a library (the GL driver, the resolver of the first HTTP
   // request) waits for, so the sooner the better.
+  lock.unlock();
   AudioDecoder::preload();
-  std::unique_lock<std::mutex> lock(mutex_);
+  lock.lock();
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
@@ -120,6 +133,10 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
 }
 
 void MixerSoundEngine::awaitDecoded(const Sound& sound, std::unique_lock<std::mutex>& lock) const {
+  if (!sound.done && !decodingAllowed_) {
+    decodingAllowed_ = true;  // needed now: a hold never outlasts a wait for what it holds
+    changed_.notify_all();
+  }
   changed_.wait(lock, [&] { return sound.done; });
 }
 
@@ -181,6 +198,10 @@ void MixerSoundEngine::releaseUnused() {
 
 const AudioMixer& MixerSoundEngine::mixer() const {
   std::unique_lock<std::mutex> lock(mutex_);
+  if (unfinished_ > 0 && !decodingAllowed_) {
+    decodingAllowed_ = true;
+    changed_.notify_all();
+  }
   changed_.wait(lock, [this] { return unfinished_ == 0; });
   return mixer_;
 }

@@ -37,8 +37,14 @@ namespace engine {
 class MixerSoundEngine : public SoundEngine {
  public:
   enum class Output { Device, None };
+  // Decoding::Held: the worker waits for allowDecoding() (or for anything that waits for a
+  // decode) before it loads FFmpeg or decodes a thing, so that the start-up steps that need the
+  // loader and the processor more (the GL driver, the first frame) go first.
+  enum class Decoding { Now, Held };
 
-  explicit MixerSoundEngine(Output output);
+  explicit MixerSoundEngine(Output output, Decoding decoding = Decoding::Now);
+  // Lets a held worker start; any thread.
+  void allowDecoding();
   // Cancels the decodes still running and waits for the worker.
   ~MixerSoundEngine() override;
 
@@ -104,6 +110,7 @@ class MixerSoundEngine : public SoundEngine {
   std::vector<Waiting> waiting_;              // effects and music to start when decoded
   size_t unfinished_ = 0;                     // decodes queued or running
   bool stopping_ = false;
+  mutable bool decodingAllowed_ = true;  // a wait for a held decode lets it go
   std::atomic<bool> cancel_{false};
   AudioMixer mixer_{2};
   std::unique_ptr<SdlAudioOutput> output_;
