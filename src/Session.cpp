@@ -39,10 +39,12 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
 
   setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
   ServiceSetup services = setup.services;
-  // A run that ends in a screenshot gets its picture first: the sounds' FFmpeg (which holds the
-  // library loader a good while, as the GL driver does) waits until the first screenshot is saved,
-  // or until the run needs a decoded sound. Nothing heard or traced depends on when a decode runs.
+  // A run that takes a screenshot gets its picture first: the sounds' FFmpeg (which holds the
+  // library loader a good while, as the GL driver does) waits for the frame after the first
+  // screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on when a
+  // decode runs.
   services.holdSoundDecoding = setup.prepareOffscreen;
+  holdingSounds_ = soundsHeld_ = setup.prepareOffscreen;
   services_ = std::make_unique<PlatformServices>(services);
   if (setup.prepareOffscreen) {
     preparation_ = std::make_unique<OffscreenPreparation>(engine::Size{768, 1024});
@@ -109,6 +111,10 @@ bool Session::launch() {
 }
 
 void Session::runFrame() {
+  if (holdingSounds_ && !soundsHeld_) {
+    holdingSounds_ = false;
+    services_->allowSoundDecoding();
+  }
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
@@ -217,7 +223,6 @@ bool Session::screenshot(const std::string& path) {
       }
     }
     renderer = offscreen_.get();
-    
   }
   if (!renderer) {
     engine::log("screenshot: nothing can draw here, %s not written", path.c_str());
@@ -225,7 +230,7 @@ bool Session::screenshot(const std::string& path) {
     return false;
   }
   const bool saved = engine::Screenshot::saveFrame(*director_, *renderer, path);
-  services_->allowSoundDecoding();
+  soundsHeld_ = false;  // from the next frame on (after the run's last picture, never)
   if (!saved) {
     ++failedScreenshots_;
     return false;

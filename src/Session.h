@@ -101,6 +101,8 @@ class Session {
   bool warnedNoTrace_ = false;
   engine::Renderer* renderer_ = nullptr;
   std::unique_ptr<OffscreenPreparation> preparation_;
+  bool holdingSounds_ = false;  // the sound engine holds its decodes until told
+  bool soundsHeld_ = false;     // and is not to be told yet (no screenshot taken)
   std::unique_ptr<engine::SdlRenderer> offscreen_;
   int failedScreenshots_ = 0;
   CommandObserver commandObserver_;
