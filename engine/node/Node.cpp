@@ -358,6 +358,10 @@ void Node::resumeActionsAndTimers() {
 
 // --- timers --------------------------------------------------------------------------------------
 
+void Node::schedule(TimerCallback cb, const std::string& key, float interval) {
+  scheduler()->schedule(std::move(cb), this, key, interval, kRepeatForever, std::nullopt, !running_);
+}
+
 void Node::schedule(TimerCallback cb, const std::string& key, float interval, unsigned int repeat,
                     float delay) {
   scheduler()->schedule(std::move(cb), this, key, interval, repeat, delay, !running_);

@@ -163,9 +163,11 @@ class Node : public Ref {
   using TimerCallback = std::function<void(float dt)>;
   static constexpr unsigned int kRepeatForever = 0xffffffffu;
   // `key` names the callback for unscheduling; scheduling an existing key only updates its interval.
-  // repeat + 1 calls in all (kRepeatForever: until unscheduled); the first after `delay`.
-  void schedule(TimerCallback cb, const std::string& key, float interval = 0,
-                unsigned int repeat = kRepeatForever, float delay = 0);
+  // Every `interval` seconds (0: every frame) until unscheduled, the first call one interval in.
+  void schedule(TimerCallback cb, const std::string& key, float interval = 0);
+  // repeat + 1 calls in all (kRepeatForever: until unscheduled), the first after `delay` (0: at the
+  // first frame the timer lives through), the rest every `interval`.
+  void schedule(TimerCallback cb, const std::string& key, float interval, unsigned int repeat, float delay);
   void scheduleOnce(TimerCallback cb, const std::string& key, float delay);
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();

@@ -74,10 +74,11 @@ TEST_F(Scheduling, CallsComeAtTheirDueFrames) {
        100,
        {30, 31, 32},
        true},
+      // A delay of 0 is no wait: the first call comes with the first frame of time.
       {"every 0.25 s, 1 repeat, no delay",
        [](Node* n, Node::TimerCallback cb) { n->schedule(cb, "t", 0.25f, 1, 0); },
        100,
-       {15, 30},
+       {1, 15},
        true},
   };
   for (const ScheduleCase& c : cases) {
