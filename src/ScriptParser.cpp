@@ -1,12 +1,16 @@
 #include "ScriptParser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 namespace driver {
 
@@ -18,6 +22,14 @@ std::vector<std::string> splitWords(const std::string& text) {
   std::string word;
   while (in >> word) words.push_back(word);
   return words;
+}
+
+// An offending word as a message quotes it: at most its first 80 characters, so a megabyte of
+// digits does not come back whole on the terminal.
+std::string quoted(const std::string& word) {
+  constexpr size_t kMaxQuoted = 80;
+  if (word.size() <= kMaxQuoted) return "'" + word + "'";
+  return "'" + word.substr(0, kMaxQuoted) + "...' (" + std::to_string(word.size()) + " characters)";
 }
 
 bool readFloat(const std::string& word, float& out) {
@@ -84,7 +96,7 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
   for (const auto& n : kNames) {
     if (name == n.word) known = &n;
   }
-  if (!known) return fail("unknown command '" + name + "'");
+  if (!known) return fail("unknown command " + quoted(name));
 
   ScriptCommand command;
   command.kind = known->kind;
@@ -104,10 +116,10 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
       if (!arity(1, 1, "one argument (seconds)")) return std::nullopt;
       double seconds = 0;
       if (!readDouble(words[1], seconds) || seconds < 0) {
-        return fail("'wait' needs a number of seconds of 0 or more, got '" + words[1] + "'");
+        return fail("'wait' needs a number of seconds of 0 or more, got " + quoted(words[1]));
       }
       if (seconds * 60.0 > static_cast<double>(kMaxFrames)) {
-        return fail("'wait' is longer than a day: " + words[1]);
+        return fail("'wait' is longer than a day: " + quoted(words[1]));
       }
       command.frames = std::llround(seconds * 60.0);
       break;
@@ -116,9 +128,9 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
       if (!arity(1, 1, "one argument (a frame count)")) return std::nullopt;
       int64_t frames = 0;
       if (!readInteger(words[1], frames) || frames < 0) {
-        return fail("'frames' needs a whole number of 0 or more, got '" + words[1] + "'");
+        return fail("'frames' needs a whole number of 0 or more, got " + quoted(words[1]));
       }
-      if (frames > kMaxFrames) return fail("'frames' is more than a day of frames: " + words[1]);
+      if (frames > kMaxFrames) return fail("'frames' is more than a day of frames: " + quoted(words[1]));
       command.frames = frames;
       break;
     }
@@ -128,13 +140,13 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
     case CommandKind::Tap: {
       const bool takesFinger = command.kind != CommandKind::Tap;
       if (!arity(2, takesFinger ? 3 : 2, takesFinger ? "X Y [ID]" : "X Y")) return std::nullopt;
-      if (!readFloat(words[1], command.x)) return fail("X is not a number: '" + words[1] + "'");
-      if (!readFloat(words[2], command.y)) return fail("Y is not a number: '" + words[2] + "'");
+      if (!readFloat(words[1], command.x)) return fail("X is not a number: " + quoted(words[1]));
+      if (!readFloat(words[2], command.y)) return fail("Y is not a number: " + quoted(words[2]));
       if (arguments == 3) {
         int64_t finger = 0;
         if (!readInteger(words[3], finger) || finger < 0 || finger > kMaxFinger) {
-          return fail("ID must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got '" +
-                      words[3] + "'");
+          return fail("ID must be a whole number from 0 to " + std::to_string(kMaxFinger) + ", got " +
+                      quoted(words[3]));
         }
         command.finger = static_cast<int>(finger);
       }
@@ -158,14 +170,28 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
   return command;
 }
 
-ParsedScript ScriptParser::parse(const std::string& text) {
+ParsedScript ScriptParser::parse(const std::string& rawText) {
   ParsedScript script;
-  std::istringstream in(text);
-  std::string line;
+  // Editors on other systems save a byte-order mark and CR-only (old Mac) line ends: both are
+  // still a script, so take them as the text and line ends they mean.
+  std::string_view text = rawText;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int lineNumber = 0;
-  while (std::getline(in, line)) {
+  int64_t totalFrames = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view rest = text.substr(end);
+    const size_t lineEnd = rest.substr(0, 2) == "\r\n" ? 2 : rest.empty() ? 0 : 1;
+    std::string line(text.substr(at, end - at));
+    at = end + lineEnd;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kMaxLineBytes) {
+      script.error =
+          ScriptError{lineNumber, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+      break;
+    }
     if (line.find('\0') != std::string::npos) {
       script.error = ScriptError{lineNumber, "the line holds a NUL byte"};
       break;
@@ -173,6 +199,13 @@ ParsedScript ScriptParser::parse(const std::string& text) {
     ScriptError error;
     std::optional<ScriptCommand> command = parseLine(line, lineNumber, error);
     if (command) {
+      if (command->kind == CommandKind::Wait || command->kind == CommandKind::Frames) {
+        totalFrames += command->frames;
+        if (totalFrames > kMaxFrames) {
+          script.error = ScriptError{lineNumber, "the script waits more than a day of frames in all"};
+          break;
+        }
+      }
       script.commands.push_back(std::move(*command));
     } else if (error.line != 0) {
       script.error = error;
@@ -183,16 +216,45 @@ ParsedScript ScriptParser::parse(const std::string& text) {
   return script;
 }
 
+namespace {
+
+// Reads all of `fd` into `out`, stopping once it holds more than `limit` bytes.
+bool readBounded(int fd, std::string& out, size_t limit) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    out.append(buffer, static_cast<size_t>(n));
+    if (out.size() > limit) return true;
+  }
+}
+
+}  // namespace
+
 ParsedScript ScriptParser::parseFile(const std::string& path) {
+  const auto whole = [](std::string message) { return ParsedScript{{}, ScriptError{0, std::move(message)}}; };
   std::string text;
   if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) return ParsedScript{{}, ScriptError{0, "standard input could not be read"}};
+    if (!readBounded(STDIN_FILENO, text, kMaxScriptBytes)) return whole("standard input could not be read");
   } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ParsedScript{{}, ScriptError{0, "cannot open the script"}};
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return ParsedScript{{}, ScriptError{0, "the script could not be read"}};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return whole(std::string("cannot open the script (") + std::strerror(errno) + ")");
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ::close(fd);
+      return whole("is a folder, not a script");
+    }
+    const bool read = readBounded(fd, text, kMaxScriptBytes);
+    const int readError = errno;
+    ::close(fd);
+    if (!read) return whole(std::string("the script could not be read (") + std::strerror(readError) + ")");
+  }
+  if (text.size() > kMaxScriptBytes) {
+    return whole("the script is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB");
   }
   return parse(text);
 }

@@ -40,6 +40,10 @@ class ScriptParser {
   static constexpr int64_t kMaxFrames = 60LL * 60 * 60 * 24;
   // Highest finger id.
   static constexpr int kMaxFinger = 1000;
+  // Largest script and longest line: far beyond any real script, small enough that a wrong file
+  // (a device, a disk image) is refused before it fills the memory.
+  static constexpr size_t kMaxScriptBytes = 64u * 1024 * 1024;
+  static constexpr size_t kMaxLineBytes = 4096;
 
   // Parses a whole script text; stops at the first bad line.
   static ParsedScript parse(const std::string& text);

@@ -13,6 +13,10 @@ inline constexpr const char* HostActivityClass = LUMI_SETTING_HOST_ACTIVITY_CLAS
 inline constexpr const char* AdUnitMain = LUMI_SETTING_AD_UNIT_MAIN;
 inline constexpr const char* AdUnitAlt = LUMI_SETTING_AD_UNIT_ALT;
 inline constexpr const char* AnalyticsTrackingId = LUMI_SETTING_ANALYTICS_TRACKING_ID;
+// The application id (CMake LUMI_APP_ID) and the version (the project's major.minor) that the
+// app-view hit reports.
+inline constexpr const char* AppId = LUMI_SETTING_APP_ID;
+inline constexpr const char* AppVersion = LUMI_SETTING_APP_VERSION;
 // The endpoint built in. The driver may point the hit elsewhere (--analytics-url), so the title
 // screen reads the current one through analyticsEndpoint().
 inline constexpr const char* AnalyticsEndpoint = LUMI_SETTING_ANALYTICS_ENDPOINT;

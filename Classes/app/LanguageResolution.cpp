@@ -1,6 +1,7 @@
 #include "app/LanguageResolution.h"
 
 #include <cctype>
+#include <variant>
 
 #include "app/Globals.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,15 @@ void resolveLanguageID() {
   LanguageID = (manual == 1 && isChoosable(tag)) ? tag : languageIdForDeviceCode(deviceCode);
 
   if (store.getBoolForKey(languagekeys::IsLocalAppLanguage, false)) {
-    const int chosen = store.getIntegerForKey(languagekeys::MyLanguageCode, 0);
+    // The choice is stored in several flushed writes; a run killed between them leaves the flag
+    // without its code. Reading the missing (or mistyped) code as 0 would switch the game to a
+    // language nobody chose, so the flag only counts together with an integer code.
+    const auto code = store.values().find(languagekeys::MyLanguageCode);
+    if (code == store.values().end() || !std::holds_alternative<int>(code->second)) {
+      engine::log("stored language choice has no integer MyLanguageCode; keeping language %d", LanguageID);
+      return;
+    }
+    const int chosen = std::get<int>(code->second);
     // Every per-language table is indexed with LanguageID: a damaged stored number must not reach
     // them, so only a language the selection offers replaces the one worked out above.
     if (isChoosable(chosen)) {

@@ -147,25 +147,6 @@ void LanguageSelection::choose(int language) {
   KOBNavigation::presentView(title);
 }
 
-void LanguageSelection::onBackKey() {
-  if (is_main_screen) {
-    HostBridge::showMore();
-  } else {
-    HostBridge::hideMore();
-  }
-  KOBSound::stopAllEffects();
-}
-
-void LanguageSelection::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void LanguageSelection::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void LanguageSelection::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  touchPoint_ = touches.front()->getLocation();
-  engine::log("X==%f ,%f", static_cast<double>(touchPoint_.x), static_cast<double>(touchPoint_.y));
+void LanguageSelection::logTouchEnded(engine::Vec2 point) {
+  engine::log("X==%f ,%f", static_cast<double>(point.x), static_cast<double>(point.y));
 }

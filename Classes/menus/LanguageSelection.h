@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/node/Layer.h"
+#include "toolkit/KOBOverlayLayer.h"
 
 namespace engine {
 class Ref;
 class Scene;
-class Touch;
 }  // namespace engine
 
 class KOBButton;
 class KOBButtonImage;
 
-class LanguageSelection : public engine::Layer {
+class LanguageSelection : public KOBOverlayLayer {
  public:
   // A scene holding only the overlay (not used by the game's own flow).
   static engine::Scene* scene();
@@ -28,11 +27,6 @@ class LanguageSelection : public engine::Layer {
   // Callback of every item of the overlay, told apart by the item's tag.
   void Button_TouchMethod(engine::Ref* item);
   void hideMore(float elapsed = 0);
-
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-  void onBackKey() override;
 
   static constexpr int kBackgroundTag = 1000;
   static constexpr int kCloseTag = 1001;
@@ -45,6 +39,7 @@ class LanguageSelection : public engine::Layer {
  protected:
   LanguageSelection() = default;
   bool init() override;
+  void logTouchEnded(engine::Vec2 point) override;
 
  private:
   KOBButton* addButton(KOBButtonImage* item, float x, float y, float scale, int tag);
@@ -54,7 +49,6 @@ class LanguageSelection : public engine::Layer {
   engine::Size windowSize_;
   float screenFactorX_ = 1;
   float screenFactorY_ = 1;
-  engine::Vec2 touchPoint_;
 
   KOBButtonImage* backgroundItem_ = nullptr;
   KOBButton* backgroundButton_ = nullptr;

@@ -21,6 +21,7 @@
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
 #include "toolkit/KOBTimer.h"
+#include "toolkit/KOBTouch.h"
 
 namespace {
 
@@ -34,18 +35,7 @@ constexpr const char* kClickSound = "other button.ogg";
 
 constexpr int kChoiceZ = 5;
 constexpr int kBackButtonZ = 15;
-constexpr float kButtonSquash = 0.1f;
 constexpr float kButtonActionDelay = 0.3f;
-
-bool hits(const engine::Node* node, engine::Vec2 point) {
-  return node && node->getBoundingBox().containsPoint(point);
-}
-
-// A button that pops back from nothing: squash, then scale 0 in the same frame.
-void popButton(engine::Node* button) {
-  KOBActionEffects::KOBEntryAction(button, kButtonSquash, kButtonSquash, KOBActionEffects::Squash);
-  button->setScale(0);
-}
 
 }  // namespace
 
@@ -167,22 +157,22 @@ void Level_Screen::ChangeLabelSelector(engine::Node*, const std::string&) {
 void Level_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (hits(miniGameButton_, touchPoint_)) {
-    popButton(miniGameButton_);
+  if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::mini_call, kButtonActionDelay);
-  } else if (hits(languageButton_, touchPoint_)) {
-    popButton(languageButton_);
+  } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(languageButton_);
     KOBSound::playEffect(kClickSound);
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::Lang_call, kButtonActionDelay);
-  } else if (hits(backButton_, touchPoint_)) {
-    popButton(backButton_);
+  } else if (KOBTouch::fetchHit(backButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(backButton_);
     KOBSound::playEffect(kClickSound);
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::back_call, kButtonActionDelay);
-  } else if (hits(spaChoice_, touchPoint_)) {
+  } else if (KOBTouch::fetchHit(spaChoice_, touchPoint_)) {
     pickChoice(spaChoice_);
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase1_call, kButtonActionDelay);
-  } else if (hits(makeUpChoice_, touchPoint_)) {
+  } else if (KOBTouch::fetchHit(makeUpChoice_, touchPoint_)) {
     pickChoice(makeUpChoice_);
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase2_call, kButtonActionDelay);
   }

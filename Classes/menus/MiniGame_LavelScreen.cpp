@@ -142,28 +142,9 @@ void MiniGame_LavelScreen::close(engine::Ref*) {
 
 void MiniGame_LavelScreen::bg(engine::Ref*) {}
 
-void MiniGame_LavelScreen::onBackKey() {
-  if (is_main_screen) {
-    HostBridge::showMore();
-  } else {
-    HostBridge::hideMore();
-  }
-  KOBSound::stopAllEffects();
-}
-
-void MiniGame_LavelScreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void MiniGame_LavelScreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void MiniGame_LavelScreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (touches.empty()) return;
-  touchPoint_ = touches.front()->getLocation();
+void MiniGame_LavelScreen::logTouchEnded(engine::Vec2 point) {
   engine::log("============================================");
-  engine::log(" locationX=%2.0f", static_cast<double>(touchPoint_.x));
-  engine::log(" locationY=%2.0f", static_cast<double>(touchPoint_.y));
+  engine::log(" locationX=%2.0f", static_cast<double>(point.x));
+  engine::log(" locationY=%2.0f", static_cast<double>(point.y));
   engine::log("============================================");
 }

@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/node/Layer.h"
+#include "toolkit/KOBOverlayLayer.h"
 
 namespace engine {
 class Ref;
 class Scene;
-class Touch;
 }  // namespace engine
 
 class KOBButton;
 class KOBButtonImage;
 class KOBImage;
 
-class MiniGame_LavelScreen : public engine::Layer {
+class MiniGame_LavelScreen : public KOBOverlayLayer {
  public:
   // A scene holding only the overlay (not used by the game's own flow).
   static engine::Scene* scene();
@@ -36,11 +35,6 @@ class MiniGame_LavelScreen : public engine::Layer {
   void Button_Animation(float elapsed);
   void hideMore(float elapsed = 0);
 
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-  void onBackKey() override;
-
   static constexpr int kGameCount = 6;
   static constexpr float kButtonAnimationInterval = 4.0f;
   // Where a closed overlay is parked, far outside the screen.
@@ -49,11 +43,11 @@ class MiniGame_LavelScreen : public engine::Layer {
  protected:
   MiniGame_LavelScreen() = default;
   bool init() override;
+  void logTouchEnded(engine::Vec2 point) override;
 
  private:
   void spin(int firstGame);
 
-  engine::Vec2 touchPoint_;
   KOBButtonImage* backgroundItem_ = nullptr;
   KOBButton* backgroundButton_ = nullptr;
   KOBImage* popUp_ = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/BuildSettings.h"
+#include "app/AppViewHit.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "app/LanguageResolution.h"
@@ -31,6 +31,7 @@
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
 #include "toolkit/KOBTimer.h"
+#include "toolkit/KOBTouch.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ constexpr float kTitleX = 384, kTitleY = 710;
 constexpr float kMiniGameButtonX = 150, kMiniGameButtonY = 850;
 constexpr float kLanguageButtonX = 625, kLanguageButtonY = 850;
 constexpr float kLanguageButtonScale = 0.9f;
-constexpr float kButtonSquash = 0.1f;
 constexpr float kButtonActionDelay = 0.3f;
 // Building the title with sound on sets this effects volume; the sound engine takes it as full volume.
 constexpr float kBuildEffectsVolume = 10.0f;
@@ -70,43 +70,6 @@ constexpr const char* kTitlePictures[] = {
     "MainScreen_Halloween-lumi-salon.png",
 };
 constexpr int kEnglish = 10;
-
-// The fixed parts of the app-view hit.
-constexpr const char* kAppName = "lumi%20salon";
-constexpr const char* kAppId = "com.velmora.android.lumisalon.lumisalon";
-constexpr const char* kAppVersion = "1.3";
-constexpr const char* kScreenName = "Start%20Screen";
-
-bool isUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.' || c == '~';
-}
-
-// A setting pasted into the query must not be able to add parameters of its own.
-std::string percentEncoded(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (isUnreserved(c)) {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-      out += escaped;
-    }
-  }
-  return out;
-}
-
-bool hits(const engine::Node* node, engine::Vec2 point) {
-  return node && node->getBoundingBox().containsPoint(point);
-}
-
-// A button that pops back from nothing: squash, then scale 0 in the same frame, so the squash's
-// first step starts from 0 on the next frame.
-void popButton(engine::Node* button) {
-  KOBActionEffects::KOBEntryAction(button, kButtonSquash, kButtonSquash, KOBActionEffects::Squash);
-  button->setScale(0);
-}
 
 // One step of the play button's wobble: an absolute turn and a scale together, both eased.
 engine::FiniteTimeAction* wobbleStep(float angle, float scale) {
@@ -133,21 +96,6 @@ Start_Screen* Start_Screen::create() { return createWithInit(new Start_Screen())
 const char* Start_Screen::titlePictureFor(int languageId) {
   if (languageId < 0 || languageId > kEnglish) languageId = kEnglish;
   return kTitlePictures[languageId];
-}
-
-std::string Start_Screen::appViewQuery(engine::Size windowSize) {
-  const std::string trackingId = percentEncoded(settings::AnalyticsTrackingId);
-  std::string query = "?v=1&ul=en-us&t=appview&sr=";
-  query += std::to_string(static_cast<int>(windowSize.width)) + "x" +
-           std::to_string(static_cast<int>(windowSize.height));
-  query += std::string("&an=") + kAppName;
-  query += "&a=448166238&tid=" + trackingId;
-  query += std::string("&aid=") + kAppId;
-  query += std::string("&cid=") + kAppName + trackingId;
-  query += std::string("&_u=.sB&av=") + kAppVersion;
-  query += std::string("&_v=ma1b3&cd=") + kScreenName;
-  query += "&qt=2500&z=185";
-  return query;
 }
 
 bool Start_Screen::init() {
@@ -267,7 +215,7 @@ void Start_Screen::showMore(float) { HostBridge::showMore(); }
 void Start_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (!hits(playButton_, touchPoint_) || playButton_->getNumberOfRunningActions() != 0) return;
+  if (!KOBTouch::fetchHit(playButton_, touchPoint_) || playButton_->getNumberOfRunningActions() != 0) return;
   wobblePlayButton();
   KOBSound::stopAllEffects();
   KOBSound::playEffect(kTitleSound);
@@ -283,21 +231,21 @@ void Start_Screen::wobblePlayButton() {
 void Start_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (hits(miniGameButton_, touchPoint_)) {
-    popButton(miniGameButton_);
+  if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
     KOBTimer::KOBScheduleOnce(this, &Start_Screen::mini_call, kButtonActionDelay);
-  } else if (hits(languageButton_, touchPoint_)) {
-    popButton(languageButton_);
+  } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(languageButton_);
     KOBSound::playEffect(kClickSound);
     KOBTimer::KOBScheduleOnce(this, &Start_Screen::Lang_call, kButtonActionDelay);
-  } else if (hits(playButton_, touchPoint_)) {
-    popButton(playButton_);
+  } else if (KOBTouch::fetchHit(playButton_, touchPoint_)) {
+    KOBActionEffects::applyButtonPop(playButton_);
     KOBSound::playEffect(kPlaySound);
     KOBTimer::KOBScheduleOnce(this, &Start_Screen::play_call, kButtonActionDelay);
-  } else if (hits(soundButton_, touchPoint_)) {
+  } else if (KOBTouch::fetchHit(soundButton_, touchPoint_)) {
     KOBSound::playEffect(kClickSound);
-    popButton(soundButton_);
+    KOBActionEffects::applyButtonPop(soundButton_);
     toggleSound();
   }
   engine::log("X==%f ,%f", static_cast<double>(touchPoint_.x), static_cast<double>(touchPoint_.y));
@@ -336,7 +284,7 @@ void Start_Screen::onBackKey() {
 
 void Start_Screen::sendAppViewHit() {
   engine::HttpRequest* request = engine::HttpRequest::create();
-  request->setUrl(settings::analyticsEndpoint() + appViewQuery(windowSize_));
+  request->setUrl(AppViewHit::url(windowSize_));
   request->setTag(kAppViewTag);
   // The request keeps the screen alive until its answer is handled.
   request->setTarget(this);

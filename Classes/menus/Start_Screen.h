@@ -41,8 +41,6 @@ class Start_Screen : public engine::Layer {
 
   // The title picture shown for a LanguageID (11 and anything unknown show the English one).
   static const char* titlePictureFor(int languageId);
-  // The query of the app-view hit, appended to the endpoint.
-  static std::string appViewQuery(engine::Size windowSize);
   // Where the sound button rests and where the play button stands (the sound button flies out
   // from under it).
   static constexpr float kSoundButtonX = 544, kSoundButtonY = 284;

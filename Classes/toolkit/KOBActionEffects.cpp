@@ -117,3 +117,9 @@ void KOBActionEffects::KOBEntryAction(engine::Node* sprite, float duration, floa
 void KOBActionEffects::KOBEntryAction(engine::Node* sprite, float duration, ActionEffects effect) {
   KOBEntryAction(sprite, duration, 0.0f, effect);
 }
+
+void KOBActionEffects::applyButtonPop(engine::Node* button) {
+  if (!button) return;
+  KOBEntryAction(button, kButtonPopTime, kButtonPopTime, Squash);
+  button->setScale(0);
+}

@@ -26,6 +26,12 @@ class KOBActionEffects {
   // The same with no delay.
   static void KOBEntryAction(engine::Node* sprite, float duration, ActionEffects effect);
 
+  // A tapped button pops back from nothing: a squash of kButtonPopTime that starts from scale 0.
+  // The scale is set after the squash is started, so its first step grows from 0 on the next
+  // frame and the button is invisible in between.
+  static void applyButtonPop(engine::Node* button);
+  static constexpr float kButtonPopTime = 0.1f;
+
   // Each Shake step lasts this long; sixteen steps.
   static constexpr float kShakeStep = 0.03f;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -30,8 +32,28 @@ Texture* makePlaceholder(const std::string& name) {
   return t;
 }
 
+// Width and height from a PNG's signature and IHDR chunk; false when the file is not a PNG.
+bool readPngSize(const std::string& path, uint32_t& width, uint32_t& height) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char header[24];
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const size_t got = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
+      std::memcmp(header + 12, "IHDR", 4) != 0)
+    return false;
+  const auto be32 = [&](int at) {
+    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+           uint32_t{header[at + 3]};
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+
 Texture* loadPng(const std::string& path, const std::string& name) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, "PNG");
   if (!loaded) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
   SDL_FreeSurface(loaded);
@@ -57,8 +79,17 @@ Texture* TextureCache::addImage(const std::string& file) {
   if (Texture* t = find(file)) return t;
   Texture* t = nullptr;
   if (auto path = FileUtils::instance().fullPathFor(file)) {
-    t = loadPng(*path, file);
-    if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), IMG_GetError());
+    uint32_t width = 0, height = 0;
+    if (!readPngSize(*path, width, height)) {
+      log("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
+    } else if (width > static_cast<uint32_t>(maxSide_) || height > static_cast<uint32_t>(maxSide_)) {
+      // Decoding first would cost width x height x 4 bytes (gigabytes for a 20000-pixel side).
+      log("picture too large, showing a placeholder: %s (%u x %u, at most %d on a side)", file.c_str(), width,
+          height, maxSide_);
+    } else {
+      t = loadPng(*path, file);
+      if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), IMG_GetError());
+    }
   } else {
     log("picture missing, showing a placeholder: %s", file.c_str());
   }

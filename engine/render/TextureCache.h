@@ -12,6 +12,8 @@ namespace engine {
 class TextureCache {
  public:
   static constexpr int kPlaceholderSize = 64;
+  // No picture larger than this on a side is decoded, whatever the renderer could hold.
+  static constexpr int kMaxSide = 8192;
 
   static TextureCache& instance();
 
@@ -20,7 +22,13 @@ class TextureCache {
   Texture* find(const std::string& file) const;
   void removeAll();
 
+  // The largest side the renderer can hold (kMaxSide stays the ceiling). A larger picture is
+  // refused from its header, before a byte of it is decoded, with the placeholder in its place.
+  void setMaxTextureSide(int side) { maxSide_ = side < kMaxSide ? side : kMaxSide; }
+  int maxTextureSide() const { return maxSide_; }
+
  private:
+  int maxSide_ = kMaxSide;
   std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };
 

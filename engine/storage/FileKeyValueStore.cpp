@@ -36,8 +36,9 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
-// Reads the whole file; false with errno set when it cannot be read (ENOENT: it does not exist).
-bool readAll(const std::string& path, std::string& out) {
+// Reads the whole file, but stops once it holds more than `limit` bytes (`out` is then longer than
+// the limit); false with errno set when it cannot be read (ENOENT: it does not exist).
+bool readAll(const std::string& path, std::string& out, size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char buf[65536];
@@ -52,6 +53,7 @@ bool readAll(const std::string& path, std::string& out) {
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > limit) break;
   }
   ::close(fd);
   return true;
@@ -98,11 +100,17 @@ std::string FileKeyValueStore::temporaryPath() const {
 void FileKeyValueStore::load() {
   removeStaleTemporaries();
   std::string text;
-  if (!readAll(path_, text)) {
+  if (!readAll(path_, text, kMaxFileBytes)) {
     if (errno == ENOENT || errno == ENOTDIR) return;  // first run: defaults
     log("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
         std::strerror(errno));
     canSave_ = false;
+    return;
+  }
+  // The game stores a handful of small values: a huge file is damage (or a trap), and parsing it
+  // would cost seconds and gigabytes before the first frame.
+  if (text.size() > kMaxFileBytes) {
+    setAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
     return;
   }
   Values values;

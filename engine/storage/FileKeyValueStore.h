@@ -18,6 +18,8 @@ namespace engine {
 class FileKeyValueStore : public KeyValueStore {
  public:
   static constexpr const char* kFileName = "settings.xml";
+  // A larger settings file is treated as corrupt: kept aside, defaults used.
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
   // Opens the store in `folder`, reading the settings already there.
   explicit FileKeyValueStore(std::string folder);

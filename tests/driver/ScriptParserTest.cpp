@@ -135,6 +135,55 @@ TEST(ScriptParserTest, AnUnreadableFileIsAnErrorOfTheWholeScript) {
   EXPECT_NE(script.error->message.find("cannot open"), std::string::npos);
 }
 
+TEST(ScriptParserTest, FilesThatAreNoScriptAreRefusedWhole) {
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  // A folder used to abort the run with an uncaught stream exception, and /dev/zero grew without end.
+  const Case cases[] = {{"/", "is a folder, not a script"}, {"/dev/zero", "larger than 64 MiB"}};
+  for (const Case& c : cases) {
+    const ParsedScript script = ScriptParser::parseFile(c.path);
+    ASSERT_FALSE(script.ok()) << c.path;
+    EXPECT_EQ(script.error->line, 0) << c.path;
+    EXPECT_NE(script.error->message.find(c.message), std::string::npos) << script.error->message;
+  }
+}
+
+TEST(ScriptParserTest, BoundsLinesTotalsAndQuotedWords) {
+  struct Case {
+    std::string text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 1\nhost " + std::string(5000, 'A'), 2, "longer than 4096 bytes"},
+      {"wait 86400\nframes 1", 2, "more than a day of frames in all"},
+      {"frames 5184000\nwait 0\ntap 1 2\nwait 0.1", 4, "more than a day of frames in all"},
+      {"wait 1" + std::string(3000, '0') + "x", 1, "(3002 characters)"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script = ScriptParser::parse(c.text);
+    ASSERT_FALSE(script.ok()) << c.message;
+    EXPECT_EQ(script.error->line, c.line) << c.message;
+    EXPECT_NE(script.error->message.find(c.message), std::string::npos) << script.error->message;
+    EXPECT_LT(script.error->message.size(), 200u) << "an offending word is quoted short";
+  }
+  EXPECT_TRUE(ScriptParser::parse("frames 5184000\nwait 0").ok()) << "exactly a day is allowed";
+}
+
+TEST(ScriptParserTest, AByteOrderMarkAndOldMacLineEndsAreAScript) {
+  const ParsedScript script = ScriptParser::parse("\xEF\xBB\xBFwait 1\rtap 1 2\r\rback\r\nfaint 1\n");
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error->line, 5) << "CR, CR LF and LF each end one line";
+  const ParsedScript good = ScriptParser::parse("\xEF\xBB\xBFwait 1\rtap 1 2\r\rback");
+  ASSERT_TRUE(good.ok()) << good.error->message;
+  ASSERT_EQ(good.commands.size(), 3u);
+  EXPECT_EQ(good.commands[0].kind, CommandKind::Wait);
+  EXPECT_EQ(good.commands[1].line, 2);
+  EXPECT_EQ(good.commands[2].line, 4);
+}
+
 TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
   const std::vector<ScriptCommand> commands = {
       ScriptCommand::touch(CommandKind::Down, 383.46f, 0.01f, 0),

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "app/BuildSettings.h"
-#include "menus/GameRun.h"
+#include "support/GameRun.h"
 
 namespace {
 
-using menutest::Json;
-using menutest::nodesOfClass;
-using menutest::nodesShowing;
-using menutest::runGame;
-using menutest::RunOptions;
-using menutest::ScratchFolder;
-using menutest::Trace;
+using gamerun::Json;
+using gamerun::nodesOfClass;
+using gamerun::nodesShowing;
+using gamerun::runGame;
+using gamerun::RunOptions;
+using gamerun::ScratchFolder;
+using gamerun::Trace;
 using Strings = std::vector<std::string>;
 
 // Where the player's fingers go (design points).
@@ -71,7 +71,7 @@ class AnalyticsServer {
 class MenuTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!menutest::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
   }
   static Trace run(const std::string& script, RunOptions options = RunOptions()) {
     Trace trace = runGame(script, std::move(options));

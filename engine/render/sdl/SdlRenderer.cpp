@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -137,6 +138,9 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   SDL_GetRendererInfo(renderer_, &info);
   driverName_ = info.name;
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  // Pictures the renderer could not hold are refused when they load, before they are decoded.
+  const int maxSide = std::min(info.max_texture_width, info.max_texture_height);
+  if (maxSide > 0) TextureCache::instance().setMaxTextureSide(maxSide);
   frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                                    static_cast<int>(design_.width), static_cast<int>(design_.height));
   if (!frameTarget_) return false;

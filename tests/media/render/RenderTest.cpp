@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
@@ -253,6 +254,44 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
   EXPECT_EQ(first->pixels()[0], 200);
   EXPECT_EQ(engine::TextureCache::instance().addImage("tiny.png"), first);  // not read again
   EXPECT_TRUE(log_.lines.empty()) << log_.all();
+}
+
+// A picture's header is read before it is decoded: a small file may claim a huge picture.
+TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheirHeader) {
+  const std::string dir = ::testing::TempDir() + "/lumi-huge-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  engine::FileUtils::instance().addSearchPathFront(dir);
+  {
+    // 62 bytes: the signature, an IHDR of 20000 x 20000 RGBA, and the start of a data chunk.
+    const unsigned char header[] = {0x89, 'P',  'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,    0,
+                                    13,   'I',  'H', 'D', 'R',  0,    0,    0x4e, 0x20, 0,    0,
+                                    0x4e, 0x20, 8,   6,   0,    0,    0,    0x12, 0x34, 0x56, 0x78,
+                                    0,    0,    0,   17,  'I',  'D',  'A',  'T'};
+    std::ofstream out(dir + "/huge.png", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out << std::string(62 - sizeof header, '\0');
+  }
+  {
+    std::vector<uint8_t> px(8 * 4 * 4, 200);
+    ASSERT_TRUE(engine::Screenshot::writePng(dir + "/wide.png", 8, 4, px));
+  }
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  engine::Texture* huge = cache.addImage("huge.png");
+  EXPECT_TRUE(huge->isPlaceholder());
+  ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
+  EXPECT_THAT(log_.lines[0],
+              ::testing::AllOf(::testing::HasSubstr("picture too large"), ::testing::HasSubstr("huge.png"),
+                               ::testing::HasSubstr("20000 x 20000")));
+
+  // The renderer's own limit counts when it is smaller; the ceiling holds when it is larger.
+  cache.setMaxTextureSide(6);
+  EXPECT_TRUE(cache.addImage("wide.png")->isPlaceholder());
+  EXPECT_TRUE(log_.contains("wide.png (8 x 4, at most 6 on a side)")) << log_.all();
+  cache.setMaxTextureSide(1 << 20);
+  EXPECT_EQ(cache.maxTextureSide(), engine::TextureCache::kMaxSide);
+  cache.removeAll();
+  EXPECT_FALSE(cache.addImage("wide.png")->isPlaceholder());
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(TextureCacheTest, NamesOutsideTheAssetFoldersAreRefused) {

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         "<settings version=\"1\"><bool key=\"a\">maybe</bool></settings>",
         "<settings version=\"1\"><int>4</int></settings>",
         "<settings version=\"1\"><colour key=\"a\">red</colour></settings>",
-        "<settings version=\"9\"></settings>", "<plist><dict/></plist>"));
+        "<settings version=\"9\"></settings>", "<plist><dict/></plist>",
+        // Well-formed, but larger than any file the game writes.
+        "<settings version=\"1\"><int key=\"a\">1</int>" + std::string(1100000, ' ') + "</settings>"));
 
 TEST(FileKeyValueStore, ASecondCorruptFileNeverOverwritesTheFirstCopy) {
   TempFolder folder;

@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace menutest {
+namespace gamerun {
 
 using Json = nlohmann::json;
 
@@ -26,7 +26,7 @@ using Json = nlohmann::json;
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-menus-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-run-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~ScratchFolder() {
@@ -198,4 +198,4 @@ inline Trace runGame(const std::string& script, RunOptions options = RunOptions(
   return trace;
 }
 
-}  // namespace menutest
+}  // namespace gamerun

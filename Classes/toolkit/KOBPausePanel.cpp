@@ -1,0 +1,70 @@
+#include "toolkit/KOBPausePanel.h"
+
+#include "engine/director/Director.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBTouch.h"
+
+namespace {
+
+constexpr const char* kBoard = "ColorTap_Board1.png";
+constexpr const char* kMenuButton = "ColorTap_menu.png";
+constexpr const char* kResumeButton = "ColorTap_resume.png";
+constexpr const char* kReplayButton = "ColorTap_Replay.png";
+constexpr engine::Vec2 kBoardAt{384, 512};
+constexpr engine::Vec2 kMenuAt{200, 500};
+constexpr engine::Vec2 kResumeAt{390, 500};
+constexpr engine::Vec2 kReplayAt{580, 500};
+
+}  // namespace
+
+KOBPausePanel* KOBPausePanel::create() { return createWithInit(new KOBPausePanel()); }
+
+bool KOBPausePanel::init() {
+  if (!Layer::init()) return false;
+  const engine::Size window = engine::Director::getInstance()->getWinSize();
+  setContentSize(window);
+  setColor({0, 0, 0});
+  setOpacity(0);
+  setPosition(kParkedX, kParkedY);
+
+  // The board is stretched over the window like every full-screen picture.
+  KOBImage* board = KOBImage::imageAdd(this, kBoard, kBoardAt.x, kBoardAt.y);
+  board->setScaleX(window.width / 768.0f);
+  board->setScaleY(window.height / 1024.0f);
+  const auto button = [this](const char* file, engine::Vec2 at) {
+    KOBImage* picture = KOBImage::imageAdd(this, file, at.x, at.y);
+    picture->setScale(kButtonScale);
+    return picture;
+  };
+  menu_ = button(kMenuButton, kMenuAt);
+  resume_ = button(kResumeButton, kResumeAt);
+  replay_ = button(kReplayButton, kReplayAt);
+  return true;
+}
+
+void KOBPausePanel::applyOpen() { setPosition(0, 0); }
+
+void KOBPausePanel::applyPark() { setPosition(kParkedX, kParkedY); }
+
+bool KOBPausePanel::fetchIsOpen() const { return getPositionX() == 0 && getPositionY() == 0; }
+
+KOBPausePanel::Choice KOBPausePanel::fetchChoice(engine::Vec2 point) const {
+  if (KOBTouch::fetchHit(menu_, point)) return Menu;
+  if (KOBTouch::fetchHit(resume_, point)) return Resume;
+  if (KOBTouch::fetchHit(replay_, point)) return Replay;
+  return None;
+}
+
+engine::Sprite* KOBPausePanel::fetchButton(Choice choice) const {
+  switch (choice) {
+    case Menu:
+      return menu_;
+    case Resume:
+      return resume_;
+    case Replay:
+      return replay_;
+    case None:
+      break;
+  }
+  return nullptr;
+}
