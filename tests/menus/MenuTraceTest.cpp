@@ -351,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTraceTest, BackWithTheLanguageSelectionOpenOnTheTitleClosesItAndStays) {
   const Trace trace = run(std::string(kWaitForTitle) + kTapTitleLanguage + "back\nwait 0.3\ndump\n");
   EXPECT_TRUE(nodesOfClass(trace.dump(), "LanguageSelection").empty());
-  EXPECT_EQ(trace.hostMethodsAfterLog("Start 1"), (Strings{"mainScreenTrue", "showMore"}));
+  // The title's calls, then the closed selection's own answer to the same key.
+  EXPECT_EQ(trace.hostMethodsAfterLog("Start 1"), (Strings{"mainScreenTrue", "showMore", "showMore"}));
   EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1"}));
 }
 
