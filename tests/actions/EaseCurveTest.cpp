@@ -70,7 +70,7 @@ TEST_F(EasedAction, OvershootsOnTheWayAndEndsExactlyOnTarget) {
   n->runAction(EaseBackOut::create(MoveTo::create(1.0f, Vec2{100, 0})));
   float highest = 0;
   for (int i = 0; i < 61; ++i) {  // the run's own frame, then one second
-    frames(1);
+    stepFrames(1);
     highest = std::max(highest, n->getPositionX());
   }
   EXPECT_GT(highest, 105.0f);  // back-out goes about 10 % past the end
@@ -82,7 +82,7 @@ TEST_F(EasedAction, ElasticScaleFromNothingSettlesOnOne) {
   Node* n = addNode();
   n->setScale(0);
   n->runAction(EaseElasticOut::create(ScaleTo::create(0.3f, 1.0f), 0.3f));
-  frames(19);
+  stepFrames(19);
   EXPECT_EQ(n->getScaleX(), 1.0f);
   EXPECT_EQ(n->getScaleY(), 1.0f);
 }

@@ -75,7 +75,7 @@ TEST_P(Gestures, AreRecognisedFromTouchesAndTime) {
   int frame = 0;
   for (const Input& in : GetParam().inputs) {
     while (frame < in.frame) {
-      step();
+      stepFrames();
       ++frame;
     }
     auto* touches = director()->getTouchDispatcher();
@@ -83,7 +83,7 @@ TEST_P(Gestures, AreRecognisedFromTouchesAndTime) {
     if (in.kind == 'm') touches->queueTouchMove(in.id, {in.x, in.y});
     if (in.kind == 'u') touches->queueTouchUp(in.id, {in.x, in.y});
   }
-  step(120);
+  stepFrames(120);
   EXPECT_EQ(layer->gestures, GetParam().expected);
 }
 
@@ -150,14 +150,14 @@ TEST_F(XTLayerTouches, EveryTouchReachesTheXtCallbacks) {
   GestureLog* layer = GestureLog::make();
   scene->addChild(layer);
   runScene(scene);
-  down(10, 10, 0);
-  down(20, 20, 1);
-  step();
-  move(12, 12, 0);
-  step();
-  up(12, 12, 0);
+  touchDown(10, 10, 0);
+  touchDown(20, 20, 1);
+  stepFrames();
+  touchMove(12, 12, 0);
+  stepFrames();
+  touchUp(12, 12, 0);
   director()->getTouchDispatcher()->queueTouchCancel(1, {20, 20});
-  step();
+  stepFrames();
   EXPECT_EQ(layer->touches,
             (std::vector<std::string>{"began 0", "began 1", "moved 0", "ended 0", "ended 1"}));
 }
@@ -167,13 +167,13 @@ TEST_F(XTLayerTouches, LongTapWaitsWhileTheLayerIsPaused) {
   GestureLog* layer = GestureLog::make();
   scene->addChild(layer);
   runScene(scene);
-  down(10, 10);
-  step(5);
+  touchDown(10, 10);
+  stepFrames(5);
   layer->pauseActionsAndTimers();
-  step(60);
+  stepFrames(60);
   EXPECT_TRUE(layer->gestures.empty());
   layer->resumeActionsAndTimers();
-  step(60);
+  stepFrames(60);
   EXPECT_EQ(layer->gestures, (std::vector<std::string>{"long 10,10"}));
 }
 

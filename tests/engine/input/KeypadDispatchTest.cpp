@@ -53,7 +53,7 @@ TEST_F(KeypadDispatch, ParentsBeforeChildrenChildrenInDrawingOrder) {
   screen->addChild(behind, -1);
   screen->addChild(deaf, 3);
   runScene(scene);
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "behind", "overlay", "sibling"}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(KeypadDispatch, AParkedOrHiddenOverlayStillHearsTheKey) {
   overlay->setPosition(564654592, 56456456);
   overlay->setVisible(false);
   runScene(scene);
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay"}));
 }
 
@@ -88,11 +88,11 @@ TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerStillHearsThatKeyButOneSwi
   };
   overlay->onBack = [&] { handleAliveInItsHandler = overlayHandle.get() != nullptr; };
   runScene(scene);
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay"}));
   EXPECT_TRUE(handleAliveInItsHandler) << "kept alive for the key it was collected for";
   EXPECT_EQ(overlayHandle.get(), nullptr) << "destroyed once the dispatch is over";
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay", "screen"}));
 }
 
@@ -108,10 +108,10 @@ TEST_F(KeypadDispatch, SceneChangesInAHandlerWaitForTheNextFrame) {
   runScene(scene);
   director()->getKeypadDispatcher()->queueBackKey();
   director()->getKeypadDispatcher()->queueBackKey();
-  step();
+  stepFrames();
   // Both keys of the frame reach the old screen; the new one hears only later keys.
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "screen"}));
-  back();
+  backKey();
   EXPECT_EQ(journal.back(), "next");
 }
 
@@ -122,8 +122,8 @@ TEST_F(KeypadDispatch, OnlyTheRunningSceneHearsTheKey) {
   Scene* above = Scene::create();
   above->addChild(BackLog::make("above", &journal));
   director()->pushScene(above);
-  step();
-  back();
+  stepFrames();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"above"}));
 }
 

@@ -101,7 +101,7 @@ TEST_F(NodeTree, TagLookupFollowsTagChangesAndRemovals) {
   parent->removeChildByTag(8);
   EXPECT_EQ(parent->getChildrenCount(), 0u);
   parent->removeChildByTag(8);  // nothing left: a log line, no harm
-  EXPECT_TRUE(log_.contains("no child with tag 8"));
+  EXPECT_TRUE(log.contains("no child with tag 8"));
 }
 
 TEST_F(NodeTree, RefusesChildrenThatWouldBreakTheTree) {
@@ -115,7 +115,7 @@ TEST_F(NodeTree, RefusesChildrenThatWouldBreakTheTree) {
   EXPECT_EQ(child->getParent(), parent.get());
   EXPECT_EQ(other->getChildrenCount(), 0u);
   EXPECT_EQ(parent->getChildrenCount(), 1u);
-  EXPECT_EQ(log_.lines.size(), 3u);
+  EXPECT_EQ(log.lines.size(), 3u);
   // Removing a node from a parent it does not belong to changes nothing.
   other->removeChild(child);
   EXPECT_EQ(child->getParent(), parent.get());
@@ -201,7 +201,7 @@ TEST_F(NodeTree, ANodeMayRemoveItselfFromItsOwnTimerAndAction) {
   byAction->runAction(engine::Sequence::create(
       engine::DelayTime::create(0.1f), engine::CallFunc::create([byAction] { byAction->removeFromParent(); }),
       nullptr));
-  step(30);
+  stepFrames(30);
   EXPECT_TRUE(timerNodeDead);
   EXPECT_TRUE(actionNodeDead);
   EXPECT_EQ(timerCalls, 1);
@@ -214,22 +214,22 @@ TEST_F(NodeTree, TimersRunOnlyWhileTheNodeIsInTheRunningScene) {
   int calls = 0;
   RefPtr<Node> node(Node::create());
   node->schedule([&calls](float) { ++calls; }, "count");
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, 0) << "not in the scene yet";
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   const int whileIn = calls;
   EXPECT_GT(whileIn, 0);
   scene->removeChild(node.get(), false);  // kept, not cleaned up: paused
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, whileIn);
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   const int afterReturn = calls;
   EXPECT_GT(afterReturn, whileIn) << "resumed where it stopped";
   scene->removeChild(node.get());  // cleaned up: gone for good
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, afterReturn);
 }
 
@@ -240,9 +240,9 @@ TEST_F(NodeTree, ScheduleOnceOnANodeThatLeavesFirstNeverFires) {
   runScene(scene);
   bool fired = false;
   node->scheduleOnce([&fired](float) { fired = true; }, "later", 0.5f);
-  step(10);
+  stepFrames(10);
   node->removeFromParent();
-  step(60);
+  stepFrames(60);
   EXPECT_FALSE(fired);
 }
 

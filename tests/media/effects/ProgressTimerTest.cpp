@@ -98,9 +98,9 @@ TEST_F(ProgressTimerTest, ProgressToDrivesIt) {
   ProgressTimer* timer = bar();
   timer->setPercentage(10);
   timer->runAction(engine::ProgressTo::create(1.0f, 60));
-  step(30);
+  stepFrames(30);
   EXPECT_NEAR(timer->getPercentage(), 35, 2);
-  step(40);
+  stepFrames(40);
   EXPECT_FLOAT_EQ(timer->getPercentage(), 60);
 }
 

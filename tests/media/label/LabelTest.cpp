@@ -57,7 +57,7 @@ TEST_F(LabelTest, ACharacterNoFaceHasIsReported) {
       "B",
       "Arial", 30);
   EXPECT_THAT(label->missingGlyphs(), ::testing::ElementsAre(U'\uE000'));
-  EXPECT_TRUE(log_.contains("no glyph"));
+  EXPECT_TRUE(log.contains("no glyph"));
 }
 
 TEST_F(LabelTest, ShapingJoinsArabicAndCombinesDevanagari) {
@@ -161,8 +161,8 @@ TEST_F(LabelTest, FontMapNamesResolveWhateverTheirCaseOrSuffix) {
 TEST_F(LabelTest, ABrokenFontMapLineIsSkippedWithItsLineNumber) {
   engine::FontMap& map = engine::FontMap::instance();
   EXPECT_EQ(map.loadFromText("# comment\nArial = Noto Sans\nthis line is wrong\n = x\n", "test map"), 1);
-  EXPECT_TRUE(log_.contains("test map line 3"));
-  EXPECT_TRUE(log_.contains("test map line 4"));
+  EXPECT_TRUE(log.contains("test map line 3"));
+  EXPECT_TRUE(log.contains("test map line 4"));
   EXPECT_EQ(map.patternFor("arial"), "Noto Sans");
   EXPECT_EQ(map.patternFor("CHEESEBU"), engine::FontMap::kDefaultPattern);
   map.reload();

@@ -189,7 +189,7 @@ TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
   unsetenv("SDL_RENDER_DRIVER");
   ASSERT_NE(software, nullptr);
   EXPECT_EQ(software->name(), "software");
-  EXPECT_TRUE(log_.contains("software renderer"));
+  EXPECT_TRUE(log.contains("software renderer"));
   engine::Scene* scene = sceneOn({0, 0, 0, 255});
   add(scene, solidTexture(40, 40, {0, 255, 0, 255}), 100, 100)->setBlendFunc(engine::BlendFunc::ERASE);
   add(scene, solidTexture(40, 40, {255, 0, 0, 255}), 300, 100);
@@ -201,7 +201,7 @@ TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
   int w = 0, h = 0;
   ASSERT_TRUE(software->readFrame(rgba, w, h));
   EXPECT_THAT(pixelAt(rgba, w, h, 300, 100), Near(Color4B{255, 0, 0, 255}, 1));
-  EXPECT_TRUE(log_.contains("no custom blend modes")) << log_.all();
+  EXPECT_TRUE(log.contains("no custom blend modes")) << log.all();
 }
 
 class TextureCacheTest : public MediaTest {
@@ -219,18 +219,17 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesAPlaceholderAndOneLogLine) 
   };
   const Case cases[] = {{"no-such-picture.png", "picture missing"}, {"broken.png", "picture unreadable"}};
   for (const Case& c : cases) {
-    log_.lines.clear();
+    log.lines.clear();
     engine::Texture* t = engine::TextureCache::instance().addImage(c.file);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->isPlaceholder()) << c.file;
     EXPECT_EQ(t->width(), engine::TextureCache::kPlaceholderSize);
     EXPECT_EQ(t->height(), engine::TextureCache::kPlaceholderSize);
-    ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
-    EXPECT_THAT(log_.lines[0],
-                ::testing::AllOf(::testing::HasSubstr(c.logged), ::testing::HasSubstr(c.file)));
+    ASSERT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_THAT(log.lines[0], ::testing::AllOf(::testing::HasSubstr(c.logged), ::testing::HasSubstr(c.file)));
     // Asked again: the same placeholder, no second line.
     EXPECT_EQ(engine::TextureCache::instance().addImage(c.file), t);
-    EXPECT_EQ(log_.lines.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
     // A sprite of it shows something of the placeholder's size.
     engine::Sprite* sprite = engine::Sprite::create(c.file);
     EXPECT_EQ(sprite->getContentSize().width, engine::TextureCache::kPlaceholderSize);
@@ -253,7 +252,7 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
   EXPECT_EQ(first->height(), 4);
   EXPECT_EQ(first->pixels()[0], 200);
   EXPECT_EQ(engine::TextureCache::instance().addImage("tiny.png"), first);  // not read again
-  EXPECT_TRUE(log_.lines.empty()) << log_.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 // A picture's header is read before it is decoded: a small file may claim a huge picture.
@@ -278,15 +277,15 @@ TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheir
   engine::TextureCache& cache = engine::TextureCache::instance();
   engine::Texture* huge = cache.addImage("huge.png");
   EXPECT_TRUE(huge->isPlaceholder());
-  ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
-  EXPECT_THAT(log_.lines[0],
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  EXPECT_THAT(log.lines[0],
               ::testing::AllOf(::testing::HasSubstr("picture too large"), ::testing::HasSubstr("huge.png"),
                                ::testing::HasSubstr("20000 x 20000")));
 
   // The renderer's own limit counts when it is smaller; the ceiling holds when it is larger.
   cache.setMaxTextureSide(6);
   EXPECT_TRUE(cache.addImage("wide.png")->isPlaceholder());
-  EXPECT_TRUE(log_.contains("wide.png (8 x 4, at most 6 on a side)")) << log_.all();
+  EXPECT_TRUE(log.contains("wide.png (8 x 4, at most 6 on a side)")) << log.all();
   cache.setMaxTextureSide(1 << 20);
   EXPECT_EQ(cache.maxTextureSide(), engine::TextureCache::kMaxSide);
   cache.removeAll();
@@ -297,7 +296,7 @@ TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheir
 TEST_F(TextureCacheTest, NamesOutsideTheAssetFoldersAreRefused) {
   engine::Texture* t = engine::TextureCache::instance().addImage("../../etc/passwd");
   EXPECT_TRUE(t->isPlaceholder());
-  EXPECT_TRUE(log_.contains("refused"));
+  EXPECT_TRUE(log.contains("refused"));
 }
 
 TEST_F(TextureCacheTest, OffScreenSpritesAreSkipped) {
