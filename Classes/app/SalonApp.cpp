@@ -30,7 +30,6 @@ bool SalonApp::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
   director->setDesignResolution({kDesignWidth, kDesignHeight}, engine::ResolutionPolicy::NoBorder);
   director->setAnimationInterval(1.0 / 60);
-  director->setDisplayStats(false);
 
   engine::Scene* first = makeFirstScene();
   if (!first) {

@@ -153,8 +153,16 @@ void Director::popScene() { pending_.push_back({Change::Pop, nullptr}); }
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
 void Director::applyPendingSceneChanges() {
-  // A scene's enter hook may request another change: it joins the queue and applies now too.
-  while (!pending_.empty() && !ended_) {
+  // A scene's enter hook may request another change: it joins the queue and applies now too, up to
+  // a bound, so a hook that always asks for one cannot hold the frame for ever.
+  const size_t queued = pending_.size();
+  for (size_t applied = 0; !pending_.empty() && !ended_; ++applied) {
+    if (applied == queued + kMaxChainedSceneChanges) {
+      log("Director: scene changes kept asking for more (%zu in one frame); refused the %zu still queued",
+          applied, pending_.size());
+      pending_.clear();
+      return;
+    }
     PendingChange change = std::move(pending_.front());
     pending_.erase(pending_.begin());
     applyChange(change);

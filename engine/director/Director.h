@@ -15,7 +15,9 @@
 // Scene changes are queued: several requested in one frame all apply, in order, at the start of
 // the next. Replacing or popping a scene exits and cleans it up (its timers and actions stop for
 // good); pushing only exits the one beneath (paused, kept), and popping back enters it again.
-// Popping the last scene ends the run (isEnded) and leaves the stack empty.
+// Popping the last scene ends the run (isEnded) and leaves the stack empty. A change an enter hook
+// asks for applies in the same frame; a chain of them longer than kMaxChainedSceneChanges (an
+// enter hook that asks for another change every time) is cut with a log line and the rest refused.
 //
 // Transitions are Scene subclasses run through replaceScene like any scene. The protocol, which
 // needs no special case here:
@@ -58,6 +60,8 @@ class Director {
   // next getInstance() starts from nothing: objects nobody retains are gone.
   static void reset();
 
+  static constexpr size_t kMaxChainedSceneChanges = 32;
+
   // --- design space --------------------------------------------------------------------------
   // The design area is mapped onto the frame (window pixels) by `policy`; with NoBorder it is
   // scaled uniformly by the larger factor, centred, and what overflows is cropped.
@@ -80,7 +84,6 @@ class Director {
 
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }
-  void setDisplayStats(bool on) { displayStats_ = on; }
 
   // --- scene stack ---------------------------------------------------------------------------
   // Every change takes effect at the start of the next frame. Popping the last scene ends the run.
@@ -156,7 +159,6 @@ class Director {
   Size designSize_{768, 1024};
   ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
   double animationInterval_ = 1.0 / 60;
-  bool displayStats_ = false;
 
   std::vector<RefPtr<Scene>> stack_;
   std::vector<PendingChange> pending_;

@@ -150,6 +150,40 @@ TEST_F(SceneStack, NullScenesAreRefused) {
   EXPECT_EQ(log.lines.size(), 4u);
 }
 
+// A scene whose enter hook always asks for a fresh one of its kind.
+class RestlessScene : public Scene {
+ public:
+  static RestlessScene* make(int* entered) {
+    auto* s = new RestlessScene(entered);
+    s->init();
+    s->autorelease();
+    return s;
+  }
+  void onEnter() override {
+    Scene::onEnter();
+    ++*entered_;
+    Director::getInstance()->replaceScene(make(entered_));
+  }
+
+ private:
+  explicit RestlessScene(int* entered) : entered_(entered) {}
+  int* entered_;
+};
+
+TEST_F(SceneStack, AnEnterHookThatAlwaysAsksForAnotherSceneIsCutShortWithALogLine) {
+  runScene(CountingScene::make("a"));
+  int entered = 0;
+  director()->replaceScene(RestlessScene::make(&entered));
+  director()->pushScene(CountingScene::make("queued too"));  // queued behind it in the same frame
+  stepFrames();                                              // returns: the chain is bounded
+  EXPECT_EQ(static_cast<size_t>(entered), Director::kMaxChainedSceneChanges + 1);
+  EXPECT_TRUE(log.contains("scene changes kept asking for more")) << log.all();
+  EXPECT_FALSE(director()->hasPendingSceneChange()) << "the rest is refused, not left for later";
+  EXPECT_EQ(director()->getSceneDepth(), 2u) << "the changes queued before the frame all applied";
+  stepFrames();
+  EXPECT_EQ(static_cast<size_t>(entered), Director::kMaxChainedSceneChanges + 1);
+}
+
 // Shows the outgoing scene for a few frames while the incoming one already runs, then hands over.
 class FakeTransition : public Scene {
  public:
