@@ -31,6 +31,7 @@ bool InputRecorder::isPlayerInput(CommandKind kind) {
     case CommandKind::Host:
     case CommandKind::Background:
     case CommandKind::Foreground:
+    case CommandKind::Http:
       return true;
     case CommandKind::Wait:
     case CommandKind::Frames:

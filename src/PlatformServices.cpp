@@ -7,6 +7,7 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/host/SdlExitPrompt.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/net/ReplayHttpClient.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SystemDevice.h"
@@ -28,8 +29,14 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
     store_ = std::make_unique<engine::FileKeyValueStore>(dataDir_);
   }
 
-  http_ = std::make_unique<engine::CurlHttpClient>();
-  http_->setDeterministic(setup.deterministicHttp);
+  if (setup.replayHttp) {
+    auto replay = std::make_unique<engine::ReplayHttpClient>();
+    replayHttp_ = replay.get();
+    http_ = std::move(replay);
+  } else {
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    http_->setDeterministic(setup.deterministicHttp);
+  }
 
   if (setup.headless) {
     prompt_ = std::make_unique<engine::HeadlessExitPrompt>();

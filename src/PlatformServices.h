@@ -15,6 +15,7 @@ class Device;
 class ExitPrompt;
 class HostBridge;
 class HttpClient;
+class ReplayHttpClient;
 class KeyValueStore;
 class MessageBridge;
 class SoundEngine;
@@ -30,8 +31,10 @@ struct ServiceSetup {
   std::string language;
   // Folder of the stored settings; empty: the XDG default.
   std::string dataDir;
-  // HTTP answers arrive at the start of the frame after their request (headless, and recording).
+  // HTTP answers arrive at the start of the frame after their request (headless runs).
   bool deterministicHttp = true;
+  // No network at all: the answers come from the script's `http` lines (a replayed recording).
+  bool replayHttp = false;
   // The window the exit page belongs to (window runs).
   SDL_Window* window = nullptr;
 };
@@ -47,6 +50,8 @@ class PlatformServices {
   engine::SoundEngine& sound() { return *sound_; }
   engine::KeyValueStore& store() { return *store_; }
   engine::HttpClient& http() { return *http_; }
+  // The replaying client, or null when the network is real.
+  engine::ReplayHttpClient* replayHttp() { return replayHttp_; }
   engine::DesktopHost& host() { return *host_; }
   engine::MessageBridge& messages() { return *messages_; }
   engine::Device& device() { return *device_; }
@@ -59,6 +64,7 @@ class PlatformServices {
   std::unique_ptr<engine::SoundEngine> sound_;
   std::unique_ptr<engine::KeyValueStore> store_;
   std::unique_ptr<engine::HttpClient> http_;
+  engine::ReplayHttpClient* replayHttp_ = nullptr;
   std::unique_ptr<engine::DesktopHost> host_;
   std::unique_ptr<engine::MessageBridge> messages_;
   std::unique_ptr<engine::Device> device_;

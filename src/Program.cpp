@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -44,6 +45,9 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
   setup.services.language = options.language;
   setup.services.dataDir = options.dataDir;
   setup.services.deterministicHttp = options.headless;
+  // A recording holds the answers its window saw: replaying it never asks the network.
+  setup.services.replayHttp = std::any_of(script.commands.begin(), script.commands.end(),
+                                          [](const ScriptCommand& c) { return c.kind == CommandKind::Http; });
   setup.userAssetFolder = options.assetsDir;
   setup.builtInAssetFolders =
       settings.builtInAssetFolders.empty() ? ResourceLocator::builtInFolders() : settings.builtInAssetFolders;
@@ -67,6 +71,7 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
     run.screenshotPath = options.screenshotPath;
     run.recordPath = options.recordPath;
     run.version = settings.version;
+    run.analyticsUrl = options.analyticsUrl;
     status = WindowFrontEnd::run(app, run);
   }
 

@@ -19,6 +19,7 @@ enum class CommandKind {
   Foreground,  // the application comes back
   Dump,        // the running scene's node tree into the trace
   Screenshot,  // the current frame into a PNG file
+  Http,        // an HTTP answer arrives (recorded in the window; the replay never asks the network)
 };
 
 struct ScriptCommand {
@@ -29,8 +30,11 @@ struct ScriptCommand {
   float x = 0;
   float y = 0;
   int finger = 0;
-  // Host: the message name; Screenshot: the file.
+  // Host: the message name; Screenshot: the file; Http: the answer's body, or the failure's text
+  // when `status` is 0.
   std::string text;
+  // Http: the answer's status (0: the request failed).
+  int status = 0;
   // Where the command came from (1-based script line; 0 when it did not come from a script).
   int line = 0;
 

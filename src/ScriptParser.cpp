@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/data/Base64.h"
+
 namespace driver {
 
 namespace {
@@ -68,6 +70,7 @@ constexpr CommandName kNames[] = {
     {"foreground", CommandKind::Foreground},
     {"dump", CommandKind::Dump},
     {"screenshot", CommandKind::Screenshot},
+    {"http", CommandKind::Http},
 };
 
 const char* nameOf(CommandKind kind) {
@@ -160,6 +163,20 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
       if (!arity(1, 1, "one argument (a PNG file)")) return std::nullopt;
       command.text = words[1];
       break;
+    case CommandKind::Http: {
+      if (!arity(1, 2, "STATUS [DATA]")) return std::nullopt;
+      int64_t status = 0;
+      if (!readInteger(words[1], status) || status < 0 || status > 999) {
+        return fail("STATUS must be a whole number from 0 to 999, got " + quoted(words[1]));
+      }
+      command.status = static_cast<int>(status);
+      if (arguments == 2) {
+        const auto bytes = engine::Base64::decode(words[2]);
+        if (!bytes) return fail("DATA is not base64: " + quoted(words[2]));
+        command.text.assign(bytes->begin(), bytes->end());
+      }
+      break;
+    }
     case CommandKind::Back:
     case CommandKind::Background:
     case CommandKind::Foreground:
@@ -295,6 +312,11 @@ std::string ScriptParser::formatLine(const ScriptCommand& command) {
     case CommandKind::Host:
     case CommandKind::Screenshot:
       line += " " + command.text;
+      break;
+    case CommandKind::Http:
+      line += " " + std::to_string(command.status);
+      if (!command.text.empty())
+        line += " " + engine::Base64::encode(std::vector<uint8_t>(command.text.begin(), command.text.end()));
       break;
     case CommandKind::Back:
     case CommandKind::Background:

@@ -10,6 +10,9 @@
 //   background        the application leaves the foreground; foreground brings it back
 //   dump              the running scene's node tree into the trace
 //   screenshot FILE   the current frame into a PNG file
+//   http STATUS [DATA] the oldest waiting HTTP request is answered with STATUS (0: it failed) and
+//                     DATA (base64 of the body, or of the failure's text); a script with any
+//                     `http` line never asks the network: it replays the answers a window saw
 //
 // The whole script is read before anything runs, so a mistake on line 40 stops the run before
 // line 1 has done anything: a half-run script would leave QA a trace that looks like a result.

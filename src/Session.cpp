@@ -12,6 +12,8 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/ReplayHttpClient.h"
 #include "engine/node/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Services.h"
@@ -40,6 +42,18 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
   if (hooks_) hooks_->attachObservers(*director_);
+  // HTTP answers go to the trace and, in a recorded window session, into the recording: the
+  // replay then gets each answer at the frame the window got it, without asking the network.
+  engine::Services::http().setObserver([this](const engine::HttpEvent& e) {
+    if (trace_) trace_->http(e);
+    if (e.op != engine::HttpEvent::Op::Response || !commandObserver_ || frame_ == 0) return;
+    ScriptCommand answer;
+    answer.kind = CommandKind::Http;
+    answer.status = e.status;
+    answer.text = e.status != 0 ? e.body : e.errorText;
+    // It arrived at the start of the frame now running: replayed, it is given before that frame.
+    commandObserver_(frame_ - 1, answer);
+  });
   frameHook_ = engine::Services::attachToDirector(*director_);
 }
 
@@ -66,6 +80,7 @@ Session::~Session() {
   director_->removeFrameStartHook(frameHook_);
   director_->setRenderer(nullptr);
   // Silence the trace first: what the teardown logs is not part of the run.
+  engine::Services::http().setObserver({});
   hooks_.reset();
   engine::Director::reset();
   // The next session in this process loads its pictures afresh, as a new process would (and logs
@@ -123,6 +138,13 @@ void Session::apply(const ScriptCommand& command) {
       break;
     case CommandKind::Screenshot:
       screenshot(command.text);
+      break;
+    case CommandKind::Http:
+      if (!services_->replayHttp()) {
+        engine::log("driver: an HTTP answer in a run that asks the network; ignored");
+      } else if (!services_->replayHttp()->answerNext(command.status, command.text)) {
+        engine::log("driver: an HTTP answer with no request waiting; ignored");
+      }
       break;
     case CommandKind::Wait:
     case CommandKind::Frames:

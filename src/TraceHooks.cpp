@@ -20,7 +20,6 @@ void TraceHooks::attachObservers(engine::Director& director) {
   TraceWriter& trace = trace_;
   Services::sound().setObserver([&trace](const engine::SoundEvent& e) { trace.sound(e); });
   Services::store().setObserver([&trace](const engine::StoreEvent& e) { trace.store(e); });
-  Services::http().setObserver([&trace](const engine::HttpEvent& e) { trace.http(e); });
   Services::host().setObserver([&trace](const engine::HostEvent& e) { trace.host(e); });
   Services::messages().setObserver([&trace](const engine::MessageEvent& e) { trace.message(e); });
   director.setSceneObserver([&trace](const std::string& op, engine::Scene* running, size_t depth) {
@@ -34,7 +33,6 @@ void TraceHooks::detach() {
   if (director_) {
     Services::sound().setObserver({});
     Services::store().setObserver({});
-    Services::http().setObserver({});
     Services::host().setObserver({});
     Services::messages().setObserver({});
     director_->setSceneObserver({});

@@ -18,6 +18,8 @@ namespace driver {
 namespace {
 
 constexpr engine::Size kDesign{768, 1024};
+// Beside the design area in a window of another shape: the soft lilac of the salon's walls.
+constexpr engine::Color4B kBars{236, 214, 240, 255};
 
 // Keeps SDL's video system for the life of the window. Only drivers that show something on a
 // screen are tried (unless SDL_VIDEODRIVER names one): SDL would otherwise fall back to its
@@ -47,10 +49,15 @@ engine::Size usableScreen() {
   return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
 }
 
-void updateFrameSize(SDL_Window* window, engine::Director& director) {
+// The director's frame is the design-shaped area inside the window, not the whole window.
+void updateFrameSize(SDL_Window* window, engine::Director& director, WindowInput& input) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  if (w > 0 && h > 0) director.setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+  if (w <= 0 || h <= 0) return;
+  const engine::Size size{static_cast<float>(w), static_cast<float>(h)};
+  input.setWindow(size, kDesign);
+  const SDL_FRect area = WindowInput::designArea(size, kDesign);
+  director.setFrameSize({area.w, area.h});
 }
 
 void toggleFullScreen(SDL_Window* window) {
@@ -115,6 +122,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
   options.mode = engine::SdlRenderer::Mode::Window;
   options.design = kDesign;
   options.windowPixels = initialWindowSize(kDesign, usableScreen());
+  options.bars = kBars;
   std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::create(options);
   if (!renderer) {
     std::fprintf(stderr, "lumisalon: the window could not be drawn into (%s); run with --headless instead\n",
@@ -125,9 +133,9 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
 
   run.session.services.headless = false;
   run.session.services.window = window;
-  // A recorded session must replay to the same trace, so its HTTP answers arrive at fixed frames
-  // too; otherwise the window never waits on the network.
-  run.session.services.deterministicHttp = recorder != nullptr;
+  // The window never waits on the network, not even while recording: the recording keeps each
+  // answer with the frame it arrived in, and the replay gives it at that frame.
+  run.session.services.deterministicHttp = false;
   int status = 0;
   {
     Session session(app, run.session);
@@ -137,19 +145,19 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
            "Replay: lumisalon --headless --seed " + std::to_string(session.seed()) +
                (run.session.services.language.empty() ? std::string()
                                                       : " --lang " + run.session.services.language) +
-               " --script " + run.recordPath,
-           "The replay starts from the stored settings it finds: use the same "
-           "--data-dir, as it was when this recording began."});
+               (run.analyticsUrl.empty() ? std::string() : " --analytics-url " + run.analyticsUrl) +
+               " --data-dir \"$(mktemp -d)\" --script " + run.recordPath,
+           "The replay starts from fresh stored settings: record with a fresh --data-dir too."});
       InputRecorder* rec = recorder.get();
       session.setCommandObserver([rec](uint64_t frame, const ScriptCommand& c) { rec->record(frame, c); });
     }
     session.setRenderer(renderer.get());
-    updateFrameSize(window, session.director());
+    WindowInput input;
+    updateFrameSize(window, session.director(), input);
     if (!session.launch()) return 1;
 
     std::unique_ptr<ScriptPlayer> player;
     if (run.script) player = std::make_unique<ScriptPlayer>(*run.script);
-    WindowInput input;
     FramePacer pacer;
     std::vector<ScriptCommand> frameCommands;
     bool open = true;
@@ -165,7 +173,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
           toggleFullScreen(window);
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                      event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-          updateFrameSize(window, session.director());
+          updateFrameSize(window, session.director(), input);
         } else {
           input.translate(event, session.director(), frameCommands);
         }

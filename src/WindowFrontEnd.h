@@ -28,8 +28,9 @@ struct WindowRun {
   std::optional<int64_t> frameLimit;
   std::string screenshotPath;
   std::string recordPath;
-  // Shown in the recording's header, with the seed and language a replay needs.
+  // Shown in the recording's header, with the seed, language and endpoint a replay needs.
   std::string version;
+  std::string analyticsUrl;
   // Called with the frames run so far before each frame's events are read (tests push SDL events).
   std::function<void(uint64_t frame)> beforeEvents;
 };

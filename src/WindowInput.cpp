@@ -1,5 +1,6 @@
 #include "WindowInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -13,8 +14,18 @@ float toHundredths(float value) { return std::round(value * 100.0f) / 100.0f; }
 
 }  // namespace
 
+SDL_FRect WindowInput::designArea(engine::Size window, engine::Size design) {
+  const float scale = std::min(window.width / design.width, window.height / design.height);
+  const float w = design.width * scale, h = design.height * scale;
+  return {(window.width - w) / 2, (window.height - h) / 2, w, h};
+}
+
 void WindowInput::touch(CommandKind kind, float pixelX, float pixelY, int finger,
                         const engine::Director& director, std::vector<ScriptCommand>& out) {
+  if (area_.w > 0 && area_.h > 0) {
+    pixelX = std::clamp(pixelX - area_.x, 0.0f, area_.w);
+    pixelY = std::clamp(pixelY - area_.y, 0.0f, area_.h);
+  }
   const engine::Vec2 point = director.frameToDesign({pixelX, pixelY});
   ScriptCommand command = ScriptCommand::touch(kind, toHundredths(point.x), toHundredths(point.y), finger);
   if (kind == CommandKind::Move && !out.empty() && out.back().kind == CommandKind::Move &&
@@ -23,6 +34,16 @@ void WindowInput::touch(CommandKind kind, float pixelX, float pixelY, int finger
     return;
   }
   out.push_back(command);
+}
+
+void WindowInput::setWindow(engine::Size window, engine::Size design) {
+  window_ = window;
+  area_ = designArea(window, design);
+}
+
+bool WindowInput::onBars(float pixelX, float pixelY) const {
+  if (area_.w <= 0 || area_.h <= 0) return false;
+  return pixelX < area_.x || pixelY < area_.y || pixelX >= area_.x + area_.w || pixelY >= area_.y + area_.h;
 }
 
 int WindowInput::allocateFinger() {
@@ -70,12 +91,14 @@ void WindowInput::windowEvent(const SDL_WindowEvent& event, std::vector<ScriptCo
 
 void WindowInput::translate(const SDL_Event& event, const engine::Director& director,
                             std::vector<ScriptCommand>& out) {
-  const engine::Size frame = director.getFrameSize();
+  // Finger positions come as fractions of the window.
+  const engine::Size frame = window_.width > 0 ? window_ : director.getFrameSize();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send mouse events; their fingers arrive as finger events.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
       if (background_ || mouseDown_) return;
+      if (onBars(static_cast<float>(event.button.x), static_cast<float>(event.button.y))) return;
       mouseDown_ = true;
       touch(CommandKind::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0,
             director, out);
@@ -94,6 +117,7 @@ void WindowInput::translate(const SDL_Event& event, const engine::Director& dire
       break;
     case SDL_FINGERDOWN: {
       if (background_ || fingers_.count(event.tfinger.fingerId)) return;
+      if (onBars(event.tfinger.x * frame.width, event.tfinger.y * frame.height)) return;
       const int id = allocateFinger();
       fingers_[event.tfinger.fingerId] = id;
       touch(CommandKind::Down, event.tfinger.x * frame.width, event.tfinger.y * frame.height, id, director,

@@ -28,6 +28,13 @@ void removeOverlay(engine::Node* opener, const engine::WeakRef<engine::Layer>& o
   opener->removeChild(layer);
 }
 
+void openOverlay(engine::Node* opener, engine::WeakRef<engine::Layer>& handle, engine::Layer* overlay,
+                 int z) {
+  removeOverlay(opener, handle);
+  handle = overlay;
+  if (opener && overlay) opener->addChild(overlay, z);
+}
+
 void resetSharedGlobals() {
   LanguageID = 0;
   sound_flag = 1;

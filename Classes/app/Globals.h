@@ -49,5 +49,11 @@ extern const char* Best_Score;
 // not a child of `opener`.
 void removeOverlay(engine::Node* opener, const engine::WeakRef<engine::Layer>& overlay);
 
+// Adds a newly built `overlay` (may be null) to `opener` at `z` and points `handle` at it. A closed
+// overlay stays parked far away as a child of its opener, so the one `handle` named before is
+// removed first: every opening would otherwise leave one more parked overlay behind, each
+// answering every back key, until the screen slowed to a crawl.
+void openOverlay(engine::Node* opener, engine::WeakRef<engine::Layer>& handle, engine::Layer* overlay, int z);
+
 // Puts every shared global back to its first value, as at process start (tests, a fresh launch).
 void resetSharedGlobals();

@@ -130,16 +130,12 @@ void Level_Screen::goToTitle() {
 
 void Level_Screen::mini_call(float) {
   isOpenMore = 1;
-  MiniGame_LavelScreen* chooser = MiniGame_LavelScreen::create();
-  mini5 = chooser;
-  if (chooser) addChild(chooser, kOverlayZ);
+  openOverlay(this, mini5, MiniGame_LavelScreen::create(), kOverlayZ);
 }
 
 void Level_Screen::Lang_call(float) {
   chk_lang_page = kOverlayOpen;
-  LanguageSelection* selection = LanguageSelection::create();
-  multi1 = selection;
-  if (selection) addChild(selection, kOverlayZ);
+  openOverlay(this, multi1, LanguageSelection::create(), kOverlayZ);
 }
 
 void Level_Screen::showMore(float) { HostBridge::showMore(); }

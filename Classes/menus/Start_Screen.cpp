@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppViewHit.h"
+#include "app/BuildSettings.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "app/LanguageResolution.h"
@@ -196,18 +197,14 @@ void Start_Screen::Lang_call(float) {
   isOpenMore = 1;
   HostBridge::mainScreenFalse();
   KOBSound::playEffect(kClickSound);
-  LanguageSelection* selection = LanguageSelection::create();
-  multi = selection;
-  if (selection) addChild(selection, kLanguageOverlayZ);
+  openOverlay(this, multi, LanguageSelection::create(), kLanguageOverlayZ);
 }
 
 void Start_Screen::mini_call(float) {
   KOBSound::playEffect(kMiniGameSound);
   isOpenMore = 1;
   HostBridge::mainScreenFalse();
-  MiniGame_LavelScreen* chooser = MiniGame_LavelScreen::create();
-  mini2 = chooser;
-  if (chooser) addChild(chooser, kMiniGameOverlayZ);
+  openOverlay(this, mini2, MiniGame_LavelScreen::create(), kMiniGameOverlayZ);
 }
 
 void Start_Screen::showMore(float) { HostBridge::showMore(); }
@@ -283,6 +280,10 @@ void Start_Screen::onBackKey() {
 }
 
 void Start_Screen::sendAppViewHit() {
+  if (settings::analyticsEndpoint().empty()) {
+    engine::log("app-view hit not sent: no analytics endpoint is set");
+    return;
+  }
   engine::HttpRequest* request = engine::HttpRequest::create();
   request->setUrl(AppViewHit::url(windowSize_));
   request->setTag(kAppViewTag);

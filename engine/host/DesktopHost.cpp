@@ -37,21 +37,10 @@ bool DesktopHost::hasInstanceMethod(const HostObject& object, const std::string&
          signature == kBannerSignature;
 }
 
-void DesktopHost::record(HostEvent::Kind kind, const std::string& className, const std::string& method,
-                         const std::string& signature, const std::vector<std::string>& args) {
-  HostEvent e;
-  e.kind = kind;
-  e.className = className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  calls_.push_back(std::move(e));
-}
-
-std::optional<HostObject> DesktopHost::invokeStatic(const std::string& className, const std::string& method,
-                                                    const std::string& signature,
+std::optional<HostObject> DesktopHost::invokeStatic(const std::string& /*className*/,
+                                                    const std::string& method,
+                                                    const std::string& /*signature*/,
                                                     const std::vector<std::string>& args) {
-  record(HostEvent::Kind::StaticCall, className, method, signature, args);
   if (method == kLanguageMethod) {
     language_ = args.empty() ? "" : args[0];
     return std::nullopt;
@@ -72,9 +61,8 @@ std::optional<HostObject> DesktopHost::invokeStatic(const std::string& className
   return HostObject{kActivityHandle, activityClass_};
 }
 
-void DesktopHost::invokeInstance(const HostObject& object, const std::string& method,
-                                 const std::string& signature, const std::vector<std::string>& args) {
-  record(HostEvent::Kind::InstanceCall, object.className, method, signature, args);
+void DesktopHost::invokeInstance(const HostObject& /*object*/, const std::string& /*method*/,
+                                 const std::string& /*signature*/, const std::vector<std::string>& /*args*/) {
   if (!bannerShown_) {
     bannerShown_ = true;
     log("desktop host: banner ad requested (none on the desktop)");
@@ -82,10 +70,6 @@ void DesktopHost::invokeInstance(const HostObject& object, const std::string& me
 }
 
 void DesktopHost::invokeOpenUrl(const std::string& url) {
-  HostEvent e;
-  e.kind = HostEvent::Kind::OpenUrl;
-  e.url = url;
-  calls_.push_back(e);
   if (url.compare(0, 5, kInterstitialPrefix) == 0) {
     ++interstitials_;
     log("desktop host: interstitial ad requested for unit %s (none on the desktop)", url.c_str() + 5);

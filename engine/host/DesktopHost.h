@@ -1,8 +1,9 @@
 #pragma once
 // The host activity of the desktop build. It knows the game's host class (named by the setting
 // passed in, "com/velmora/android/lumisalon/lumisalon" for the game) and its methods, with their
-// signatures, so a lookup with a wrong name or signature fails as it would on the phone. It records
-// every call and does what a desktop player expects:
+// signatures, so a lookup with a wrong name or signature fails as it would on the phone. It keeps
+// no history of the calls (the observer, the trace, sees each one; a history would grow for as
+// long as the game runs) and does what a desktop player expects:
 //   - "getInstance" shows the exit page: the ExitPrompt asks whether to quit, and on "quit" the
 //     quit action runs (by default it ends the director's run);
 //   - banner ("getAd" + "adshow"), more-games ("showMore"/"hideMore") and "showAdDialog" show
@@ -24,8 +25,6 @@ class DesktopHost : public HostBridge {
   DesktopHost(std::string activityClass, ExitPrompt& prompt, std::function<void()> quit = {});
 
   const std::string& activityClass() const { return activityClass_; }
-  // Every call that went through and every open-URL, in order.
-  const std::vector<HostEvent>& calls() const { return calls_; }
   bool isMoreGamesShown() const { return moreGamesShown_; }
   bool isMainScreen() const { return mainScreen_; }
   bool isBannerShown() const { return bannerShown_; }
@@ -48,14 +47,11 @@ class DesktopHost : public HostBridge {
   void invokeOpenUrl(const std::string& url) override;
 
  private:
-  void record(HostEvent::Kind kind, const std::string& className, const std::string& method,
-              const std::string& signature, const std::vector<std::string>& args);
   void showExitPage();
 
   std::string activityClass_;
   ExitPrompt& prompt_;
   std::function<void()> quit_;
-  std::vector<HostEvent> calls_;
   bool moreGamesShown_ = false;
   bool mainScreen_ = false;
   bool bannerShown_ = false;

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <regex>
 
 #include "engine/base/Log.h"
 
@@ -14,11 +13,12 @@ namespace engine {
 
 namespace {
 
-// curl's messages say how long a failure took ("... after 3 ms: ...", "timed out after 10001
-// milliseconds"); scenes log them, and a headless trace must not depend on the machine's speed.
-std::string withoutElapsedTime(const std::string& text) {
-  static const std::regex elapsed(" after [0-9]+ (ms|milliseconds)");
-  return std::regex_replace(text, elapsed, "");
+// The failure text names the kind of failure only. curl's own messages carry how long it took
+// ("... after 3 ms: ...") and how much arrived ("10 out of 1000 bytes received"); scenes log the
+// text, and a headless trace must not depend on the machine's speed or the network's.
+std::string failureKind(CURLcode code) {
+  if (code == CURLE_OPERATION_TIMEDOUT) return "the request timed out";
+  return curl_easy_strerror(code);
 }
 
 std::once_flag g_curlInit;
@@ -28,7 +28,6 @@ struct Active {
   uint64_t id = 0;
   std::string body;
   bool tooLarge = false;
-  char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
@@ -137,8 +136,7 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
     } else if (active->tooLarge) {
       o.errorText = "the answer is larger than 16 MiB";
     } else {
-      o.errorText =
-          withoutElapsedTime(active->errorBuffer[0] ? active->errorBuffer : curl_easy_strerror(code));
+      o.errorText = failureKind(code);
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
@@ -184,7 +182,6 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
       curl_easy_setopt(easy, CURLOPT_USERAGENT, "LumiSalon/1.3");
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, active);
-      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorBuffer);
       curl_easy_setopt(easy, CURLOPT_PRIVATE, active);
       handles.push_back(easy);
       if (curl_multi_add_handle(multi, easy) != CURLM_OK) finish(easy, CURLE_FAILED_INIT);

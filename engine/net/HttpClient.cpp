@@ -95,6 +95,7 @@ void HttpClient::deliver(uint64_t id) {
   e.status = response.status();
   e.succeeded = ok;
   e.errorText = error;
+  e.body = o.body;
   report(e);
   if (const auto& callback = p.request->getResponseCallback()) callback(response);
 }

@@ -34,6 +34,7 @@ struct HttpEvent {
   int status = 0;          // Response only
   bool succeeded = false;  // Response only
   std::string errorText;   // Response only
+  std::string body;        // Response only: what the server sent (a recording keeps it)
 };
 
 class HttpClient {

@@ -232,5 +232,71 @@ TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
   EXPECT_NE(window.find("\"op\":\"push\""), std::string::npos) << window;
 }
 
+// The window never waits for the network, even while recording: a slow answer arrives some frames
+// later, the recording keeps it at that frame, and the replay gets it there with no server at all.
+TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWithoutTheNetwork) {
+  TempDir dir;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string url;
+  std::string window;
+  {
+    httplib::Server server;
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      res.set_content("late but fine", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    for (int i = 0; i < 2000 && !server.is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(server.is_running());
+    url = "http://127.0.0.1:" + std::to_string(port) + "/slow";
+
+    driver::WindowRun run;
+    run.session.services.hostActivityClass = probe::kHostClass;
+    run.session.services.dataDir = dir.file("window-data");
+    run.session.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+    run.session.seed = 5;
+    run.frameLimit = 90;  // a second and a half of wall time: the answer is in long before
+    run.recordPath = dir.file("recorded.txt");
+    run.version = "test";
+    run.analyticsUrl = "http://127.0.0.1:9/collect";
+    std::string error;
+    std::unique_ptr<driver::TraceWriter> trace =
+        driver::TraceWriter::openFile(dir.file("window.jsonl"), error);
+    ASSERT_TRUE(trace) << error;
+    run.session.trace = trace.get();
+    probe::ProbeApp windowApp(url);
+    ASSERT_EQ(driver::WindowFrontEnd::run(windowApp, run), 0);
+    trace.reset();
+    server.stop();
+    thread.join();
+    window = readFile(dir.file("window.jsonl"));
+  }
+  const std::string recording = readFile(dir.file("recorded.txt"));
+  EXPECT_NE(recording.find("--analytics-url http://127.0.0.1:9/collect --data-dir \"$(mktemp -d)\" --script"),
+            std::string::npos)
+      << recording;
+  const size_t answer = recording.find("\nhttp 200 ");
+  ASSERT_NE(answer, std::string::npos) << recording;
+  EXPECT_NE(recording.substr(0, answer).find("\nwait "), std::string::npos)
+      << "the window did not wait for it";
+
+  // The response line of the window's trace is some frames after its request.
+  const size_t response = window.find("\"op\":\"response\"");
+  ASSERT_NE(response, std::string::npos) << window;
+  const size_t frameAt = window.rfind("\"frame\":", response);
+  EXPECT_GT(std::stoi(window.substr(frameAt + 8)), 3) << window;
+
+  // The server is gone: the replay gets the recorded answer at the same frame.
+  ASSERT_EQ(runProbe({"--headless", "--seed", "5", "--script", dir.file("recorded.txt"), "--trace",
+                      dir.file("replay.jsonl"), "--data-dir", dir.file("replay-data")},
+                     url),
+            0);
+  EXPECT_EQ(window, readFile(dir.file("replay.jsonl")));
+  EXPECT_NE(window.find("probe: answered 200"), std::string::npos) << window;
+}
+
 }  // namespace
 }  // namespace drivertest

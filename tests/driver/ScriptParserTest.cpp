@@ -33,6 +33,8 @@ const GoodLine kGoodLines[] = {
     {"dump", CommandKind::Dump, 0, 0, 0, 0, ""},
     {"screenshot out/title.png", CommandKind::Screenshot, 0, 0, 0, 0, "out/title.png"},
     {"  \ttap   5 6   # a comment after the command", CommandKind::Tap, 0, 5, 6, 0, ""},
+    {"http 200 b2s=", CommandKind::Http, 0, 0, 0, 0, "ok"},
+    {"http 0", CommandKind::Http, 0, 0, 0, 0, ""},
 };
 
 TEST(ScriptParserTest, ReadsEveryCommand) {
@@ -84,6 +86,10 @@ const BadLine kBadLines[] = {
     {"host", "one argument (a message name)"},
     {"host A B", "got 2 arguments"},
     {"screenshot", "one argument (a PNG file)"},
+    {"http", "'http' takes STATUS [DATA], got 0 arguments"},
+    {"http 1000", "STATUS must be a whole number from 0 to 999"},
+    {"http -1", "STATUS must be"},
+    {"http 200 not*base64", "DATA is not base64"},
 };
 
 TEST(ScriptParserTest, RefusesMalformedLinesSayingWhy) {
@@ -194,6 +200,17 @@ TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
       ScriptCommand::plain(CommandKind::Background),
       ScriptCommand::plain(CommandKind::Foreground),
       ScriptCommand::frameCount(17),
+      [] {
+        ScriptCommand answer =
+            ScriptCommand::withText(CommandKind::Http, std::string("GIF89a\0\x01 \n#", 12));
+        answer.status = 200;
+        return answer;
+      }(),
+      [] {
+        ScriptCommand failure = ScriptCommand::withText(CommandKind::Http, "Couldn't connect to server");
+        failure.status = 0;
+        return failure;
+      }(),
   };
   for (const ScriptCommand& original : commands) {
     const std::string line = ScriptParser::formatLine(original);
@@ -207,6 +224,7 @@ TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {
     EXPECT_EQ(back->finger, original.finger);
     EXPECT_EQ(back->text, original.text);
     EXPECT_EQ(back->frames, original.frames);
+    EXPECT_EQ(back->status, original.status);
   }
 }
 

@@ -95,6 +95,41 @@ TEST_F(WindowInputTest, TheMouseTouchesDesignPointsThroughTheNoBorderMapping) {
   }
 }
 
+// A window of another shape shows the whole design area between bars; presses on the bars go
+// nowhere and a finger sliding onto them stays on the area's edge.
+TEST_F(WindowInputTest, AWindowOfAnotherShapeMapsItsDesignAreaAndIgnoresTheBars) {
+  struct Case {
+    engine::Size window;
+    SDL_FRect area;
+  };
+  const Case areas[] = {{{1280, 720}, {370, 0, 540, 720}},
+                        {{1920, 1080}, {555, 0, 810, 1080}},
+                        {{768, 1024}, {0, 0, 768, 1024}},
+                        {{600, 1200}, {0, 200, 600, 800}}};
+  for (const Case& c : areas) {
+    const SDL_FRect area = WindowInput::designArea(c.window, {768, 1024});
+    EXPECT_FLOAT_EQ(area.x, c.area.x);
+    EXPECT_FLOAT_EQ(area.y, c.area.y);
+    EXPECT_FLOAT_EQ(area.w, c.area.w);
+    EXPECT_FLOAT_EQ(area.h, c.area.h);
+  }
+  input.setWindow({1280, 720}, {768, 1024});
+  director.setFrameSize({540, 720});
+  // The title's language button (625, 850) is on screen: the area's top right quarter.
+  auto out = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 370 + 625 * 540 / 768, 720 - 850 * 720 / 1024)});
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(out[0].x, 625, 1.5);
+  EXPECT_NEAR(out[0].y, 850, 1.5);
+  // Sliding onto the right bar and letting go there: the finger ends on the edge.
+  out = feed({mouseMotion(1200, 100), mouseButton(SDL_MOUSEBUTTONUP, 1200, 100)});
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_NEAR(out[1].x, 768, 0.01);
+  // A press on a bar is no touch at all, and neither is its release.
+  EXPECT_TRUE(
+      feed({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 360), mouseButton(SDL_MOUSEBUTTONUP, 100, 360)}).empty());
+  EXPECT_EQ(input.fingersDown(), 0u);
+}
+
 TEST_F(WindowInputTest, PointsAreRoundedToHundredthsSoARecordingReadsBackExactly) {
   director.setFrameSize({700, 900});
   const auto out = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 123, 457)});

@@ -25,7 +25,8 @@ class MenuFixture : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     scenes::resetFactories();
-    settings::resetAnalyticsEndpoint();
+    // The hit goes nowhere real, whatever the build names (by default it names nothing).
+    settings::setAnalyticsEndpoint("http://127.0.0.1:9/collect");
     // Behind the test's own folder, so a test can still replace one picture with writePng().
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().folder.string());
@@ -34,6 +35,7 @@ class MenuFixture : public gametest::GameFixture {
 
   void TearDown() override {
     scenes::resetFactories();
+    settings::resetAnalyticsEndpoint();
     GameFixture::TearDown();
   }
 

@@ -328,6 +328,25 @@ TEST_F(StartScreenTest, AClosedChooserStillHearsTheBackKeyWhileTheTitleAsksForTh
   EXPECT_EQ(hostMethods(), (Methods{"getInstance", "showMore"}));
 }
 
+TEST_F(StartScreenTest, OpeningAgainReplacesTheParkedOverlayOfThatKind) {
+  showTitleAtRest();
+  for (int round = 0; round < 4; ++round) {
+    tap(kMiniGameX, kMiniGameY);
+    advance(0.35);
+    tap(630, 920);  // the chooser's close button parks it
+    advance(0.2);
+  }
+  const auto& children = title->getChildren();
+  const auto parked = std::count_if(children.begin(), children.end(), [](const engine::Node* child) {
+    return dynamic_cast<const MiniGame_LavelScreen*>(child) != nullptr;
+  });
+  EXPECT_EQ(parked, 1) << "one parked chooser at most";
+  host.clearCalls();
+  backKey();
+  EXPECT_EQ(hostMethods(), (Methods{"getInstance", "showMore"}))
+      << "the parked one still hears the key, once";
+}
+
 TEST_F(StartScreenTest, AfterALanguageIsChosenTheNewTitleHasNothingOpen) {
   showTitleAtRest();
   tap(kLanguageX, kLanguageY);
@@ -354,6 +373,15 @@ TEST_F(StartScreenTest, AppViewHitIsOneTaggedRequestWithTheExactQuery) {
             "http://127.0.0.1:9/collect?v=1&ul=en-us&t=appview&sr=768x1024&an=lumi%20salon&a=448166238&tid=" +
                 tid + "&aid=com.velmora.android.lumisalon.lumisalon&cid=lumi%20salon" + tid +
                 "&_u=.sB&av=1.3&_v=ma1b3&cd=Start%20Screen&qt=2500&z=185");
+}
+
+TEST_F(StartScreenTest, WithNoEndpointTheHitIsNotSentAndOneLineSaysSo) {
+  settings::resetAnalyticsEndpoint();
+  if (!settings::analyticsEndpoint().empty()) GTEST_SKIP() << "this build names an analytics endpoint";
+  showTitle();
+  advance(2);
+  EXPECT_TRUE(http.requests().empty());
+  EXPECT_EQ(log.count("app-view hit not sent: no analytics endpoint is set"), 1u);
 }
 
 TEST_F(StartScreenTest, AnsweredHitLogsItsStatusAndBodyAndChangesNothingElse) {

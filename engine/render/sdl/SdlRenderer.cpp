@@ -100,6 +100,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
 bool SdlRenderer::initWith(const Options& options, const char* driver) {
   mode_ = options.mode;
   design_ = options.design;
+  bars_ = options.bars;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     // Headless runs must never need a display: pick the offscreen driver unless one is forced.
     if (mode_ == Mode::Offscreen && !SDL_getenv("SDL_VIDEODRIVER"))
@@ -302,18 +303,18 @@ void SdlRenderer::endFrame() {
     SDL_RenderFlush(renderer_);  // nothing presents offscreen: hand the frame to the GPU now
     return;
   }
-  // Show the design-sized frame with the no-border mapping.
+  // Show the whole design-sized frame, as large as fits, centred between bars.
   useTarget(nullptr, design_.height);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const float scale =
-      std::max(static_cast<float>(outW) / design_.width, static_cast<float>(outH) / design_.height);
+      std::min(static_cast<float>(outW) / design_.width, static_cast<float>(outH) / design_.height);
   SDL_FRect dest;
   dest.w = design_.width * scale;
   dest.h = design_.height * scale;
   dest.x = (static_cast<float>(outW) - dest.w) / 2;
   dest.y = (static_cast<float>(outH) - dest.h) / 2;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, bars_.r, bars_.g, bars_.b, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopyF(renderer_, frameTarget_, nullptr, &dest);
   SDL_RenderPresent(renderer_);

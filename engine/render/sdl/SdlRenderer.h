@@ -27,6 +27,9 @@ class SdlRenderer : public Renderer {
     Size design{768, 1024};
     Size windowPixels{768, 1024};  // window mode only
     std::string title = "Lumi Salon";
+    // Window mode: the design area is shown whole, as large as fits and centred; this colour fills
+    // the rest of the window.
+    Color4B bars{0, 0, 0, 255};
     // Tests that need real custom blending turn the software fallback off.
     bool allowSoftware = true;
   };
@@ -76,6 +79,7 @@ class SdlRenderer : public Renderer {
   bool ownsVideo_ = false;
   Mode mode_ = Mode::Offscreen;
   Size design_{768, 1024};
+  Color4B bars_{0, 0, 0, 255};
   std::string driverName_;
   bool accelerated_ = false;
   bool customBlending_ = false;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
 
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
@@ -42,7 +45,7 @@ class DesktopHostLookups : public DesktopHostTest, public ::testing::WithParamIn
 TEST_P(DesktopHostLookups, SucceedOnlyForTheGamesMethodsWithTheirSignatures) {
   const Lookup& c = GetParam();
   host.callStaticMethod(c.className, c.method, c.signature, c.args);
-  EXPECT_EQ(host.calls().size(), c.found ? 1u : 0u);
+  EXPECT_EQ(observed.size(), c.found ? 1u : 0u);
   EXPECT_EQ(observed.size(), c.found ? 1u : 0u);
   EXPECT_EQ(log.contains("call skipped"), !c.found);
 }
@@ -94,9 +97,27 @@ TEST_F(DesktopHostTest, RepeatedMoreGamesCallsLogOnlyTheChanges) {
   for (int frame = 0; frame < 30; ++frame) host.callStaticMethod(kClass, "hideMore", kActivity);
   host.callStaticMethod(kClass, "showMore", kActivity);
   host.callStaticMethod(kClass, "showMore", kActivity);
-  EXPECT_EQ(host.calls().size(), 32u);  // every call is recorded
+  EXPECT_EQ(observed.size(), 32u);  // every call is reported
   EXPECT_EQ(log.countContaining("more-games button"), 1u);
   EXPECT_TRUE(host.isMoreGamesShown());
+}
+
+// A child plays for hours: the host must not keep what it was asked (the trace already has it).
+TEST(DesktopHostMemory, ThousandsOfCallsKeepNothing) {
+  HeadlessExitPrompt prompt(false);
+  DesktopHost host(kClass, prompt);
+  const auto calls = [&] {
+    for (int i = 0; i < 20000; ++i) {
+      // Calls that log nothing, so only the host itself could keep anything.
+      host.callStaticMethod(kClass, i % 2 ? "mainScreenTrue" : "mainScreenFalse", kActivity);
+      host.callStaticMethod(kClass, "getAd", kActivity);
+    }
+  };
+  calls();  // first growth of anything lazily made
+  const size_t before = mallinfo2().uordblks;
+  calls();
+  const size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after - std::min(after, before), 64u * 1024) << "bytes kept by 40,000 calls";
 }
 
 TEST_F(DesktopHostTest, OpenUrlLogsInterstitialsAndFollowsNothing) {
