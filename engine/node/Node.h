@@ -5,7 +5,8 @@
 // Ownership: addChild retains the child, removing it releases it. Children are kept sorted by
 // (z-order, order of arrival); lookup by tag is O(1) through a side index.
 // Changing the tree from inside a walk (a callback removing its own node, say) is safe: the walks
-// that call out to game code (enter/exit, touch and key dispatch) work on retained snapshots.
+// that call out to game code (enter/exit, touch and key dispatch) work on retained snapshots. The
+// draw walk takes none, so during a draw the tree does not change at all (see DrawWalkGuard.h).
 #include <functional>
 #include <string>
 #include <unordered_map>
