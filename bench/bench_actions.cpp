@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "bench_director.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -65,7 +66,7 @@ Scene* buildScene(Director* director, int count, int* ticks) {
 void BM_FrameUpdate(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  benchsupport::freshDirector();
   Director* director = Director::getInstance();
   int ticks = 0;
   buildScene(director, static_cast<int>(state.range(0)), &ticks);
@@ -86,7 +87,7 @@ void BM_FrameUpdate(benchmark::State& state) {
   state.counters["allocations_per_frame"] =
       benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
   state.counters["timer_calls"] = ticks;
-  Director::reset();
+  benchsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_FrameUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_director.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -36,6 +37,7 @@ class CountingRenderer : public Renderer {
   void beginFrame(Color4B) override {}
   void drawQuad(const Quad&) override { ++quads; }
   void endFrame() override {}
+  Rect viewport() const override { return benchsupport::kDesignArea; }
   long quads = 0;
 };
 
@@ -92,11 +94,11 @@ Scene* buildSpriteScene(int count) {
 void BM_DirectorFrame1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  benchsupport::freshDirector();
   buildSpriteScene(1000);
   Director* director = Director::getInstance();
   for (auto _ : state) director->step(1.0f / 60);
-  Director::reset();
+  benchsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -104,7 +106,7 @@ BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_TouchEvent1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  benchsupport::freshDirector();
   Scene* scene = buildSpriteScene(1000);
   TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
   bool down = false;
@@ -114,7 +116,7 @@ void BM_TouchEvent1000Sprites(benchmark::State& state) {
                       {384, 300});
     down = !down;
   }
-  Director::reset();
+  benchsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -122,7 +124,7 @@ BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_DrawWalk1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  benchsupport::freshDirector();
   buildSpriteScene(1000);
   CountingRenderer renderer;
   Director* director = Director::getInstance();
@@ -130,7 +132,7 @@ void BM_DrawWalk1000Sprites(benchmark::State& state) {
   for (auto _ : state) director->drawFrame();
   state.counters["quads"] = static_cast<double>(renderer.quads) / static_cast<double>(state.iterations());
   director->setRenderer(nullptr);
-  Director::reset();
+  benchsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DrawWalk1000Sprites)->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,7 @@ bool SalonApp::applicationDidFinishLaunching() {
   resolveLanguageID();
 
   engine::Director* director = engine::Director::getInstance();
-  director->setDesignResolution({kDesignWidth, kDesignHeight}, engine::ResolutionPolicy::NoBorder);
+  director->setDesignResolution(designSize(), engine::ResolutionPolicy::NoBorder);
   director->setAnimationInterval(1.0 / 60);
 
   engine::Scene* first = makeFirstScene();

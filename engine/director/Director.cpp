@@ -76,7 +76,12 @@ void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
   policy_ = policy;
 }
 
+bool Director::mapsDesignToFrame() const {
+  return designSize_.width > 0 && designSize_.height > 0 && frameSize_.width > 0 && frameSize_.height > 0;
+}
+
 float Director::designScale() const {
+  if (!mapsDesignToFrame()) return 1;
   const float sx = frameSize_.width / designSize_.width;
   const float sy = frameSize_.height / designSize_.height;
   switch (policy_) {
@@ -91,7 +96,7 @@ float Director::designScale() const {
 }
 
 Vec2 Director::designOffset() const {
-  if (policy_ == ResolutionPolicy::ExactFit) return {0, 0};
+  if (policy_ == ResolutionPolicy::ExactFit || !mapsDesignToFrame()) return {0, 0};
   const float scale = designScale();
   return {(frameSize_.width - designSize_.width * scale) / 2,
           (frameSize_.height - designSize_.height * scale) / 2};
@@ -100,7 +105,8 @@ Vec2 Director::designOffset() const {
 Vec2 Director::frameToDesign(Vec2 pixel) const {
   float sx = designScale();
   float sy = sx;
-  if (policy_ == ResolutionPolicy::ExactFit) sy = frameSize_.height / designSize_.height;
+  if (policy_ == ResolutionPolicy::ExactFit && mapsDesignToFrame())
+    sy = frameSize_.height / designSize_.height;
   const Vec2 offset = designOffset();
   const float fromTop = (pixel.y - offset.y) / sy;
   return {(pixel.x - offset.x) / sx, designSize_.height - fromTop};
@@ -109,13 +115,15 @@ Vec2 Director::frameToDesign(Vec2 pixel) const {
 Vec2 Director::designToFrame(Vec2 point) const {
   float sx = designScale();
   float sy = sx;
-  if (policy_ == ResolutionPolicy::ExactFit) sy = frameSize_.height / designSize_.height;
+  if (policy_ == ResolutionPolicy::ExactFit && mapsDesignToFrame())
+    sy = frameSize_.height / designSize_.height;
   const Vec2 offset = designOffset();
   return {offset.x + point.x * sx, offset.y + (designSize_.height - point.y) * sy};
 }
 
 Rect Director::getVisibleRect() const {
-  if (policy_ != ResolutionPolicy::NoBorder) return {0, 0, designSize_.width, designSize_.height};
+  if (policy_ != ResolutionPolicy::NoBorder || !mapsDesignToFrame())
+    return {0, 0, designSize_.width, designSize_.height};
   const float scale = designScale();
   const float width = std::min(designSize_.width, frameSize_.width / scale);
   const float height = std::min(designSize_.height, frameSize_.height / scale);

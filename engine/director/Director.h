@@ -64,11 +64,13 @@ class Director {
 
   // --- design space --------------------------------------------------------------------------
   // The design area is mapped onto the frame (window pixels) by `policy`; with NoBorder it is
-  // scaled uniformly by the larger factor, centred, and what overflows is cropped.
+  // scaled uniformly by the larger factor, centred, and what overflows is cropped. The application
+  // gives the design size at launch and the front end the frame; until both are known the mapping
+  // is one to one, and a new director knows neither (both are 0 x 0).
   void setFrameSize(Size pixels);
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolution(Size design, ResolutionPolicy policy);
-  Size getWinSize() const { return designSize_; }  // 768 x 1024 for the game
+  Size getWinSize() const { return designSize_; }
   // Window pixel (origin top-left) -> design point (origin bottom-left), and back.
   Vec2 frameToDesign(Vec2 pixel) const;
   Vec2 designToFrame(Vec2 point) const;
@@ -155,8 +157,11 @@ class Director {
   void runFrameStartHooks();
   void purge();
 
-  Size frameSize_{768, 1024};
-  Size designSize_{768, 1024};
+  // Whether both sizes are known, so that one maps onto the other.
+  bool mapsDesignToFrame() const;
+
+  Size frameSize_;
+  Size designSize_;
   ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
   double animationInterval_ = 1.0 / 60;
 

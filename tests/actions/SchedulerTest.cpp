@@ -181,7 +181,7 @@ TEST_F(Scheduling, AOnceTimerWhoseNodeLeavesFirstNeverFires) {
     stepFrames(120);
     EXPECT_FALSE(fired) << c.name;
     // Back to a fresh running scene for the next case.
-    Director::reset();
+    resetDirector();
     director_ = Director::getInstance();
     scene_ = Scene::create();
     director_->runWithScene(scene_);

@@ -1,5 +1,7 @@
 // A session played through the window's input path, recorded, then replayed headless from the
 // recording: the two traces must be the same, line for line.
+#include <SDL_image.h>
+
 #include <map>
 
 #include "DriverTestSupport.h"
@@ -230,6 +232,33 @@ TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
   EXPECT_EQ(window, readFile(dir.file("replay.jsonl")));
   EXPECT_NE(window.find("probe: began"), std::string::npos) << window;
   EXPECT_NE(window.find("\"op\":\"push\""), std::string::npos) << window;
+}
+
+// The window, its drawing target and so its screenshots take the design area the application gives,
+// whatever its shape; the front end names the product in the recording's header.
+TEST(WindowRecordReplayTest, TheWindowShowsTheDesignAreaTheApplicationGives) {
+  TempDir dir;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  driver::WindowRun run;
+  run.session.services.hostActivityClass = probe::kHostClass;
+  run.session.services.dataDir = dir.file("window-data");
+  run.session.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+  run.frameLimit = 3;
+  run.screenshotPath = dir.file("end.png");
+  run.recordPath = dir.file("recorded.txt");
+  run.productName = "Probe Toy";
+  run.version = "9.9";
+  probe::ProbeApp landscape("", {1000, 600});
+  ASSERT_EQ(driver::WindowFrontEnd::run(landscape, run), 0);
+  SDL_Surface* shot = IMG_Load(dir.file("end.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1000);
+  EXPECT_EQ(shot->h, 600);
+  SDL_FreeSurface(shot);
+  EXPECT_NE(readFile(dir.file("recorded.txt")).find("# Probe Toy 9.9, recorded in the window."),
+            std::string::npos)
+      << readFile(dir.file("recorded.txt"));
 }
 
 // The window never waits for the network, even while recording: a slow answer arrives some frames

@@ -93,7 +93,7 @@ class GameFixture : public testsupport::HeadlessFixture {
 
   // Starts the director afresh (as a new process would) with the services still installed.
   void restartDirector() {
-    engine::Director::reset();
+    resetDirector();
     engine::Services::attachToDirector(*director());
   }
 

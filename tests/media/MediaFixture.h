@@ -69,6 +69,7 @@ class MediaTest : public testsupport::HeadlessFixture {
       if (asan && std::string(asan).find("fast_unwind_on_malloc=0") != std::string::npos) return nullptr;
       engine::SdlRenderer::Options options;
       options.mode = engine::SdlRenderer::Mode::Offscreen;
+      options.design = testsupport::kDesign;
       options.allowSoftware = false;
       return engine::SdlRenderer::create(options);
     }();

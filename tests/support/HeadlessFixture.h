@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SalonApp.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -26,6 +27,19 @@ namespace testsupport {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr unsigned kTestSeed = 20261223u;
+// The design area the tests lay their scenes out in: the game's, shown in a frame of the same size
+// (so a touch at a design point lands on that point).
+constexpr engine::Size kDesign{SalonApp::kDesignWidth, SalonApp::kDesignHeight};
+constexpr engine::Rect kDesignArea{0, 0, kDesign.width, kDesign.height};
+
+// Starts a fresh director (as a new process would) with the tests' design area and frame.
+inline engine::Director* freshDirector() {
+  engine::Director::reset();
+  engine::Director* director = engine::Director::getInstance();
+  director->setDesignResolution(kDesign, engine::ResolutionPolicy::NoBorder);
+  director->setFrameSize(kDesign);
+  return director;
+}
 
 // Keeps every log line for the test to look at.
 class TestLog : public engine::LogSink {
@@ -69,7 +83,7 @@ class HeadlessFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     previousSink_ = engine::setLogSink(&log);
-    engine::Director::reset();
+    freshDirector();
     engine::seedRandom(kTestSeed);
   }
 
@@ -79,6 +93,8 @@ class HeadlessFixture : public ::testing::Test {
   }
 
   static engine::Director* director() { return engine::Director::getInstance(); }
+  // A fresh director in the middle of a test (each case of a table, say), set up as SetUp's.
+  static engine::Director* resetDirector() { return freshDirector(); }
 
   // Runs `scene` as the first scene and steps one frame so that it is running.
   engine::Scene* runScene(engine::Scene* scene) {
@@ -123,7 +139,7 @@ class HeadlessFixture : public ::testing::Test {
   }
 
   TestLog log;
-  engine::RecordingRenderer renderer;
+  engine::RecordingRenderer renderer{kDesignArea};
 
  private:
   engine::LogSink* previousSink_ = nullptr;

@@ -1,6 +1,7 @@
 // The scene stack, the frame order and the design-space mapping.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,23 @@ TEST_F(SceneStack, NoBorderShowsTheCentreAndCropsTheRest) {
   EXPECT_EQ(director()->getWinSize(), (engine::Size{768, 1024})) << "scenes always see the design size";
   director()->setFrameSize({0, 100});  // refused
   EXPECT_EQ(director()->getFrameSize(), (engine::Size{1920, 1080}));
+}
+
+// The design size is the application's to give: a director of its own knows none, and until it
+// has both sizes its mapping is one to one (no division by a size of zero).
+TEST(FreshDirector, KnowsNoDesignSizeAndMapsOneToOneUntilGivenOne) {
+  engine::Director director;
+  EXPECT_EQ(director.getWinSize(), (engine::Size{0, 0}));
+  EXPECT_EQ(director.getFrameSize(), (engine::Size{0, 0}));
+  EXPECT_FLOAT_EQ(director.designScale(), 1.0f);
+  EXPECT_EQ(director.designOffset(), (Vec2{0, 0}));
+  const Vec2 point = director.frameToDesign({10, 20});
+  EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+  director.setDesignResolution({600, 800}, engine::ResolutionPolicy::NoBorder);
+  EXPECT_EQ(director.getWinSize(), (engine::Size{600, 800}));
+  EXPECT_FLOAT_EQ(director.designScale(), 1.0f) << "no frame yet";
+  director.setFrameSize({1200, 1600});
+  EXPECT_FLOAT_EQ(director.designScale(), 2.0f);
 }
 
 }  // namespace

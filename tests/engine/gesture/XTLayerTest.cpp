@@ -200,7 +200,7 @@ TEST_F(XTLayerTouches, GestureTimesCountOnlyTheFramesTheLayerRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Director::reset();
+    resetDirector();
     engine::Scene* scene = engine::Scene::create();
     GestureLog* layer = GestureLog::make();
     scene->addChild(layer);

@@ -243,7 +243,7 @@ TEST_F(NodeTree, TheTreeIsNotChangedWhileItIsDrawn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
-    Director::reset();
+    resetDirector();
     director()->setRenderer(&renderer);
     log.lines.clear();
     std::vector<std::string> violations;

@@ -27,7 +27,7 @@ class ProgressTimerTest : public MediaTest {
     return timer;
   }
   engine::Quad drawnQuad() {
-    engine::RecordingRenderer recorder;
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
     director()->setRenderer(&recorder);
     director()->drawFrame();
     director()->setRenderer(nullptr);
@@ -87,7 +87,7 @@ TEST_F(ProgressTimerTest, PercentageIsClampedAndAnEmptyBarDrawsNothing) {
   EXPECT_EQ(timer->getPercentage(), 100);
   timer->setPercentage(-3);
   EXPECT_EQ(timer->getPercentage(), 0);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);

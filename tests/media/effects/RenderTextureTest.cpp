@@ -63,7 +63,7 @@ TEST_F(RenderTextureTest, ShowsItselfCentredThroughItsSpriteWithTheSpritesBlend)
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(rt, 4);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);

@@ -139,7 +139,7 @@ TEST_F(LabelTest, IsTintedWithItsColourAndCentredOnItsPosition) {
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(label);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   ASSERT_EQ(recorder.quadCount(), 1u);

@@ -213,7 +213,7 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesAndFreeParticlesStayWhenTheEmitt
                                                       {"gravityy", "<real>-100</real>"},
                                                       {"maxParticles", "<integer>2</integer>"}})));
   stepFrames(90);  // one a second: the first is half a second old
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   ASSERT_GE(recorder.quadCount(), 1u);
@@ -229,10 +229,10 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesAndFreeParticlesStayWhenTheEmitt
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   auto positions = [this]() {
     engine::seedRandom(7);
-    engine::Director::reset();
+    resetDirector();
     ParticleSystem* system = running(load(particleFile()));
     stepFrames(45);
-    engine::RecordingRenderer recorder;
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
     director()->setRenderer(&recorder);
     director()->drawFrame();
     director()->setRenderer(nullptr);
@@ -252,7 +252,7 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheSource) {
                                                       {"minRadius", "<real>100</real>"},
                                                       {"rotatePerSecond", "<real>90</real>"}})));
   stepFrames(20);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);

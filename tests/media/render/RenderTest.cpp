@@ -160,6 +160,7 @@ TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
 TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRenderer) {
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Window;
+  options.design = testsupport::kDesign;
   options.windowPixels = {1200, 700};
   options.allowSoftware = false;
   std::unique_ptr<engine::SdlRenderer> window = engine::SdlRenderer::create(options);
@@ -185,6 +186,7 @@ TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRend
 TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
   setenv("SDL_RENDER_DRIVER", "software", 1);
   engine::SdlRenderer::Options options;
+  options.design = testsupport::kDesign;
   std::unique_ptr<engine::SdlRenderer> software = engine::SdlRenderer::create(options);
   unsetenv("SDL_RENDER_DRIVER");
   ASSERT_NE(software, nullptr);
@@ -308,7 +310,7 @@ TEST_F(TextureCacheTest, OffScreenSpritesAreSkipped) {
   shown->setPosition(10, 10);
   scene->addChild(shown);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);

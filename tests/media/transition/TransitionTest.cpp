@@ -121,7 +121,7 @@ TEST_F(TransitionTest, WithoutRenderTargetsTheNearerSceneIsShown) {
   TransitionScene* transition = createTransition(0, 1.0f, b);
   director()->replaceScene(transition);
   stepFrames();
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   recorder.setSupportsTargets(false);
   director()->setRenderer(&recorder);
   director()->drawFrame();
@@ -140,7 +140,7 @@ TEST_F(TransitionTest, EachKindsMiddleFrameDiffersFromBothEndsAndFromEveryOtherK
   std::vector<Picture> middles;
   std::vector<uint8_t> sheet(6 * 96 * 6 * 128 * 4, 0);
   for (int kind = 0; kind < engine::kTransitionKinds; ++kind) {
-    engine::Director::reset();
+    resetDirector();
     runScene(mediademo::spriteScene(40));
     const Picture start = frame(*renderer);
     engine::Scene* target = mediademo::labelScene();

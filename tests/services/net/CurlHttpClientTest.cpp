@@ -33,13 +33,18 @@ class Probe : public engine::Ref {
   bool* dead_;
 };
 
-// A loopback server with an answering page, a missing page, a slow page and a page that never
-// answers until the test lets it.
+// A loopback server with an answering page, a page that answers with the request's user agent
+// ("none" without one), a missing page, a slow page and a page that never answers until the test
+// lets it.
 class LoopbackServer : public testsupport::LoopbackServer {
  public:
   LoopbackServer() {
     server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("Hello from the loopback server", "text/plain");
+    });
+    server().Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.has_header("User-Agent") ? req.get_header_value("User-Agent") : "none",
+                      "text/plain");
     });
     server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -140,6 +145,25 @@ TEST_F(CurlHttp, AnswersArriveOnTheEngineThreadWithStatusAndBody) {
   EXPECT_FALSE(delivered[1].succeeded);
   EXPECT_EQ(delivered[1].error, "HTTP status 404");
   EXPECT_EQ(client.pendingCount(), 0u);
+}
+
+// The engine names no product: the user agent is whatever the front end gives the client.
+TEST(CurlHttpUserAgent, IsTheOneTheClientWasGivenOrNone) {
+  LoopbackServer server;
+  for (const std::string agent : {"ToyShop/2.0.1", ""}) {
+    SCOPED_TRACE("user agent \"" + agent + "\"");
+    engine::AutoreleasePool pool;
+    CurlHttpClient client(agent);
+    client.setDeterministic(true);
+    std::string answer;
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(server.url("/agent"));
+    request->setResponseCallback([&answer](HttpResponse& r) { answer = r.body(); });
+    client.send(request);
+    client.dispatchResponses();
+    EXPECT_EQ(answer, agent.empty() ? "none" : agent);
+    client.shutdown();
+  }
 }
 
 TEST_F(CurlHttp, ARefusedConnectionIsAFailureWithAReason) {
