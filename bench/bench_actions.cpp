@@ -8,7 +8,6 @@
 #include <new>
 #include <vector>
 
-#include "bench_director.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/DesignArea.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -66,7 +66,7 @@ Scene* buildScene(Director* director, int count, int* ticks) {
 void BM_FrameUpdate(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   Director* director = Director::getInstance();
   int ticks = 0;
   buildScene(director, static_cast<int>(state.range(0)), &ticks);
@@ -87,7 +87,7 @@ void BM_FrameUpdate(benchmark::State& state) {
   state.counters["allocations_per_frame"] =
       benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
   state.counters["timer_calls"] = ticks;
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_FrameUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);

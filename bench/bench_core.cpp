@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bench_director.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -22,6 +21,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "support/DesignArea.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class CountingRenderer : public Renderer {
   void beginFrame(Color4B) override {}
   void drawQuad(const Quad&) override { ++quads; }
   void endFrame() override {}
-  Rect viewport() const override { return benchsupport::kDesignArea; }
+  Rect viewport() const override { return testsupport::kDesignArea; }
   long quads = 0;
 };
 
@@ -94,11 +94,11 @@ Scene* buildSpriteScene(int count) {
 void BM_DirectorFrame1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   buildSpriteScene(1000);
   Director* director = Director::getInstance();
   for (auto _ : state) director->step(1.0f / 60);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -106,7 +106,7 @@ BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_TouchEvent1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   Scene* scene = buildSpriteScene(1000);
   TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
   bool down = false;
@@ -116,7 +116,7 @@ void BM_TouchEvent1000Sprites(benchmark::State& state) {
                       {384, 300});
     down = !down;
   }
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -124,7 +124,7 @@ BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_DrawWalk1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   buildSpriteScene(1000);
   CountingRenderer renderer;
   Director* director = Director::getInstance();
@@ -132,7 +132,7 @@ void BM_DrawWalk1000Sprites(benchmark::State& state) {
   for (auto _ : state) director->drawFrame();
   state.counters["quads"] = static_cast<double>(renderer.quads) / static_cast<double>(state.iterations());
   director->setRenderer(nullptr);
-  benchsupport::freshDirector();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DrawWalk1000Sprites)->Unit(benchmark::kMicrosecond);

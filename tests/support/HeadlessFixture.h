@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SalonApp.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -22,24 +21,12 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/node/Scene.h"
 #include "engine/render/recording/RecordingRenderer.h"
+#include "support/DesignArea.h"
 
 namespace testsupport {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr unsigned kTestSeed = 20261223u;
-// The design area the tests lay their scenes out in: the game's, shown in a frame of the same size
-// (so a touch at a design point lands on that point).
-constexpr engine::Size kDesign{SalonApp::kDesignWidth, SalonApp::kDesignHeight};
-constexpr engine::Rect kDesignArea{0, 0, kDesign.width, kDesign.height};
-
-// Starts a fresh director (as a new process would) with the tests' design area and frame.
-inline engine::Director* freshDirector() {
-  engine::Director::reset();
-  engine::Director* director = engine::Director::getInstance();
-  director->setDesignResolution(kDesign, engine::ResolutionPolicy::NoBorder);
-  director->setFrameSize(kDesign);
-  return director;
-}
 
 // Keeps every log line for the test to look at.
 class TestLog : public engine::LogSink {
