@@ -1,6 +1,6 @@
 // The engine's per-frame update (timers, then actions; no drawing) with 1,000 sprites that each run
 // a sequence and a repeat-forever and have a timer. Goal: at most 0.3 ms a frame on one core, and
-// no heap allocation in a steady frame (counted by the replaced operator new below).
+// no heap allocation in a steady frame (counted by the replaced operator new of AllocationCount.h).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -16,23 +17,6 @@
 #include "engine/node/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/DesignArea.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// These pair with the counting operator new above, which allocates with malloc; GCC cannot see
-// that pairing across the replacement and would warn about every free here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -77,15 +61,15 @@ void BM_FrameUpdate(benchmark::State& state) {
     scheduler->update(dt);
     actions->update(dt);
   }
-  const long before = g_allocations.load();
+  const long before = benchalloc::allocationCount();
   long frames = 0;
   for (auto _ : state) {
     scheduler->update(dt);
     actions->update(dt);
     ++frames;
   }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(benchalloc::allocationCount() - before) / static_cast<double>(frames));
   state.counters["timer_calls"] = ticks;
   testsupport::freshDirector();
   setLogSink(previous);

@@ -3,7 +3,10 @@
 // and draws it. Timed from the spawn until the drawn frame's PNG is closed on disk (inotify), so the
 // figure covers process start, launch, the first frame drawn and its picture written, but not the
 // teardown after it. The goal is 300 ms. "WholeRun" also counts the exit; "LaunchOnly" leaves the
-// drawing out, to show what the renderer's start costs.
+// drawing out, to show what the renderer's start costs. "AgainstFloor" times, in the same run and
+// turn about, the bare SDL program of floor/StartupFloor.cpp (same offscreen renderer, one cleared
+// frame read back and saved) and reports the game's first saved frame as a multiple of it: the
+// goal is at most 1.25.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 
 std::string binary() {
   return (fs::path(driver::ResourceLocator::executableFolder()) / ".." / "lumisalon").string();
+}
+
+std::string floorBinary() {
+  return (fs::path(driver::ResourceLocator::executableFolder()) / "startup_floor").string();
 }
 
 pid_t spawn(const std::vector<std::string>& args) {
@@ -109,12 +117,59 @@ void run(benchmark::State& state, Measure measure) {
   fs::remove_all(dir, ec);
 }
 
+// Seconds from the spawn of `args` until `shot` (in the watched folder) is closed after writing;
+// negative when it never was or the program failed.
+double secondsToSaved(const std::vector<std::string>& args, int watch, const std::string& shot) {
+  const auto start = Clock::now();
+  const pid_t pid = spawn(args);
+  if (pid < 0) return -1;
+  const bool saved = waitForClosedFile(watch, shot);
+  const auto end = Clock::now();
+  return exitedCleanly(pid) && saved ? std::chrono::duration<double>(end - start).count() : -1;
+}
+
+void BM_StartupAgainstFloor(benchmark::State& state) {
+  char pattern[] = "/tmp/lumi-floor-XXXXXX";
+  const std::string dir = mkdtemp(pattern) ? pattern : "/tmp";
+  const std::vector<std::string> game = {binary(),   "--headless", "--seed",       "1",
+                                         "--lang",   "en",         "--data-dir",   dir + "/data",
+                                         "--frames", "1",          "--screenshot", dir + "/game.png"};
+  const std::vector<std::string> bare = {floorBinary(), dir + "/floor.png"};
+  const int watch = inotify_init1(IN_CLOEXEC);
+  inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE);
+  std::vector<double> games, floors;
+  for (auto _ : state) {
+    const double f = secondsToSaved(bare, watch, "floor.png");
+    const double g = secondsToSaved(game, watch, "game.png");
+    if (f < 0 || g < 0) {
+      state.SkipWithError("the floor program or the game did not save its frame");
+      break;
+    }
+    floors.push_back(f);
+    games.push_back(g);
+    state.SetIterationTime(g);
+  }
+  close(watch);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (games.empty()) return;
+  // Medians: one slow spawn on a shared machine should not decide the figure.
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["floor_ms"] = median(floors) * 1000;
+  state.counters["game_ms"] = median(games) * 1000;
+  state.counters["ratio"] = median(games) / median(floors);
+}
+
 void BM_StartupToFirstFrameSaved(benchmark::State& state) { run(state, Measure::FirstFrameSaved); }
 void BM_StartupWholeRun(benchmark::State& state) { run(state, Measure::WholeRun); }
 void BM_StartupLaunchOnly(benchmark::State& state) { run(state, Measure::LaunchOnly); }
 
 }  // namespace
 
+BENCHMARK(BM_StartupAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupToFirstFrameSaved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupLaunchOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

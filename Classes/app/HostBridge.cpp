@@ -8,7 +8,10 @@
 std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
 
 void HostBridge::callActivityMethod(const char* method) {
-  engine::Services::host().callStaticMethod(settings::HostActivityClass, method, activitySignature());
+  // Made once: several scenes call the host every frame, and a frame should not allocate.
+  static const std::string activityClass(settings::HostActivityClass);
+  static const std::string signature = activitySignature();
+  engine::Services::host().callStaticMethod(activityClass, method, signature);
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }

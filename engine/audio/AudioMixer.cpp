@@ -57,6 +57,13 @@ bool AudioMixer::isVoiceActive(unsigned int id) const {
   return std::any_of(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
 }
 
+bool AudioMixer::isBufferInUse(const SoundBuffer* buffer) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (music_.buffer == buffer) return true;
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [buffer](const Voice& v) { return v.id != 0 && v.buffer == buffer; });
+}
+
 int AudioMixer::activeVoiceCount() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return static_cast<int>(

@@ -26,6 +26,8 @@ class AudioMixer {
   void resumeAllVoices();
   // True while effect `id` is playing or paused (not stopped, not run out).
   bool isVoiceActive(unsigned int id) const;
+  // True while an effect or the music plays (or holds) `buffer`.
+  bool isBufferInUse(const SoundBuffer* buffer) const;
   int activeVoiceCount() const;
 
   // Replaces the music (null: none).

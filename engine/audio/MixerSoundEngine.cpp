@@ -40,6 +40,16 @@ const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {
   return cache_.emplace(file, std::move(buffer)).first->second.get();
 }
 
+void MixerSoundEngine::releaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second && !mixer_.isBufferInUse(it->second.get())) {
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void MixerSoundEngine::startEffect(unsigned int id, const std::string& file, bool loop) {
   if (const SoundBuffer* buffer = bufferFor(file)) mixer_.startVoice(id, buffer, loop);
 }

@@ -30,6 +30,9 @@ class MixerSoundEngine : public SoundEngine {
   // The decoded sound of asset `file` (decoding it now if needed), or null when it does not play.
   const SoundBuffer* bufferFor(const std::string& file);
   const AudioMixer& mixer() const { return mixer_; }
+  // Keeps the files that failed to decode, so a missing sound still logs once.
+  void releaseUnused() override;
+  size_t cachedSounds() const { return cache_.size(); }
 
  protected:
   void startEffect(unsigned int id, const std::string& file, bool loop) override;

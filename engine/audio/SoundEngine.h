@@ -78,6 +78,9 @@ class SoundEngine {
   bool isMusicPaused() const { return !musicFile_.empty() && musicPaused_; }
   // True while effect `id` is started and neither stopped nor (for a device backend) finished.
   virtual bool isEffectActive(unsigned int id) const = 0;
+  // Forgets decoded sounds that nothing plays now (after a scene change); the next play decodes
+  // again. Backends without a cache have nothing to forget.
+  virtual void releaseUnused() {}
   // The id the next playEffect will return.
   unsigned int nextEffectId() const { return nextId_; }
 

@@ -265,6 +265,7 @@ void Director::step(float dt) {
   totalTime_ += dt;
   ++frames_;
 
+  const bool sceneChanges = !pending_.empty();
   applyPendingSceneChanges();
 
   runFrameStartHooks();
@@ -276,6 +277,7 @@ void Director::step(float dt) {
   actionManager_->update(dt);
 
   AutoreleasePool::current().drain();
+  if (sceneChanges && sceneSettledHook_) sceneSettledHook_();
 
   if (drawEveryFrame_ && renderer_) drawFrame();
 }

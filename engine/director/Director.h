@@ -131,6 +131,9 @@ class Director {
   using Hook = std::function<void()>;
   int addFrameStartHook(Hook hook);
   void removeFrameStartHook(int id);
+  // Runs at the end of a frame in which the scene changed, once the scenes left behind are gone:
+  // the place to let go of what only they used (pictures, sounds). One hook; empty removes it.
+  void setSceneSettledHook(Hook hook) { sceneSettledHook_ = std::move(hook); }
 
   // Observers for the trace: called when a scene change takes effect ("run", "replace", "push", "pop"),
   // with the running scene's reportedScene() (nullptr once the last scene is popped) and the depth.
@@ -183,6 +186,7 @@ class Director {
   std::unique_ptr<KeypadDispatcher> keypad_;
   std::vector<std::pair<int, std::shared_ptr<Hook>>> hooks_;
   int nextHookId_ = 1;
+  Hook sceneSettledHook_;
   int runningHooks_ = 0;
   SceneObserver sceneObserver_;
 };

@@ -17,7 +17,10 @@ constexpr const char* kInterstitialPrefix = "admob";
 }  // namespace
 
 DesktopHost::DesktopHost(std::string activityClass, ExitPrompt& prompt, std::function<void()> quit)
-    : activityClass_(std::move(activityClass)), prompt_(prompt), quit_(std::move(quit)) {
+    : activityClass_(std::move(activityClass)),
+      activitySignature_("()L" + activityClass_ + ";"),
+      prompt_(prompt),
+      quit_(std::move(quit)) {
   if (!quit_) quit_ = [] { Director::getInstance()->end(); };
 }
 

@@ -32,7 +32,7 @@ class DesktopHost : public HostBridge {
   int interstitialRequests() const { return interstitials_; }
 
   // The signature of the methods that answer with the activity: "()L<activityClass>;".
-  std::string activitySignature() const { return "()L" + activityClass_ + ";"; }
+  const std::string& activitySignature() const { return activitySignature_; }
 
  protected:
   bool hasStaticMethod(const std::string& className, const std::string& method,
@@ -50,6 +50,7 @@ class DesktopHost : public HostBridge {
   void showExitPage();
 
   std::string activityClass_;
+  std::string activitySignature_;  // made once: some screens call the host every frame
   ExitPrompt& prompt_;
   std::function<void()> quit_;
   bool moreGamesShown_ = false;

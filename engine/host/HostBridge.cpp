@@ -47,13 +47,17 @@ std::optional<HostObject> HostBridge::callStaticMethod(const std::string& classN
         className.c_str());
     return std::nullopt;
   }
-  HostEvent e;
-  e.kind = HostEvent::Kind::StaticCall;
-  e.className = className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  report(e);
+  // Only built when someone listens: scenes call the host every frame, and the copies would be the
+  // only allocations of such a frame.
+  if (observer_) {
+    HostEvent e;
+    e.kind = HostEvent::Kind::StaticCall;
+    e.className = className;
+    e.method = method;
+    e.signature = signature;
+    e.args = args;
+    report(e);
+  }
   return invokeStatic(className, method, signature, args);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/host/MessageBridge.h"
 #include "engine/net/RefusingHttpClient.h"
 #include "engine/platform/SystemDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
 namespace engine {
@@ -86,6 +87,12 @@ void Services::dispatchFrameStart() {
 }
 
 int Services::attachToDirector(Director& director) {
+  // A child plays for an hour through a dozen scenes: what the scenes left behind used is let
+  // go at each change, so memory holds what the running and stacked scenes need, not all seen.
+  director.setSceneSettledHook([] {
+    TextureCache::instance().removeUnused();
+    sound().releaseUnused();
+  });
   return director.addFrameStartHook([] { dispatchFrameStart(); });
 }
 

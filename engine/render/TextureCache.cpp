@@ -105,4 +105,18 @@ Texture* TextureCache::find(const std::string& file) const {
 
 void TextureCache::removeAll() { textures_.clear(); }
 
+size_t TextureCache::removeUnused() {
+  size_t removed = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const Texture* t = it->second.get();
+    if (t && t->referenceCount() == 1 && !t->isPlaceholder()) {
+      it = textures_.erase(it);
+      ++removed;
+    } else {
+      ++it;
+    }
+  }
+  return removed;
+}
+
 }  // namespace engine

@@ -21,6 +21,9 @@ class TextureCache {
   Texture* addImage(const std::string& file);
   Texture* find(const std::string& file) const;
   void removeAll();
+  // Drops every picture nothing holds but the cache (a scene change leaves the old scene's
+  // pictures so); placeholders stay, so a missing picture still logs once. Returns how many went.
+  size_t removeUnused();
 
   // The largest side the renderer can hold (kMaxSide stays the ceiling). A larger picture is
   // refused from its header, before a byte of it is decoded, with the placeholder in its place.

@@ -19,55 +19,36 @@
 #include <vector>
 
 #include "GameSizesTestPictures.h"
+#include "minigames/FootballShotTable.h"
+#include "minigames/football/FootballOutcome.h"
 
 namespace gamesizes {
 namespace {
 
-struct ShotRow {
-  int row;
-  float keeperTurn;  // degrees, clockwise
-  float keeperX, keeperY;
-  float hopX, hopY, hopHeight;  // the first hop of the ball's flight
-};
+using footballshots::kTargetXs;
+using footballshots::kTargetY;
+using footballshots::Shot;
+using footballtest::letterOf;
+using footballtest::Outcome;
 
-// The judged rows of the shot table (rows 1, 18, 19 and 20 fly wide and are never judged).
-const ShotRow kJudgedRows[] = {
-    {2, 45, 550, 700, 630, 760, 50},    {3, 45, 550, 700, 600, 760, 50},
-    {4, 45, 550, 700, 570, 760, 50},    {5, 45, 550, 700, 550, 800, 50},
-    {6, 45, 550, 700, 500, 720, 50},    {7, 0, 450, 700, 480, 760, 100},
-    {8, 0, 450, 700, 450, 800, 50},     {9, 0, 450, 700, 400, 800, 50},
-    {10, 0, 384, 700, 400, 790, 100},   {11, -45, 300, 700, 350, 790, 100},
-    {12, -45, 280, 700, 300, 790, 100}, {13, -45, 280, 700, 230, 790, 100},
-    {14, -45, 220, 700, 210, 790, 100}, {15, -45, 220, 700, 170, 790, 100},
-    {16, -45, 220, 700, 150, 790, 100}, {17, -45, 220, 700, 120, 740, 100},
-};
-
-const float kTargetXs[] = {230, 580, 500, 384, 180};  // target places 1..5, all at y 770
-constexpr float kTargetY = 770;
-constexpr float kKickSpotX = 384, kKickSpotY = 150;
-
-enum class Outcome { Goal, Save, Net, Nothing };
-
-char letter(Outcome o) {
-  switch (o) {
-    case Outcome::Goal:
-      return 'G';
-    case Outcome::Save:
-      return 'S';
-    case Outcome::Net:
-      return 'N';
-    case Outcome::Nothing:
-      break;
-  }
-  return '-';
+// The judged rows of the game's shot table (the wide ones are never judged).
+std::vector<Shot> judgedRows() {
+  std::vector<Shot> rows;
+  for (const Shot& shot : footballshots::kShots)
+    if (shot.judged) rows.push_back(shot);
+  return rows;
 }
+const std::vector<Shot> kJudgedRows = judgedRows();
 
 // The ball `progress` of the way through its first hop (0.5 s, one jump, scaling 1 -> 0.5 and
 // turning a full circle), judged as the game judges it.
-Outcome judge(const ShotRow& shot, float targetX, float progress) {
+Outcome judge(const Shot& shot, float targetX, float progress) {
+  using footballshots::kKickSpotX;
+  using footballshots::kKickSpotY;
+  const footballshots::Hop& hop = shot.hops[0];
   const float t = progress;
-  const float x = kKickSpotX + (shot.hopX - kKickSpotX) * t;
-  const float y = kKickSpotY + (shot.hopY - kKickSpotY) * t + (t < 1 ? shot.hopHeight * 4 * t * (1 - t) : 0);
+  const float x = kKickSpotX + (hop.x - kKickSpotX) * t;
+  const float y = kKickSpotY + (hop.y - kKickSpotY) * t + (t < 1 ? hop.height * 4 * t * (1 - t) : 0);
   const engine::Rect ball = boxOf(Placed{"football.png", x, y, 1 - 0.5f * t, 360 * t});
   // the keeper's dive (0.3 s) is over by then, and any face he shows has the same size
   const engine::Rect keeper =
@@ -75,14 +56,14 @@ Outcome judge(const ShotRow& shot, float targetX, float progress) {
   if (ball.intersectsRect(boxOf("footballtarget.png", targetX, kTargetY))) return Outcome::Goal;
   if (ball.intersectsRect(keeper)) return Outcome::Save;
   if (ball.intersectsRect(boxOf("footballnet.png", 384, 750))) return Outcome::Net;
-  return Outcome::Nothing;
+  return Outcome::Untouched;
 }
 
 using Matrix = std::vector<std::vector<Outcome>>;  // [row][target place]
 
 Matrix matrixAt(float progress) {
   Matrix m;
-  for (const ShotRow& shot : kJudgedRows) {
+  for (const Shot& shot : kJudgedRows) {
     std::vector<Outcome> line;
     for (float tx : kTargetXs) line.push_back(judge(shot, tx, progress));
     m.push_back(line);
@@ -95,12 +76,12 @@ std::string print(const Matrix& m, const char* title) {
   out << title << "\n                                  target at x:\n";
   out << "  row  keeper dives to   first hop    |  230 580 500 384 180\n";
   for (size_t r = 0; r < m.size(); ++r) {
-    const ShotRow& s = kJudgedRows[r];
+    const Shot& s = kJudgedRows[r];
     char head[96];
     std::snprintf(head, sizeof head, "  %3d  (%3.0f, %3.0f) %+4.0f   (%3.0f, %3.0f)   | ", s.row, s.keeperX,
-                  s.keeperY, s.keeperTurn, s.hopX, s.hopY);
+                  s.keeperY, s.keeperTurn, s.hops[0].x, s.hops[0].y);
     out << head;
-    for (Outcome o : m[r]) out << "  " << letter(o) << ' ';
+    for (Outcome o : m[r]) out << "  " << letterOf(o) << ' ';
     out << '\n';
   }
   out << "  G goal, S save, N miss in the net, - nothing touched\n";
@@ -132,7 +113,7 @@ void expectFairMix(const Matrix& m, const char* when) {
   EXPECT_GE(count(m, Outcome::Goal), cells / 10) << when;
   EXPECT_GE(count(m, Outcome::Save), cells / 10) << when;
   // a judged shot always gets an answer: the net takes whatever the target and keeper miss
-  EXPECT_EQ(count(m, Outcome::Nothing), 0) << when << ": a judged shot touches nothing";
+  EXPECT_EQ(count(m, Outcome::Untouched), 0) << when << ": a judged shot touches nothing";
 }
 
 TEST(FootballShotMatrix, EveryTargetPlaceHasGoalsSavesAndTheNetGetsSomeShots) {
@@ -150,9 +131,9 @@ TEST(FootballShotMatrix, AShotAimedAtTheTargetScoresWhereverTheTargetHangs) {
   for (size_t place = 0; place < std::size(kTargetXs); ++place) {
     size_t nearest = 0;
     float best = 1e9f;
-    for (size_t r = 0; r < std::size(kJudgedRows); ++r) {
-      const float d =
-          std::abs(kJudgedRows[r].hopX - kTargetXs[place]) + std::abs(kJudgedRows[r].hopY - kTargetY);
+    for (size_t r = 0; r < kJudgedRows.size(); ++r) {
+      const float d = std::abs(kJudgedRows[r].hops[0].x - kTargetXs[place]) +
+                      std::abs(kJudgedRows[r].hops[0].y - kTargetY);
       if (d < best) {
         best = d;
         nearest = r;

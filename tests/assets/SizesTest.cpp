@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "menus/MenuLayout.h"
+#include "salon/SpaLayout.h"
 #include "tools/assetgen/Sizes.h"
 
 namespace {
@@ -174,40 +176,36 @@ TEST(MenuButtons, ScreenButtonsKeepApart) {
 }
 
 TEST(SpaSizes, ToolIconsKeepApartAndStandOnTheirPanels) {
-  const char* icons[] = {"ela_phase1_hair-cream-bottle.png", "ela_phase1_wax-cream-bottle.png",
-                         "ela_phase1_panel-acorn.png",       "ela_phase1_face-clean-cream.png",
-                         "ela_phase1_mole-remover.png",      "ela_phase1_machine on panel.png",
-                         "ela_phase1_panel-syringe.png",     "ela_phase1_panel-perfume.png"};
-  const double ix[] = {100, 100, 100, 100, 660, 660, 660, 660},
-               iy[] = {580, 440, 300, 180, 575, 435, 300, 170};
   // "..._pannal_right" stands on the left side, "..._pannal_left" on the right
-  const Box leftPanel = boxOf("vd_phase1_pannal_right.png", 125, 375);
-  const Box rightPanel = boxOf("vd_phase1_pannal_left.png", 640, 375);
+  const Box leftPanel = boxOf(spa::kPanels[0].file, spa::kPanels[0].position.x, spa::kPanels[0].position.y);
+  const Box rightPanel = boxOf(spa::kPanels[1].file, spa::kPanels[1].position.x, spa::kPanels[1].position.y);
   std::vector<Placed> items;
-  for (int k = 0; k < 8; ++k) {
-    items.push_back({icons[k], boxOf(icons[k], ix[k], iy[k])});
+  for (int k = 0; k < spa::kToolCount; ++k) {
+    const spa::Tool& tool = spa::kTools[k];
+    items.push_back({tool.icon, boxOf(tool.icon, tool.iconPosition.x, tool.iconPosition.y)});
     EXPECT_TRUE((k < 4 ? leftPanel : rightPanel).contains(items.back().box))
-        << icons[k] << " is off its panel";
+        << tool.icon << " is off its panel";
   }
   expectNoOverlap(items);
 }
 
+// A held picture placed at the finger (0, 0) with its anchor.
+Box heldBox(const char* file, spa::Point anchor) { return boxOf(file, 0, 0, 1, anchor.x, anchor.y); }
+
 // The scene tests each held tool at the finger plus a fixed tip offset; the working end is drawn
 // there, so that point must lie inside the held picture (placed at the finger with its anchor).
 TEST(SpaSizes, HeldToolsReachTheirWorkingTip) {
+  for (const spa::Tool& tool : spa::kTools)
+    EXPECT_TRUE(heldBox(tool.held, tool.heldAnchor).contains(tool.tip.x, tool.tip.y))
+        << tool.held << " does not reach its tip";
+}
+
+TEST(MakeUpSizes, HeldCreamsReachTheirWorkingTip) {
   struct Tool {
     const char* file;
     double ax, ay, tipX, tipY;
   };
   const Tool tools[] = {
-      {"ela_phase1_hair-cream-brush.png", 0.9, 0.85, -160, -10},
-      {"ela_phase1_wax-tool.png", 0.9, 0.1, -60, 120},
-      {"ela_phase1_face-acorn.png", 0.5, 0.2, -30, 90},
-      {"ela_phase1_brush.png", 0.2, 0.3, 105, -40},
-      {"ela_phase1_mole-remover-on-face.png", 0.8, 0.2, -120, 85},
-      {"ela_phase1_machine on panel.png", 0.9, 0.2, -155, 40},
-      {"ela_phase1_syringe-animation-1.png", 0.5, 0.7, -80, -100},
-      {"ela_phase1_face-perfume.png", 0.3, 0.4, 0, 0},
       {"vd_makup_use_stick.png", 0.5, 0.5, -20, 40},
       {"vd_makup_use2_use.png", 0.9, 0.1, 0, 0},
   };
@@ -217,45 +215,100 @@ TEST(SpaSizes, HeldToolsReachTheirWorkingTip) {
   }
 }
 
+// Every target of every spa tool can be reached by a finger on the screen with the tool's tip
+// offset, so every job can be finished. Each hit the scene makes is turned into the set of finger
+// points that give it (a box: the tip must lie in a box, the tip probe's box must meet a box or
+// hold a point), which must share some point with the screen. The hit tests compare boxes in the
+// parent's coordinates with scene points unconverted, so the hair's boxes (character layer) stand
+// where the layer's children are placed, not where they are drawn.
+TEST(SpaSizes, EveryTargetOfEveryToolCanBeReachedWithItsTip) {
+  const assetgen::PictureSize probe = pictureSize(spa::kTipProbe.file);
+  const double halfW = probe.w / 2.0, halfH = probe.h / 2.0;
+  const Box screen{0, 0, 768, 1024};
+  const Box aboveLine{0, spa::kHeldLine, 768, 1024};
+  const Box belowLine{0, 0, 768, spa::kHeldLine};
+  const auto shifted = [](Box b, spa::Point by) {
+    return Box{b.x0 - by.x, b.y0 - by.y, b.x1 - by.x, b.y1 - by.y};
+  };
+  const auto grown = [&](Box b) { return Box{b.x0 - halfW, b.y0 - halfH, b.x1 + halfW, b.y1 + halfH}; };
+  const auto around = [&](spa::Point p) { return Box{p.x - halfW, p.y - halfH, p.x + halfW, p.y + halfH}; };
+  const auto meets = [](const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+  };
+  const auto box = [](const char* file, spa::Point at) { return boxOf(file, at.x, at.y); };
+  struct Target {
+    std::string name;
+    Box fingers;  // where the finger may be for the hit
+    Box allowed;  // where the tool works at all
+  };
+  std::vector<Target> targets;
+  const spa::Point tip[8] = {spa::kTools[0].tip, spa::kTools[1].tip, spa::kTools[2].tip, spa::kTools[3].tip,
+                             spa::kTools[4].tip, spa::kTools[5].tip, spa::kTools[6].tip, spa::kTools[7].tip};
+  for (const spa::SceneImage& row : spa::kSceneImages)
+    if (row.slot == spa::Slot::HairLayer)  // tip in the strand's box
+      targets.push_back(
+          {std::string("hair ") + row.file, shifted(box(row.file, row.position), tip[0]), screen});
+  for (const spa::Picture& patch : spa::kWaxHairs)  // tip box meets the patch
+    targets.push_back(
+        {std::string("wax ") + patch.file, shifted(grown(box(patch.file, patch.position)), tip[1]), screen});
+  targets.push_back({"dirt", shifted(box(spa::kDirtSpots.file, spa::kDirtSpots.position), tip[2]), screen});
+  Box faceArea{};
+  for (const spa::SceneImage& row : spa::kSceneImages)
+    if (row.slot == spa::Slot::FaceCream) faceArea = box(row.file, row.position);
+  // the brush's tip only moves while the finger is on or above the line
+  targets.push_back({"mask", shifted(faceArea, tip[3]), aboveLine});
+  for (const spa::Point& mole : spa::kMoles)  // the tip box holds the mole's centre
+    targets.push_back({"mole", shifted(around(mole), tip[4]), screen});
+  for (const spa::Picture& injury : spa::kInjuries)  // tip box meets the injury
+    targets.push_back({std::string("laser ") + injury.file,
+                       shifted(grown(box(injury.file, injury.position)), tip[5]), screen});
+  for (const spa::Picture& skin : spa::kSkins)  // tip in the skin's box
+    targets.push_back(
+        {std::string("syringe ") + skin.file, shifted(box(skin.file, skin.position), tip[6]), screen});
+  // the perfume works from the finger above the line and from its other tip below it
+  const Box perfumeAbove = shifted(faceArea, tip[7]);
+  const Box perfumeBelow = shifted(faceArea, {spa::kPerfumeTipBelowLineX, 0});
+  EXPECT_TRUE(meets(perfumeAbove, aboveLine) || meets(perfumeBelow, belowLine))
+      << "perfume cannot reach the face";
+
+  ASSERT_EQ(targets.size(), 3u + 3u + 1u + 1u + 3u + 3u + 3u);
+  for (const Target& t : targets) {
+    EXPECT_TRUE(meets(t.fingers, screen) && meets(t.fingers, t.allowed))
+        << t.name << " cannot be reached: the finger would have to be at (" << t.fingers.x0 << ".."
+        << t.fingers.x1 << ", " << t.fingers.y0 << ".." << t.fingers.y1 << ")";
+  }
+}
+
 // Blemishes are added to the scene, the face to the character layer at (-10, 0): each blemish
 // must lie on the face picture, and the face-cream box (the scene's face area) must hold every
 // target the tools look for.
 TEST(SpaSizes, BlemishesSitOnTheFace) {
-  const Box face = boxOf("vd_phase1_char_face.png", 405 - 10, 581);
+  const Box face = boxOf("vd_phase1_char_face.png", 405 + spa::kCharacterLayer.x, 581);
   const Box faceArea = boxOf("ela_phase1_face-cream.png", 396, 523);
-  struct Blemish {
-    const char* file;
-    double x, y;
-  };
-  const Blemish blemishes[] = {
-      {"ela_phase1_head-skin.png", 398, 598},      {"ela_phase1_left-eye-skin.png", 320, 566},
-      {"ela_phase1_right-eye-skin.png", 468, 566}, {"ela_phase1_face-dot.png", 390, 571},
-      {"ela_phase1_injuri3.png", 483, 472},        {"ela_phase1_injuri-2.png", 340, 436},
-      {"ela_phase1_injuri-4.png", 312, 483},       {"ela_phase1_mole.png", 507, 508},
-      {"ela_phase1_mole.png", 394, 407},           {"ela_phase1_mole.png", 347, 492},
-      {"ela_phase1_wax-hair-1.png", 392, 476},     {"ela_phase1_wax-hair-2.png", 395, 604},
-      {"ela_phase1_wax-hair-3.png", 404, 411},
-  };
-  for (const Blemish& b : blemishes) {
-    EXPECT_TRUE(face.contains(boxOf(b.file, b.x, b.y)))
-        << b.file << " at (" << b.x << ", " << b.y << ") is off the face";
-    EXPECT_TRUE(faceArea.contains(b.x, b.y)) << b.file << " lies outside the face area";
+  std::vector<spa::Picture> blemishes(std::begin(spa::kSkins), std::end(spa::kSkins));
+  blemishes.push_back(spa::kDirtSpots);
+  blemishes.insert(blemishes.end(), std::begin(spa::kInjuries), std::end(spa::kInjuries));
+  for (const spa::Point& mole : spa::kMoles) blemishes.push_back({spa::kMoleFile, mole});
+  blemishes.insert(blemishes.end(), std::begin(spa::kWaxHairs), std::end(spa::kWaxHairs));
+  ASSERT_EQ(blemishes.size(), 13u);
+  for (const spa::Picture& b : blemishes) {
+    EXPECT_TRUE(face.contains(boxOf(b.file, b.position.x, b.position.y)))
+        << b.file << " at (" << b.position.x << ", " << b.position.y << ") is off the face";
+    EXPECT_TRUE(faceArea.contains(b.position.x, b.position.y)) << b.file << " lies outside the face area";
   }
 }
 
 TEST(SpaSizes, WaxStripCoversItsPatchAndTheProbeTakesOneMoleAtATime) {
-  const double wx[] = {392, 395, 404}, wy[] = {476, 604, 411};
-  const char* patches[] = {"ela_phase1_wax-hair-1.png", "ela_phase1_wax-hair-2.png",
-                           "ela_phase1_wax-hair-3.png"};
-  for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(boxOf("ela_phase1_wax-cloth.png", wx[i], wy[i]).contains(boxOf(patches[i], wx[i], wy[i])))
-        << patches[i];
+  for (const spa::Picture& patch : spa::kWaxHairs)
+    EXPECT_TRUE(boxOf(spa::kWaxClothFile, patch.position.x, patch.position.y)
+                    .contains(boxOf(patch.file, patch.position.x, patch.position.y)))
+        << patch.file;
   // the probe's box must never hold two mole centres at once
-  const double mx[] = {507, 394, 347}, my[] = {508, 407, 492};
-  const assetgen::PictureSize probe = pictureSize("CloseSelected.png");
+  const assetgen::PictureSize probe = pictureSize(spa::kTipProbe.file);
   for (int i = 0; i < 3; ++i)
     for (int j = i + 1; j < 3; ++j)
-      EXPECT_TRUE(std::abs(mx[i] - mx[j]) > probe.w || std::abs(my[i] - my[j]) > probe.h)
+      EXPECT_TRUE(std::abs(spa::kMoles[i].x - spa::kMoles[j].x) > probe.w ||
+                  std::abs(spa::kMoles[i].y - spa::kMoles[j].y) > probe.h)
           << "moles " << i << " and " << j << " fit in one probe";
 }
 

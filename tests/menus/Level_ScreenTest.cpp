@@ -123,8 +123,9 @@ TEST_P(LevelScreenChoiceTest, ATouchDownOnAChoicePresentsItsSceneAfterAShortPaus
   EXPECT_EQ(director()->getSceneDepth(), 1u);
 }
 
-TEST_P(LevelScreenChoiceTest, WhileTheSalonSceneIsNotBuiltTheChoiceLogsAndStays) {
+TEST_P(LevelScreenChoiceTest, WhenTheSalonSceneCannotBeBuiltTheChoiceLogsAndStays) {
   const ChoiceCase& c = GetParam();
+  c.standIn([] { return static_cast<engine::Scene*>(nullptr); });
   showChooserAtRest();
   engine::Scene* before = running();
   touchDown(c.x, c.y);
@@ -145,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, LevelScreenChoiceTest,
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(LevelScreenTest, ATouchedChoiceTipsToMinusTenDegreesAndBackWhilePulsing) {
+  // The chooser stays up for the whole turn: the spa scene cannot be built here.
+  scenes::setPhase1Factory([] { return static_cast<engine::Scene*>(nullptr); });
   showChooserAtRest();
   engine::Sprite* spa = spriteShowing(chooser, "Level_spa-view.png");
   touchDown(kSpaX, kSpaY);

@@ -231,10 +231,10 @@ TEST_F(MenuTraceTest, HostMessageOnTheTitleIsDropped) {
   EXPECT_FALSE(messages[0].value("delivered", true));
 }
 
-TEST_F(MenuTraceTest, TheSpaChoiceStaysOnTheChooserWhileTheSpaSceneIsNotBuilt) {
+TEST_F(MenuTraceTest, TheSpaChoicePresentsTheSpaScene) {
   const Trace trace = run(std::string(kWaitForTitle) + kTapPlay + "tap 240 750\nwait 1.0\n");
-  EXPECT_EQ(trace.sceneChanges().back(), "replace Level_Screen 1");
-  EXPECT_TRUE(trace.logContains("spa scene is not part of this build"));
+  EXPECT_EQ(trace.sceneChanges().back(), "replace Phase1 1");
+  EXPECT_FALSE(trace.logContains("spa scene is not part of this build"));
 }
 
 // --- mini-game chooser --------------------------------------------------------------------------

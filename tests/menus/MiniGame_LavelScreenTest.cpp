@@ -139,6 +139,8 @@ TEST_F(MiniGameChooserTest, BackInAGameReturnsToTheTitleWithTheChooserStillSpinn
 }
 
 TEST_F(MiniGameChooserTest, AGameNotYetBuiltPushesNothingAndLogsOneLine) {
+  // Football is built by now; a factory with no scene stands for a game that is not.
+  scenes::setMiniGameFactory(3, [] { return static_cast<engine::Scene*>(nullptr); });
   openOverTheTitleAtRest();
   engine::Scene* before = running();
   tap(kGames[2].x, kGames[2].y);

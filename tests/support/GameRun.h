@@ -139,6 +139,10 @@ struct RunOptions {
   // Where the app-view hit goes; by default a loopback port nothing listens on.
   std::string analyticsUrl = "http://127.0.0.1:9/collect";
   std::string seed = "7";
+  // More options after the usual ones.
+  std::vector<std::string> extraArgs;
+  // A folder searched for assets before the built-in ones (a test's own pictures); empty: none.
+  std::string assetsDir;
 };
 
 // Whether the generated pictures are there; the scripted runs look at them.
@@ -159,8 +163,14 @@ inline Trace runGame(const std::string& script, RunOptions options = RunOptions(
                                          "--data-dir",      options.dataDir,
                                          "--seed",          options.seed,
                                          "--analytics-url", options.analyticsUrl};
+  std::vector<std::string> allArgs = args;
+  if (!options.assetsDir.empty()) {
+    allArgs.push_back("--assets");
+    allArgs.push_back(options.assetsDir);
+  }
+  allArgs.insert(allArgs.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : allArgs) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

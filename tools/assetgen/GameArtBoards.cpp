@@ -10,7 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-boards";
-constexpr const char* kRecipe = "boards-v1";
+constexpr const char* kRecipe = "boards-v2";
 
 // A round arrow going clockwise most of the way round, for every "play again" button.
 void iconReplay(cairo_t* cr, double cx, double cy, double r) {
@@ -131,15 +131,16 @@ void drawBlocker(cairo_t* cr, double w, double h) {
     drawSparkle(cr, dice.range(0, w), dice.range(0, h), dice.range(10, 30), palette::white.withAlpha(0.5));
 }
 
+// The games write their score on it in white, so it is dark enough for white text to read.
 void drawScoreBox(cairo_t* cr, double w, double h) {
   cairo_new_path(cr);
   roundedRectPath(cr, 4, 4, w - 8, h - 14, (h - 14) / 2);
   shadowOf(cr, 0, 6, 0.3);
-  fillLinear(cr, 0, 4, 0, h - 10, palette::cream, hex(0xffe2b8));
+  fillLinear(cr, 0, 4, 0, h - 10, palette::purple, palette::navy);
   strokeOutline(cr, 4);
   cairo_new_path(cr);
   roundedRectPath(cr, 12, 11, w - 24, h - 28, (h - 28) / 2);
-  setColor(cr, palette::orange.withAlpha(0.7));
+  setColor(cr, palette::lilac.withAlpha(0.7));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   glossHighlight(cr, w / 2, 20, w * 0.4, 9, 0.6);

@@ -12,7 +12,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-flappy";
-constexpr const char* kRecipe = "flappy-v1";
+constexpr const char* kRecipe = "flappy-v2";
 
 // The background tile: the scene lays 50 of them side by side (2 px overlap), so every feature
 // either repeats with the tile's width or stays inside it.
@@ -369,6 +369,12 @@ void drawClockPlate(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 3.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  // The game writes the time in white (red for the last ten seconds) right of the face: a dark
+  // window keeps both readable.
+  cairo_new_path(cr);
+  roundedRectPath(cr, cx + r + 8, 12, w - (cx + r + 8) - 12, h - 28, (h - 28) / 2);
+  fillLinear(cr, 0, 12, 0, h - 16, hex(0x2a2f57), hex(0x1d2142));
+  strokeOutline(cr, 2);
 }
 
 // A sign hanging from the top edge on two ribbons: the title stands at 97 px, the value at 170 px
@@ -390,6 +396,11 @@ void drawScorePlate(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (double x : {34.0, w - 34}) drawHeart(cr, x, 74, 18, palette::hotPink, 2);
+  // The score itself is written in white at 170 px: on a dark window, under the black title.
+  cairo_new_path(cr);
+  roundedRectPath(cr, 34, 138, w - 68, 62, 20);
+  fillLinear(cr, 0, 138, 0, 200, hex(0xd2457f), hex(0xa8306a));
+  strokeOutline(cr, 2);
 }
 
 void drawHomeButton(cairo_t* cr, double w, double h) {

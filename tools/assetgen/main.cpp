@@ -1,6 +1,7 @@
 // assetgen: writes every generated picture and sound of the game into an output folder.
 //
 //   assetgen --out DIR [--only NAME]... [--family NAME]... [--jobs N] [--force] [--list]
+//   assetgen --desktop-icons DIR   (the desktop icon in its usual sizes, for the package)
 //
 // Jobs whose output exists with an unchanged recipe are skipped (see Registry.h), so a rebuild
 // after touching one family redoes only what that family's recipe covers.
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "DesktopIcon.h"
 #include "Registry.h"
 
 namespace fs = std::filesystem;
@@ -49,9 +51,9 @@ void writeStamps(const fs::path& file, const std::map<std::string, std::string>&
 }
 
 int usage() {
-  std::fprintf(
-      stderr,
-      "usage: assetgen --out DIR [--only NAME]... [--family NAME]... [--jobs N] [--force] [--list]\n");
+  std::fprintf(stderr,
+               "usage: assetgen --out DIR [--only NAME]... [--family NAME]... [--jobs N] [--force] [--list]\n"
+               "       assetgen --desktop-icons DIR\n");
   return 2;
 }
 
@@ -64,7 +66,9 @@ int main(int argc, char** argv) {
   bool force = false, list = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) {
+    if (a == "--desktop-icons" && i + 1 < argc) {
+      return assetgen::writeDesktopIcons(argv[++i], "lumisalon") ? 0 : 1;
+    } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (a == "--only" && i + 1 < argc) {
       only.insert(argv[++i]);

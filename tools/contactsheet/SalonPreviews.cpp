@@ -4,6 +4,7 @@
 
 #include "Preview.h"
 #include "menus/MenuLayout.h"
+#include "salon/SpaLayout.h"
 
 namespace contactsheet {
 
@@ -65,69 +66,59 @@ void miniGameChooser() {
   addPreview(p);
 }
 
-// The girl of the spa scene, parts in the character layer at (-10, 0).
-void spaGirl(Preview& p, bool treated) {
-  p.offsetX = -10;
-  p.add("ela_phase1_Character.png", 384, 223);
-  p.add("vd_phase1_char_face.png", 405, 581);
-  p.add("vd_phase1_char_left_hand.png", 631, 151);
-  p.add("vd_phase1_char_hand_right.png", 170, 147);
-  p.add("vd_phase1_char_dress.png", 436, 110);
-  p.add("vd_phase1_char_eye_left.png", 476, 570);
-  p.add("vd_phase1_char_right_eye.png", 338, 570);
-  p.add("vd_phase1_char_eye_bro.png", 407, 606);
-  p.add("vd_phase1_char_lips.png", 405, 448);
-  p.offsetX = 0;
-  p.add("ela_phase1_face-cream.png", 396, 523, 2).opacity = treated ? 0.8 : 0;
-  p.add("ela_phase1_perfume-mask.png", 396, 533, 2).opacity = 0;
-  p.offsetX = -10;
-  p.add("vd_phase1_char_hair.png", 405, 670);
-  p.add("vd_phase1_char_neck.png", 417, 321);
-  p.add("vd_phase1_hair_1.png", 292, 677).opacity = treated ? 0 : 1;
-  p.add("vd_phase1_2.png", 494, 675).opacity = treated ? 0 : 1;
-  p.add("vd_phase1_hair3.png", 288, 726).opacity = treated ? 0 : 1;
-  p.add("vd_phase1_hair1.png", 292, 677).opacity = 0;
-  p.add("vd_phase1_hair_2.png", 494, 675).opacity = 0;
-  p.add("vd_phase1_hair1.png", 288, 726).opacity = 0;
-  p.add("vd_phase1_char_hair_part.png", 319, 309).opacity = treated ? 0 : 1;
-  p.add("vd_phase1_char_on_head.png", 409, 683).opacity = treated ? 1 : 0;
-  p.offsetX = 0;
+// The spa room and girl from the scene's own table (parts in the character layer at (-10, 0)).
+// Treated: the dyed hair and a painted face mask instead of the three locks.
+void spaRoomAndGirl(Preview& p, bool treated) {
+  for (const spa::SceneImage& row : spa::kSceneImages) {
+    const bool inLayer = row.parent == spa::Parent::Character;
+    p.offsetX = inLayer ? spa::kCharacterLayer.x : 0;
+    p.offsetY = inLayer ? spa::kCharacterLayer.y : 0;
+    Placement& item = p.add(row.file, row.position.x, row.position.y, row.z);
+    item.opacity = row.transparent ? 0 : 1;
+    if (row.z == 0 && !inLayer) item.box = false;  // the two backgrounds
+    if (!treated) continue;
+    switch (row.slot) {
+      case spa::Slot::FaceCream:
+        item.opacity = 0.8;
+        break;
+      case spa::Slot::HairLayer:
+      case spa::Slot::HairPart:
+        item.opacity = 0;
+        break;
+      case spa::Slot::OnHead:
+        item.opacity = 1;
+        break;
+      default:
+        break;
+    }
+  }
+  p.offsetX = p.offsetY = 0;
+}
+
+void spaPanels(Preview& p) {
+  for (const spa::Picture& panel : spa::kPanels)
+    p.add(panel.file, panel.position.x, panel.position.y, spa::kPanelZ);
 }
 
 void spaScene() {
   Preview p{"spa"};
-  p.add("vd_phase1main_bg_i_pad.png", 384, 512);
-  p.add("ela_phase1_Background.png", 384, 485);
-  spaGirl(p, false);
+  spaRoomAndGirl(p, false);
   // blemishes, scene layer
-  p.add("ela_phase1_head-skin.png", 398, 598);
-  p.add("ela_phase1_left-eye-skin.png", 320, 566);
-  p.add("ela_phase1_right-eye-skin.png", 468, 566);
-  p.add("ela_phase1_face-dot.png", 390, 571);
-  p.add("ela_phase1_injuri3.png", 483, 472);
-  p.add("ela_phase1_injuri-2.png", 340, 436);
-  p.add("ela_phase1_injuri-4.png", 312, 483);
-  p.add("ela_phase1_mole.png", 507, 508);
-  p.add("ela_phase1_mole.png", 394, 407);
-  p.add("ela_phase1_mole.png", 347, 492);
-  p.add("ela_phase1_wax-hair-1.png", 392, 476);
-  p.add("ela_phase1_wax-hair-2.png", 395, 604);
-  p.add("ela_phase1_wax-hair-3.png", 404, 411);
-  p.add("vd_phase1_pannal_right.png", 125, 375, 5);
-  p.add("vd_phase1_pannal_left.png", 640, 375, 5);
-  const char* icons[] = {"ela_phase1_hair-cream-bottle.png", "ela_phase1_wax-cream-bottle.png",
-                         "ela_phase1_panel-acorn.png",       "ela_phase1_face-clean-cream.png",
-                         "ela_phase1_mole-remover.png",      "ela_phase1_machine on panel.png",
-                         "ela_phase1_panel-syringe.png",     "ela_phase1_panel-perfume.png"};
-  const double ix[] = {100, 100, 100, 100, 660, 660, 660, 660},
-               iy[] = {580, 440, 300, 180, 575, 435, 300, 170};
-  for (int k = 0; k < 8; ++k) p.add(icons[k], ix[k], iy[k], 10);
+  for (const spa::Picture& skin : spa::kSkins) p.add(skin.file, skin.position.x, skin.position.y);
+  p.add(spa::kDirtSpots.file, spa::kDirtSpots.position.x, spa::kDirtSpots.position.y);
+  for (const spa::Picture& injury : spa::kInjuries) p.add(injury.file, injury.position.x, injury.position.y);
+  for (const spa::Point& mole : spa::kMoles) p.add(spa::kMoleFile, mole.x, mole.y);
+  for (const spa::Picture& patch : spa::kWaxHairs) p.add(patch.file, patch.position.x, patch.position.y);
+  spaPanels(p);
+  for (const spa::Tool& tool : spa::kTools)
+    p.add(tool.icon, tool.iconPosition.x, tool.iconPosition.y, spa::kToolZ);
   p.add("setting-button.png", 150, 920, 5);
   p.add("menu-button.png", 260, 920, 5);
   p.add("sound-on-button.png", 360, 920, 5);
   p.add("MiniGame_Button.png", 600, 935, 5);
-  Placement& hand = p.add("img_hand.png", 507 + 70, 508 + 40, 10);
-  hand.rotation = -50;
+  Placement& hand = p.add(spa::kHintHandFile, spa::kMoles[0].x + spa::kMoleHintOffset.x,
+                          spa::kMoles[0].y + spa::kMoleHintOffset.y, spa::kToolZ);
+  hand.rotation = spa::kHintHandRotation;
   p.zoomX = 220;
   p.zoomY = 380;
   p.zoomW = 360;
@@ -138,16 +129,16 @@ void spaScene() {
 // The spa girl after every treatment, with the wax strips on and the hint hands showing.
 void spaTreated() {
   Preview p{"spa_treated"};
-  p.add("vd_phase1main_bg_i_pad.png", 384, 512);
-  p.add("ela_phase1_Background.png", 384, 485);
-  spaGirl(p, true);
-  const double wx[] = {392, 395, 404}, wy[] = {476, 604, 411};
-  for (int i = 0; i < 3; ++i) p.add("ela_phase1_wax-cloth.png", wx[i], wy[i]);
-  p.add("ela_phase1_wax_cloth_animation-2.png", 600, 700);
-  p.add("ela_phase1_wax_cloth_animation-3.png", 600, 620);
-  for (int i = 0; i < 3; ++i) p.add("img_hand.png", wx[i] + 50, wy[i] + 40, 10).rotation = -50;
-  p.add("vd_phase1_pannal_right.png", 125, 375, 5);
-  p.add("vd_phase1_pannal_left.png", 640, 375, 5);
+  spaRoomAndGirl(p, true);
+  for (const spa::Picture& patch : spa::kWaxHairs)
+    p.add(spa::kWaxClothFile, patch.position.x, patch.position.y);
+  p.add(spa::kWaxClothFrames[1], 600, 700);
+  p.add(spa::kWaxClothFrames[2], 600, 620);
+  for (const spa::Picture& patch : spa::kWaxHairs)
+    p.add(spa::kHintHandFile, patch.position.x + spa::kWaxHintOffset.x,
+          patch.position.y + spa::kWaxHintOffset.y, spa::kToolZ)
+        .rotation = spa::kHintHandRotation;
+  spaPanels(p);
   addPreview(p);
 }
 
@@ -156,28 +147,16 @@ void spaTreated() {
 void spaTools() {
   Preview p{"spa_tools"};
   p.add("vd_phase1main_bg_i_pad.png", 384, 512).box = false;
-  struct Tool {
-    const char* file;
-    double ax, ay, tipX, tipY;
-  };
-  const Tool tools[] = {
-      {"ela_phase1_hair-cream-brush.png", 0.9, 0.85, -160, -10},
-      {"ela_phase1_wax-tool.png", 0.9, 0.1, -60, 120},
-      {"ela_phase1_face-acorn.png", 0.5, 0.2, -30, 90},
-      {"ela_phase1_brush.png", 0.2, 0.3, 105, -40},
-      {"ela_phase1_mole-remover-on-face.png", 0.8, 0.2, -120, 85},
-      {"ela_phase1_machine on panel.png", 0.9, 0.2, -155, 40},
-      {"ela_phase1_syringe-animation-1.png", 0.5, 0.7, -80, -110},
-      {"ela_phase1_face-perfume.png", 0.3, 0.4, 0, 0},
-  };
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k < spa::kToolCount; ++k) {
+    const spa::Tool& tool = spa::kTools[k];
     const double fx = 230 + (k % 2) * 330, fy = 860 - (k / 2) * 230;
-    Placement& t = p.add(tools[k].file, fx, fy, 1);
-    t.anchorX = tools[k].ax;
-    t.anchorY = tools[k].ay;
-    p.add("CloseSelected.png", fx + tools[k].tipX, fy + tools[k].tipY, 2).opacity = 0.6;
+    Placement& t = p.add(tool.held, fx, fy, 1);
+    t.anchorX = tool.heldAnchor.x;
+    t.anchorY = tool.heldAnchor.y;
+    p.add(spa::kTipProbe.file, fx + tool.tip.x, fy + tool.tip.y, 2).opacity = 0.6;
     p.add("fire.png", fx, fy, 3).opacity = 0.8;  // the finger
-    if (k == 5) p.add("ela_phase1_machine-lezer.png", fx - 135, fy + 45, 2);
+    if (k == 5)
+      p.add(spa::kLaserMachine.file, fx + spa::kLaserMachineFollow.x, fy + spa::kLaserMachineFollow.y, 2);
   }
   addPreview(p);
 }

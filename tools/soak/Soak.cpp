@@ -1,22 +1,41 @@
-// lumisoak: the game headless for millions of frames, following a route script round and round
-// (a day of frames is the most one script may ask for; a soak wants more), with the resident
-// memory reported at fixed frame counts so growth shows.
-//
+// lumisoak: the game headless for a long span of virtual time, in one of two ways:
 //   lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]
+//     follows a route script round and round (a day of frames is the most one script may ask
+//     for; a soak wants more), with the resident memory reported at fixed frame counts;
+//   lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] [--lang CODE]
+//     plays with seeded random input (see RandomPlayer) for SECONDS of virtual time and reports
+//     the scenes reached, the frames and the peak memory. On a crash or a sanitizer report it
+//     says the seed and the frame; --script-out keeps every command given, as a script that
+//     `lumisalon --headless --seed N --script FILE` replays.
+// The game's own log lines are not printed (millions of them); the last few are, on a failure.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "RandomPlayer.h"
 #include "ResourceLocator.h"
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
 #include "Session.h"
+#include "TraceWriter.h"
 #include "app/BuildSettings.h"
 #include "app/SalonApp.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/node/Scene.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -27,80 +46,232 @@ double residentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// What a failure report needs, kept where a signal handler may read it without allocating.
+struct FailureState {
+  volatile sig_atomic_t frame = 0;
+  unsigned seed = 0;
+  char lastLines[8][160] = {};
+  volatile sig_atomic_t nextLine = 0;
+};
+FailureState failure;
+
+void writeText(const char* text) {
+  const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+  (void)ignored;
+}
+
+void writeNumber(unsigned long value) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value && n < 24);
+  char text[25];
+  for (int i = 0; i < n; ++i) text[i] = digits[n - 1 - i];
+  text[n] = 0;
+  writeText(text);
+}
+
+void reportFailure() {
+  writeText("lumisoak: FAILED at frame ");
+  writeNumber(static_cast<unsigned long>(failure.frame));
+  writeText(" with seed ");
+  writeNumber(failure.seed);
+  writeText("; the game's last log lines:\n");
+  for (int i = 0; i < 8; ++i) {
+    const char* line = failure.lastLines[(failure.nextLine + i) % 8];
+    if (!*line) continue;
+    writeText("  ");
+    writeText(line);
+    writeText("\n");
+  }
+}
+
+void onFatalSignal(int number) {
+  reportFailure();
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+class QuietSink : public engine::LogSink {
+ public:
+  void write(const std::string& line) override {
+    char* slot = failure.lastLines[failure.nextLine];
+    std::snprintf(slot, sizeof failure.lastLines[0], "%s", line.c_str());
+    failure.nextLine = (failure.nextLine + 1) % 8;
+  }
+};
+
 int usage() {
   std::fprintf(stderr,
-               "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]\n");
+               "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]\n"
+               "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
+               "[--lang CODE]\n");
   return 2;
+}
+
+struct Options {
+  std::string route, scriptOut, language = "en";
+  long long frames = 0, every = 0;
+  double randomSeconds = 0;
+  unsigned seed = 1;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+  if (argc % 2 == 0) return false;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i], value = argv[i + 1];
+    char* end = nullptr;
+    if (name == "--route") {
+      o.route = value;
+    } else if (name == "--script-out") {
+      o.scriptOut = value;
+    } else if (name == "--lang") {
+      o.language = value;
+    } else if (name == "--frames") {
+      o.frames = std::strtoll(value.c_str(), &end, 10);
+    } else if (name == "--report-every") {
+      o.every = std::strtoll(value.c_str(), &end, 10);
+    } else if (name == "--random") {
+      o.randomSeconds = std::strtod(value.c_str(), &end);
+    } else if (name == "--seed") {
+      o.seed = static_cast<unsigned>(std::strtoul(value.c_str(), &end, 10));
+    } else {
+      return false;
+    }
+    if (end && *end) return false;
+  }
+  if (o.route.empty() == (o.randomSeconds <= 0)) return false;  // exactly one way to play
+  if (!o.route.empty()) {
+    if (o.frames <= 0) return false;
+    if (o.every <= 0) o.every = 1000000;
+  } else {
+    if (o.randomSeconds > 7 * 24 * 3600.0) return false;
+    o.frames = static_cast<long long>(o.randomSeconds * 60.0 + 0.5);
+    if (o.every <= 0) o.every = o.frames;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string route, language = "en";
-  long long frames = 0, every = 1000000;
-  unsigned seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--route") {
-      route = value;
-    } else if (name == "--frames") {
-      frames = std::atoll(value.c_str());
-    } else if (name == "--report-every") {
-      every = std::atoll(value.c_str());
-    } else if (name == "--seed") {
-      seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-    } else if (name == "--lang") {
-      language = value;
-    } else {
-      return usage();
+  Options options;
+  if (!parse(argc, argv, options)) return usage();
+  driver::ParsedScript script;
+  if (!options.route.empty()) {
+    script = driver::ScriptParser::parseFile(options.route);
+    if (!script.ok()) {
+      std::fprintf(stderr, "lumisoak: %s:%d: %s\n", options.route.c_str(), script.error->line,
+                   script.error->message.c_str());
+      return 2;
     }
   }
-  if (route.empty() || frames <= 0 || every <= 0 || argc % 2 == 0) return usage();
-  const driver::ParsedScript script = driver::ScriptParser::parseFile(route);
-  if (!script.ok()) {
-    std::fprintf(stderr, "lumisoak: %s:%d: %s\n", route.c_str(), script.error->line,
-                 script.error->message.c_str());
-    return 2;
+  std::ofstream scriptOut;
+  if (!options.scriptOut.empty()) {
+    scriptOut.open(options.scriptOut);
+    if (!scriptOut) {
+      std::fprintf(stderr, "lumisoak: cannot write %s\n", options.scriptOut.c_str());
+      return 2;
+    }
   }
+
+  failure.seed = options.seed;
+  for (int number : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) signal(number, onFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_set_death_callback(reportFailure);
+#endif
+  QuietSink quiet;
+  engine::setLogSink(&quiet);
 
   char folder[] = "/tmp/lumisoak-XXXXXX";
   if (!mkdtemp(folder)) return 1;
   driver::SessionSetup setup;
   setup.services.headless = true;
   setup.services.hostActivityClass = settings::HostActivityClass;
-  setup.services.language = language;
+  setup.services.language = options.language;
   setup.services.dataDir = folder;
   setup.builtInAssetFolders = driver::ResourceLocator::builtInFolders();
-  setup.seed = seed;
+  setup.seed = options.seed;
   int status = 0;
   {
     SalonApp app;
     driver::Session session(app, setup);
     if (!session.launch()) return 1;
-    std::printf("lumisoak: start rss %.1f MB\n", residentMegabytes());
-    long long rounds = 0;
-    while (static_cast<long long>(session.frame()) < frames && !session.ended()) {
-      driver::ScriptPlayer player(script.commands);
-      bool advanced = false;
-      while (static_cast<long long>(session.frame()) < frames && player.prepareFrame(session)) {
-        session.runFrame();
-        advanced = true;
-        if (session.frame() % static_cast<unsigned long long>(every) == 0)
-          std::printf("lumisoak: frame %llu rss %.1f MB (%lld rounds)\n",
-                      static_cast<unsigned long long>(session.frame()), residentMegabytes(), rounds);
+    // Each scene with the frame it was first reached and the resident memory then: after the
+    // last first visit, memory should stay flat.
+    std::map<std::string, unsigned long long> firstSeen;
+    unsigned long long lastNewFrame = 0;
+    double rssAtLastNew = residentMegabytes();
+    engine::Scene* lastScene = nullptr;
+    auto noteScene = [&] {
+      engine::Scene* running = session.director().getRunningScene();
+      if (running == lastScene) return;
+      lastScene = running;
+      if (!running) return;
+      const std::string name = driver::TraceWriter::sceneName(running);
+      if (firstSeen.emplace(name, session.frame()).second) {
+        lastNewFrame = session.frame();
+        rssAtLastNew = residentMegabytes();
       }
-      if (!advanced) {
-        std::fprintf(stderr, "lumisoak: the route takes no frames\n");
-        status = 2;
-        break;
+    };
+    std::printf("lumisoak: seed %u, start rss %.1f MB\n", options.seed, residentMegabytes());
+    auto report = [&] {
+      if (session.frame() % static_cast<unsigned long long>(options.every) == 0)
+        std::printf("lumisoak: frame %llu rss %.1f MB\n", static_cast<unsigned long long>(session.frame()),
+                    residentMegabytes());
+    };
+
+    if (!options.route.empty()) {
+      long long rounds = 0;
+      while (static_cast<long long>(session.frame()) < options.frames && !session.ended()) {
+        driver::ScriptPlayer player(script.commands);
+        bool advanced = false;
+        while (static_cast<long long>(session.frame()) < options.frames && player.prepareFrame(session)) {
+          session.runFrame();
+          failure.frame = static_cast<sig_atomic_t>(session.frame());
+          noteScene();
+          advanced = true;
+          report();
+        }
+        if (!advanced) {
+          std::fprintf(stderr, "lumisoak: the route takes no frames\n");
+          status = 2;
+          break;
+        }
+        ++rounds;
       }
-      ++rounds;
+      std::printf("lumisoak: %lld rounds of the route\n", rounds);
+    } else {
+      RandomPlayer player(options.seed);
+      if (scriptOut.is_open()) player.setScriptOut(&scriptOut);
+      while (static_cast<long long>(session.frame()) < options.frames && !session.ended()) {
+        player.playFrame(session);
+        failure.frame = static_cast<sig_atomic_t>(session.frame());
+        noteScene();
+        report();
+      }
     }
     if (session.ended())
       std::printf("lumisoak: the game ended itself at frame %llu\n",
                   static_cast<unsigned long long>(session.frame()));
+    std::printf("lumisoak: %llu frames (%.1f virtual minutes); %zu scenes reached:",
+                static_cast<unsigned long long>(session.frame()), session.frame() / 3600.0, firstSeen.size());
+    for (const auto& [name, frame] : firstSeen) std::printf(" %s@%llu", name.c_str(), frame);
+    std::printf(
+        "\nlumisoak: rss %.1f MB after the last first visit (frame %llu), %.1f MB at the end, "
+        "peak %.1f MB\n",
+        rssAtLastNew, lastNewFrame, residentMegabytes(), peakMegabytes());
     std::fflush(stdout);
   }
+  engine::setLogSink(nullptr);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   return status;

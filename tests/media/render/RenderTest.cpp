@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/recording/RecordingRenderer.h"
@@ -255,6 +257,45 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
   EXPECT_EQ(first->pixels()[0], 200);
   EXPECT_EQ(engine::TextureCache::instance().addImage("tiny.png"), first);  // not read again
   EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
+// An hour of play passes through every scene: a scene change lets go of what only the scenes
+// left behind used, and keeps what a scene stacked under the running one still shows.
+TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesOnlyTheScenesLeftBehindUsed) {
+  const std::string dir = ::testing::TempDir() + "/lumi-purge-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  engine::FileUtils::instance().addSearchPathFront(dir);
+  std::vector<uint8_t> px(4 * 4 * 4, 90);
+  for (const char* name : {"under.png", "dropped.png", "top.png"})
+    ASSERT_TRUE(engine::Screenshot::writePng(dir + "/" + name, 4, 4, px));
+  engine::Services::attachToDirector(*director());
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  auto sceneOf = [](std::initializer_list<const char*> files) {
+    engine::Scene* scene = engine::Scene::create();
+    for (const char* file : files) scene->addChild(engine::Sprite::create(file));
+    return scene;
+  };
+
+  runScene(sceneOf({"under.png", "gone.png"}));
+  director()->pushScene(sceneOf({"dropped.png"}));
+  stepFrames();
+  EXPECT_NE(cache.find("dropped.png"), nullptr);
+  director()->replaceScene(sceneOf({"top.png", "gone.png"}));
+  stepFrames();
+  EXPECT_EQ(cache.find("dropped.png"), nullptr);
+  EXPECT_NE(cache.find("under.png"), nullptr) << "the stacked scene still shows it";
+  EXPECT_NE(cache.find("top.png"), nullptr);
+  director()->popScene();
+  stepFrames();
+  EXPECT_EQ(cache.find("top.png"), nullptr);
+  EXPECT_NE(cache.find("under.png"), nullptr);
+  // A missing picture keeps its placeholder: it is still reported once, not at every visit.
+  EXPECT_NE(cache.find("gone.png"), nullptr);
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.find("gone.png") != std::string::npos; }),
+            1)
+      << log.all();
+  std::filesystem::remove_all(dir);
 }
 
 // A picture's header is read before it is decoded: a small file may claim a huge picture.

@@ -73,6 +73,23 @@ TEST_F(SoundEngineTest, EachFileIsDecodedOnce) {
   EXPECT_TRUE(log.contains("refused"));
 }
 
+// After a scene change the sounds nothing plays are forgotten; what plays stays, and a file that
+// failed stays failed (one log line, however many scenes play it).
+TEST_F(SoundEngineTest, ReleasingUnusedSoundsKeepsWhatPlaysAndWhatFailed) {
+  const unsigned int looping = sound.playEffect("Button.m4a", true);
+  const unsigned int stopped = sound.playEffect("other button.ogg");
+  sound.playEffect("missing.ogg");
+  sound.stopEffect(stopped);
+  const engine::SoundBuffer* playing = sound.bufferFor("Button.m4a");
+  sound.releaseUnused();
+  EXPECT_EQ(sound.cachedSounds(), 2u);  // the looping effect and the missing file
+  EXPECT_EQ(sound.bufferFor("Button.m4a"), playing);
+  EXPECT_TRUE(sound.isEffectActive(looping));
+  sound.playEffect("missing.ogg");
+  EXPECT_EQ(log.countContaining("missing.ogg"), 1u);
+  EXPECT_NE(sound.bufferFor("other button.ogg"), nullptr);  // decoded again when asked
+}
+
 struct VolumeCase {
   float asked;
   float applied;

@@ -1,0 +1,253 @@
+#include "salon/SalonScene.h"
+
+#include "app/Globals.h"
+#include "app/HostBridge.h"
+#include "app/SceneFactories.h"
+#include "app/SoundSwitch.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/node/Scene.h"
+#include "menus/MiniGame_LavelScreen.h"
+#include "toolkit/KOBActionEffects.h"
+#include "toolkit/KOBEaseBackIn.h"
+#include "toolkit/KOBEaseBackOut.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRotateTo.h"
+#include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBSound.h"
+#include "toolkit/KOBTimer.h"
+#include "toolkit/KOBTouch.h"
+
+namespace {
+
+constexpr const char* kSettingButton = "setting-button.png";
+constexpr const char* kMenuButton = "menu-button.png";
+constexpr const char* kSoundOn = "sound-on-button.png";
+constexpr const char* kSoundOff = "sound-off-button.png";
+constexpr const char* kMiniGameButton = "MiniGame_Button.png";
+constexpr const char* kClickSound = "other button.ogg";
+
+// The gear, and the two panel buttons folded into it while the panel is closed.
+constexpr engine::Vec2 kGear{150, 920};
+constexpr engine::Vec2 kMenuButtonOpen{260, 920};
+constexpr engine::Vec2 kSoundButtonOpen{360, 920};
+
+// Panel timings: each button's move, scale and turn, opening and closing alike.
+struct PanelMotion {
+  float move, scale, turn;
+};
+constexpr PanelMotion kMenuButtonMotion{0.1f, 0.1f, 0.2f};
+constexpr PanelMotion kSoundButtonMotion{0.2f, 0.2f, 0.3f};
+constexpr float kPanelTurn = 360.0f;
+constexpr float kPanelTransition = 0.6f;
+
+constexpr float kMiniGameDelay = 0.3f;
+constexpr float kLevelCallDelay = 0.4f;
+// A pressed panel button shrinks to this before it squashes back.
+constexpr float kPressedScale = 0.1f;
+
+// Slides `button` to `target` with an eased move while it scales to `scale` and turns by `turn`.
+void slide(KOBImage* button, engine::Vec2 target, float scale, float turn, const PanelMotion& motion,
+           bool opening) {
+  engine::FiniteTimeAction* move = KOBMoveTo::applyMove(motion.move, target.x, target.y);
+  button->applyAction(opening ? static_cast<engine::FiniteTimeAction*>(KOBEaseBackOut::applyAction(move))
+                              : KOBEaseBackIn::applyAction(move));
+  button->applyAction(KOBScaleTo::applyScale(motion.scale, scale));
+  button->applyAction(KOBRotateTo::applyRotate(motion.turn, turn));
+}
+
+}  // namespace
+
+float SalonScene::factorX() const { return engine::Director::getInstance()->getWinSize().width / 768.0f; }
+
+float SalonScene::factorY() const { return engine::Director::getInstance()->getWinSize().height / 1024.0f; }
+
+void SalonScene::applyStretch(engine::Node* node) const {
+  if (!node) return;
+  node->setScaleX(factorX());
+  node->setScaleY(factorY());
+}
+
+void SalonScene::applySalonStart(const char* logLine) {
+  which_screen = 10;
+  is_main_screen = false;
+  if (logLine) engine::log("%s", logLine);
+  HostBridge::mainScreenFalse();
+  HostBridge::hideMore();
+  HostBridge::registerChangeLabelSelector(this);
+  setKeypadEnabled(true);
+  setTouchEnabled(true);
+}
+
+bool SalonScene::addTopButtons() {
+  const float k = meanFactor();
+  settingButton = KOBImage::imageAdd(kSettingButton);
+  menuButton = KOBImage::imageAdd(kMenuButton);
+  soundButton = KOBImage::imageAdd(sound_flag == 1 ? kSoundOn : kSoundOff);
+  miniGameButton = KOBImage::imageAdd(kMiniGameButton);
+  if (!settingButton || !menuButton || !soundButton || !miniGameButton) {
+    engine::log("SalonScene: a top button could not be made");
+    return false;
+  }
+  const engine::Vec2 gear{kGear.x * factorX(), kGear.y * factorY()};
+  settingButton->applyPosition(gear.x, gear.y);
+  settingButton->applyScale(k);
+  menuButton->applyPosition(gear.x, gear.y);
+  menuButton->applyScale(0);
+  soundButton->applyPosition(gear.x, gear.y);
+  soundButton->applyScale(0);
+  const TopBarPlaces places = topBarPlaces();
+  miniGameButton->applyPosition(places.miniGameButton.x * factorX(), places.miniGameButton.y * factorY());
+  miniGameButton->applyScale(k);
+  addChild(settingButton.get(), kTopButtonZ);
+  addChild(menuButton.get(), kTopButtonZ);
+  addChild(soundButton.get(), kTopButtonZ);
+  addChild(miniGameButton.get(), kTopButtonZ);
+  return true;
+}
+
+void SalonScene::scheduleHideMore() { KOBTimer::KOBSchedule(this, &SalonScene::hideMore); }
+
+void SalonScene::hideMore(float) { HostBridge::hideMore(); }
+
+bool SalonScene::storeTouchPoint(const std::vector<engine::Touch*>& touches) {
+  if (touches.empty() || !touches.front()) return false;
+  touchPoint = touches.front()->getLocation();
+  return true;
+}
+
+bool SalonScene::touchTopButtons() {
+  if (toolInUse != 0) return false;
+  bool taken = false;
+  if (KOBTouch::fetchHit(miniGameButton.get(), touchPoint)) {
+    KOBActionEffects::applyButtonPop(miniGameButton.get());
+    KOBSound::playEffect(kClickSound);
+    KOBTimer::KOBScheduleOnce(this, &SalonScene::mini_call, kMiniGameDelay);
+    taken = true;
+  }
+  if (KOBTouch::fetchHit(settingButton.get(), touchPoint)) {
+    if (menuState == kMenuClosed) {
+      pressGear(kMenuOpening);
+    } else if (menuState == kMenuOpen) {
+      pressGear(kMenuClosing);
+    }
+    return true;
+  }
+  if (menuState != kMenuOpen) return taken;
+  if (KOBTouch::fetchHit(menuButton.get(), touchPoint)) {
+    pressMenuButton();
+    return true;
+  }
+  if (KOBTouch::fetchHit(soundButton.get(), touchPoint)) {
+    pressSoundButton();
+    return true;
+  }
+  return taken;
+}
+
+void SalonScene::pressGear(int nextState) {
+  settingButton->stopAllActions();
+  menuState = nextState;
+  if (nextState == kMenuOpening) {
+    set_in();
+  } else {
+    set_out();
+  }
+  KOBTimer::KOBScheduleOnce(this, &SalonScene::set_menu, kPanelTransition);
+  KOBActionEffects::KOBEntryAction(settingButton.get(), 0.2f, 0.1f, KOBActionEffects::Pulse);
+  KOBSound::playEffect(kClickSound);
+}
+
+void SalonScene::pressMenuButton() {
+  menuState = kMenuLeaving;
+  menuButton->stopAllActions();
+  KOBSound::stopAllEffects();
+  KOBSound::playEffect(kClickSound);
+  KOBActionEffects::KOBEntryAction(menuButton.get(), 0.2f, 0.1f, KOBActionEffects::Squash);
+  menuButton->applyScale(kPressedScale);
+  KOBTimer::KOBScheduleOnce(this, &SalonScene::level_call, kLevelCallDelay);
+}
+
+void SalonScene::pressSoundButton() {
+  const bool wasOn = sound_flag == 1;
+  soundButton->stopAllActions();
+  KOBSound::playEffect(kClickSound);
+  KOBActionEffects::KOBEntryAction(soundButton.get(), 0.2f, 0.2f, KOBActionEffects::Squash);
+  soundButton->applyScale(kPressedScale);
+  soundButton->imageChange(wasOn ? kSoundOff : kSoundOn);
+  if (wasOn) {
+    SoundSwitch::turnOff();
+  } else {
+    SoundSwitch::turnOn();
+  }
+}
+
+void SalonScene::set_in() {
+  const float k = meanFactor();
+  slide(menuButton.get(), {kMenuButtonOpen.x * factorX(), kMenuButtonOpen.y * factorY()}, k, -kPanelTurn,
+        kMenuButtonMotion, true);
+  slide(soundButton.get(), {kSoundButtonOpen.x * factorX(), kSoundButtonOpen.y * factorY()}, k, -kPanelTurn,
+        kSoundButtonMotion, true);
+}
+
+void SalonScene::set_out() {
+  const engine::Vec2 soundHome = topBarPlaces().soundButtonClosed;
+  slide(menuButton.get(), {kGear.x * factorX(), kGear.y * factorY()}, 0, kPanelTurn, kMenuButtonMotion,
+        false);
+  slide(soundButton.get(), {soundHome.x * factorX(), soundHome.y * factorY()}, 0, kPanelTurn,
+        kSoundButtonMotion, false);
+}
+
+void SalonScene::set_menu(float) { menuState = menuState > 0 ? kMenuOpen : kMenuClosed; }
+
+void SalonScene::level_call(float) {
+  menuState = kMenuOpen;
+  KOBSound::stopAllEffects();
+  engine::Scene* chooser = scenes::levelScreen();
+  if (chooser) KOBNavigation::presentView(chooser);
+}
+
+void SalonScene::mini_call(float) {
+  isOpenMore = 1;
+  // A chooser closed earlier may still be parked here: at most one of a kind stays.
+  openOverlay(this, chooserHandle(), MiniGame_LavelScreen::create(), kChooserZ);
+}
+
+void SalonScene::applyTopButtonsHidden() {
+  for (KOBImage* button : {settingButton.get(), menuButton.get(), soundButton.get(), miniGameButton.get()})
+    if (button) button->applyHidden(true);
+  toolInUse = 1;
+}
+
+void SalonScene::applyTopButtonsShown() {
+  if (toolInUse != 1) return;
+  for (KOBImage* button : {miniGameButton.get(), settingButton.get(), menuButton.get(), soundButton.get()})
+    if (button) button->applyHidden(false);
+  toolInUse = 0;
+}
+
+void SalonScene::onBackKey() {
+  engine::log("in keybackclicked");
+  KOBSound::stopAllEffects();
+  if (isOpenMore == 1) {
+    isOpenMore = 0;
+    removeOverlay(this, chooserHandle());
+  } else {
+    leaveForSalonChooser();
+  }
+}
+
+void SalonScene::ChangeLabelSelector(engine::Node*, const std::string&) { onBackKey(); }
+
+void SalonScene::leaveForSalonChooser() {
+  // Straight through the engine, without a transition.
+  engine::Scene* chooser = scenes::levelScreen();
+  if (chooser) engine::Director::getInstance()->replaceScene(chooser);
+}
+
+void SalonScene::xtDoubleTapGesture(engine::Vec2 point) {
+  engine::log("double tap at (%.0f, %.0f)", static_cast<double>(point.x), static_cast<double>(point.y));
+}

@@ -1,0 +1,27 @@
+#include "toolkit/KOBWayOut.h"
+
+#include "app/BuildSettings.h"
+#include "app/HostBridge.h"
+#include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBSound.h"
+
+bool KOBWayOut::claim() {
+  if (taken_) return false;
+  taken_ = true;
+  return true;
+}
+
+void KOBWayOut::backKey() {
+  if (!claim()) return;
+  HostBridge::mainScreenFalse();
+  KOBSound::stopAllEffects();
+  HostBridge::requestInterstitial(settings::AdUnitMain);
+  KOBNavigation::popView();
+}
+
+void KOBWayOut::popWithInterstitial(const char* adUnit, const char* sound) {
+  if (!claim()) return;
+  if (sound) KOBSound::playEffect(sound);
+  HostBridge::requestInterstitial(adUnit);
+  KOBNavigation::popView();
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package (build/lumisalon_<version>_<arch>.deb), then checks it the way a
+# parent's machine would meet it: its dependencies are run-time packages only, and the game
+# unpacked into an empty root starts from the installed files and draws its title.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+build=build
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" "${generator[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target lumisalon assets desktop-icons
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build"/lumisalon_*.deb | head -1)
+echo "package: $deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+if grep -q -- '-dev\b' <<<"$depends"; then
+  echo "package: a development package among the dependencies" >&2
+  exit 1
+fi
+
+root=$(mktemp -d)
+data=$(mktemp -d)
+trap 'rm -rf "$root" "$data"' EXIT
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/lumisalon usr/share/applications/lumisalon.desktop \
+         usr/share/metainfo/com.velmora.LumiSalon.metainfo.xml \
+         usr/share/icons/hicolor/256x256/apps/lumisalon.png \
+         usr/share/lumisalon/Resources/fonts/fontmap.txt; do
+  [ -e "$root/$f" ] || { echo "package: $f is missing" >&2; exit 1; }
+done
+# Run from the unpacked root, with the build tree out of reach: the game must find its assets
+# beside its own folder.
+shot="$data/title.png"
+(cd "$data" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  "$root/usr/bin/lumisalon" --headless --frames 60 --data-dir "$data/store" --screenshot "$shot" \
+  >"$data/run.log" 2>&1) || { cat "$data/run.log" >&2; echo "package: the installed game failed" >&2; exit 1; }
+if grep -q "missing\|placeholder" "$data/run.log"; then
+  grep "missing\|placeholder" "$data/run.log" >&2
+  echo "package: the installed game misses assets" >&2
+  exit 1
+fi
+[ -s "$shot" ] || { echo "package: no screenshot" >&2; exit 1; }
+cp "$shot" "$build/package-title.png"
+echo "package: installed into an empty root and ran; its title is in $build/package-title.png"
