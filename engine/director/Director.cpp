@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/node/DrawWalkGuard.h"
 #include "engine/node/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
@@ -286,6 +287,7 @@ void Director::drawFrame() {
   if (!renderer_) return;
   renderer_->beginFrame(clearColor_);
   if (Scene* scene = getRunningScene()) {
+    const DrawWalkGuard walking;  // the whole frame, a transition's own drawing included
     DrawContext ctx;
     ctx.renderer = renderer_;
     scene->visit(ctx);

@@ -21,11 +21,6 @@ DrawWalkGuard::ViolationHandler& handler() {
 
 }  // namespace
 
-int& DrawWalkGuard::depth() {
-  static int walks = 0;
-  return walks;
-}
-
 void DrawWalkGuard::refuse(const std::string& change) {
   const std::string message = change + " while the tree is drawn; refused";
   logLine(message);

@@ -398,6 +398,12 @@ void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
 
 void Node::visit(DrawContext& ctx) {
   if (!visible_) return;
+  // A walk begun here (not from the director's frame or a render texture) guards itself.
+  if (!DrawWalkGuard::drawing()) {
+    const DrawWalkGuard walking;
+    visit(ctx);
+    return;
+  }
   const AffineTransform world = ctx.parentToWorld.concat(nodeToParentTransform());
   const float opacity = ctx.parentOpacity * (static_cast<float>(opacity_) / 255.0f);
   visitChildren(ctx, world, opacity);
@@ -409,9 +415,8 @@ void Node::visitChildren(DrawContext& ctx, const AffineTransform& world, float o
   const float savedOpacity = ctx.parentOpacity;
   ctx.parentToWorld = world;
   ctx.parentOpacity = cascadeOpacity_ ? opacity : 1.0f;
-  // Drawing calls no game code, so the plain list is walked here; the guard refuses tree changes
-  // until the walk is over.
-  const DrawWalkGuard walking;
+  // Drawing calls no game code, so the plain list is walked here (the walk's root holds a
+  // DrawWalkGuard, which refuses tree changes until the walk is over).
   size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx);
   if (ctx.renderer) draw(*ctx.renderer, world, opacity);
