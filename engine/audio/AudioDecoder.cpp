@@ -75,6 +75,7 @@ class Decoding {
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
     if (!packet || !frame) return fail("out of memory");
+    reserveForDuration(out);
     int rc = 0;
     while ((rc = av_read_frame(format_.get(), packet.get())) >= 0) {
       if (packet->stream_index == stream_) {
@@ -86,6 +87,8 @@ class Decoding {
     if (!sendAndReceive(nullptr, frame.get(), out)) return false;
     if (resampler_ && !convert(nullptr, 0, out)) return false;  // what the resampler still holds
     if (out.samples.empty()) return fail("no audio in the file");
+    // A duration that said too much leaves spare room: a minute of music is megabytes.
+    if (out.samples.capacity() > out.samples.size() + out.samples.size() / 16) out.samples.shrink_to_fit();
     return true;
   }
 
@@ -95,6 +98,21 @@ class Decoding {
   bool fail(const std::string& what) {
     error_ = what;
     return false;
+  }
+
+  // Room for the whole sound at once when the file says how long it is: growing by doubling would
+  // hold up to twice the sound for a moment, and leave the freed halves to fragment the heap.
+  void reserveForDuration(SoundBuffer& out) const {
+    const AVStream* stream = format_->streams[stream_];
+    double seconds = 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+      seconds = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+    } else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
+      seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
+    }
+    if (seconds <= 0 || seconds > AudioDecoder::kMaxSeconds) return;
+    const double frames = seconds * rate_ * 1.01 + 1024;
+    out.samples.reserve(static_cast<size_t>(frames) * static_cast<size_t>(channels_));
   }
 
   bool sendAndReceive(AVPacket* packet, AVFrame* frame, SoundBuffer& out) {

@@ -40,6 +40,13 @@ const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {
   return cache_.emplace(file, std::move(buffer)).first->second.get();
 }
 
+size_t MixerSoundEngine::cachedBytes() const {
+  size_t bytes = 0;
+  for (const auto& entry : cache_)
+    if (entry.second) bytes += entry.second->samples.size() * sizeof(float);
+  return bytes;
+}
+
 void MixerSoundEngine::releaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second && !mixer_.isBufferInUse(it->second.get())) {

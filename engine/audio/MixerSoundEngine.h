@@ -33,6 +33,8 @@ class MixerSoundEngine : public SoundEngine {
   // Keeps the files that failed to decode, so a missing sound still logs once.
   void releaseUnused() override;
   size_t cachedSounds() const { return cache_.size(); }
+  // Bytes of decoded samples held (memory reports).
+  size_t cachedBytes() const;
 
  protected:
   void startEffect(unsigned int id, const std::string& file, bool loop) override;

@@ -44,7 +44,7 @@ FontLibrary::~FontLibrary() {
   // Only while SDL_ttf is still up: closing after its shutdown would touch freed state.
   if (!TTF_WasInit()) return;
   for (auto& entry : open_) {
-    if (entry.second) TTF_CloseFont(entry.second);
+    if (entry.second.font) TTF_CloseFont(entry.second.font);
   }
 }
 
@@ -108,11 +108,35 @@ _TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
   if (!ready_ || !face.valid() || pixelSize <= 0) return nullptr;
   const auto key = std::make_pair(face, pixelSize);
   auto it = open_.find(key);
-  if (it != open_.end()) return it->second;
+  if (it != open_.end()) {
+    it->second.usedSinceRelease = true;
+    return it->second.font;
+  }
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
   if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), TTF_GetError());
-  open_[key] = font;
+  open_[key] = OpenFont{font, true};
   return font;
+}
+
+size_t FontLibrary::releaseUnused() {
+  size_t closed = 0;
+  for (auto it = open_.begin(); it != open_.end();) {
+    if (it->second.font && !it->second.usedSinceRelease) {
+      TTF_CloseFont(it->second.font);
+      it = open_.erase(it);
+      ++closed;
+    } else {
+      it->second.usedSinceRelease = false;
+      ++it;
+    }
+  }
+  return closed;
+}
+
+size_t FontLibrary::openFonts() const {
+  size_t count = 0;
+  for (const auto& entry : open_) count += entry.second.font ? 1 : 0;
+  return count;
 }
 
 bool FontLibrary::provides(_TTF_Font* font, char32_t codepoint) {

@@ -33,6 +33,11 @@ class FontLibrary {
   _TTF_Font* open(const FontFace& face, int pixelSize);
   // Whether the opened font has a glyph for `codepoint` (its character map, not a drawn box).
   static bool provides(_TTF_Font* font, char32_t codepoint);
+  // Closes the fonts no label has rendered with since the last call (at a scene change: each
+  // face at each size costs megabytes, the fallback faces of Asian scripts most). Fonts that could
+  // not be opened stay known, so they are still reported once. Returns how many were closed.
+  size_t releaseUnused();
+  size_t openFonts() const;
 
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -43,7 +48,11 @@ class FontLibrary {
   bool ready_ = false;
   std::unordered_map<std::string, FontFace> byPattern_;
   std::map<std::tuple<char32_t, std::string, std::string>, FontFace> fallbacks_;
-  std::map<std::pair<FontFace, int>, _TTF_Font*> open_;
+  struct OpenFont {
+    _TTF_Font* font = nullptr;
+    bool usedSinceRelease = true;
+  };
+  std::map<std::pair<FontFace, int>, OpenFont> open_;
 };
 
 }  // namespace engine

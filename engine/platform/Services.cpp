@@ -1,11 +1,16 @@
 #include "engine/platform/Services.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/MessageBridge.h"
+#include "engine/label/FontLibrary.h"
 #include "engine/net/RefusingHttpClient.h"
 #include "engine/platform/SystemDevice.h"
 #include "engine/render/TextureCache.h"
@@ -91,6 +96,11 @@ int Services::attachToDirector(Director& director) {
   // go at each change, so memory holds what the running and stacked scenes need, not all seen.
   director.setSceneSettledHook([] {
     TextureCache::instance().removeUnused();
+    FontLibrary::instance().releaseUnused();
+#if defined(__GLIBC__)
+    // What was let go goes back to the system, not into the allocator's free lists.
+    malloc_trim(0);
+#endif
     sound().releaseUnused();
   });
   return director.addFrameStartHook([] { dispatchFrameStart(); });

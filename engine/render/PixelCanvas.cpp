@@ -42,8 +42,9 @@ void texel(const Texture* texture, float x, float y, float out[4]) {
     return;
   }
   const int w = texture->width(), h = texture->height();
-  const int ix = std::clamp(static_cast<int>(std::floor(x)), 0, w - 1);
-  const int iy = std::clamp(static_cast<int>(std::floor(y)), 0, h - 1);
+  // Truncation differs from floor only below zero, where both clamp to the first texel.
+  const int ix = std::clamp(static_cast<int>(x), 0, w - 1);
+  const int iy = std::clamp(static_cast<int>(y), 0, h - 1);
   const uint8_t* p =
       &texture->pixels()[(static_cast<size_t>(iy) * static_cast<size_t>(w) + static_cast<size_t>(ix)) * 4];
   for (int k = 0; k < 4; ++k) out[k] = p[k] / 255.0f;
@@ -81,7 +82,18 @@ bool PixelCanvas::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 }
 
 void PixelCanvas::blendPixel(size_t index, const float src[4], BlendFunc blend) {
+  // A fully transparent texel under the usual blends leaves the pixel as it is; most of a cut-out
+  // picture is such texels, and skipping them keeps a window-sized still picture quick to take.
+  if (src[3] == 0 && blend.dst == BlendFactor::OneMinusSrcAlpha &&
+      (blend.src == BlendFactor::SrcAlpha || blend.src == BlendFactor::Zero))
+    return;
   uint8_t* p = &pixels_[index];
+  // An opaque texel under the usual blend, every channel written, simply replaces the pixel.
+  if (src[3] == 1 && blend.src == BlendFactor::SrcAlpha && blend.dst == BlendFactor::OneMinusSrcAlpha &&
+      mask_.r && mask_.g && mask_.b && mask_.a) {
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::clamp(src[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+    return;
+  }
   const float dst[4] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
   const bool write[4] = {mask_.r, mask_.g, mask_.b, mask_.a};
   for (int k = 0; k < 4; ++k) {
@@ -89,7 +101,8 @@ void PixelCanvas::blendPixel(size_t index, const float src[4], BlendFunc blend) 
     // Alpha as the GPU backend blends it: src-alpha on alpha would square it.
     const BlendFactor sf = (k == 3 && blend.src == BlendFactor::SrcAlpha) ? BlendFactor::One : blend.src;
     const float v = src[k] * factor(sf, src, dst, k) + dst[k] * factor(blend.dst, src, dst, k);
-    p[k] = static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    // Rounds half up, as lround does for the non-negative values the clamp leaves.
+    p[k] = static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -104,6 +105,14 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 void TextureCache::removeAll() { textures_.clear(); }
+
+std::vector<std::pair<std::string, size_t>> TextureCache::heldPictures() const {
+  std::vector<std::pair<std::string, size_t>> held;
+  for (const auto& [file, texture] : textures_)
+    held.emplace_back(file, texture ? texture->pixels().size() : 0);
+  std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return held;
+}
 
 size_t TextureCache::removeUnused() {
   size_t removed = 0;

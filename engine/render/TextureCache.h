@@ -3,6 +3,8 @@
 // picture gives one log line naming it and a visible placeholder of a fixed size, never a crash.
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
@@ -24,6 +26,8 @@ class TextureCache {
   // Drops every picture nothing holds but the cache (a scene change leaves the old scene's
   // pictures so); placeholders stay, so a missing picture still logs once. Returns how many went.
   size_t removeUnused();
+  // The pictures held now with the bytes of their pixels, largest first (memory reports).
+  std::vector<std::pair<std::string, size_t>> heldPictures() const;
 
   // The largest side the renderer can hold (kMaxSide stays the ceiling). A larger picture is
   // refused from its header, before a byte of it is decoded, with the placeholder in its place.

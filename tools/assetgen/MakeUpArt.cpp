@@ -642,7 +642,8 @@ void shimmerCoat(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  fillLinear(cr, 0, -655, 0, -460, hex(0xffe0c8, 0.85), hex(0xffc8b0, 0.85));
+  // Pearly rather than skin-toned: over her peach skin a peach coat could not be seen building up.
+  fillLinear(cr, 0, -655, 0, -460, hex(0xfff6fb, 0.85), hex(0xf3dcff, 0.85));
   cairo_new_path(cr);
   drawConfetti(cr, 270, -650, 270, 180, 18, 88, 8, 16);
   cairo_restore(cr);

@@ -1,5 +1,5 @@
 // lumisoak: the game headless for a long span of virtual time, in one of two ways:
-//   lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]
+//   lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]
 //     follows a route script round and round (a day of frames is the most one script may ask
 //     for; a soak wants more), with the resident memory reported at fixed frame counts;
 //   lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] [--lang CODE]
@@ -8,6 +8,7 @@
 //     says the seed and the frame; --script-out keeps every command given, as a script that
 //     `lumisalon --headless --seed N --script FILE` replays.
 // The game's own log lines are not printed (millions of them); the last few are, on a failure.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,9 +30,12 @@
 #include "TraceWriter.h"
 #include "app/BuildSettings.h"
 #include "app/SalonApp.h"
+#include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/Services.h"
+#include "engine/render/TextureCache.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -110,16 +114,18 @@ class QuietSink : public engine::LogSink {
 };
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE]\n"
-               "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
-               "[--lang CODE]\n");
+  std::fprintf(
+      stderr,
+      "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]\n"
+      "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
+      "[--lang CODE] [--top N]\n"
+      "  --top N: with each memory report, the N largest pictures held\n");
   return 2;
 }
 
 struct Options {
   std::string route, scriptOut, language = "en";
-  long long frames = 0, every = 0;
+  long long frames = 0, every = 0, top = 0;
   double randomSeconds = 0;
   unsigned seed = 1;
 };
@@ -137,6 +143,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.language = value;
     } else if (name == "--frames") {
       o.frames = std::strtoll(value.c_str(), &end, 10);
+    } else if (name == "--top") {
+      o.top = std::strtoll(value.c_str(), &end, 10);
     } else if (name == "--report-every") {
       o.every = std::strtoll(value.c_str(), &end, 10);
     } else if (name == "--random") {
@@ -216,7 +224,7 @@ int main(int argc, char** argv) {
       if (running == lastScene) return;
       lastScene = running;
       if (!running) return;
-      const std::string name = driver::TraceWriter::sceneName(running);
+      const std::string name = driver::TraceWriter::sceneName(running->reportedScene());
       if (firstSeen.emplace(name, session.frame()).second) {
         lastNewFrame = session.frame();
         rssAtLastNew = residentMegabytes();
@@ -224,9 +232,22 @@ int main(int argc, char** argv) {
     };
     std::printf("lumisoak: seed %u, start rss %.1f MB\n", options.seed, residentMegabytes());
     auto report = [&] {
-      if (session.frame() % static_cast<unsigned long long>(options.every) == 0)
-        std::printf("lumisoak: frame %llu rss %.1f MB\n", static_cast<unsigned long long>(session.frame()),
-                    residentMegabytes());
+      if (session.frame() % static_cast<unsigned long long>(options.every) != 0) return;
+      const double before = residentMegabytes();
+      // What the allocator keeps but no longer uses is not growth: trimmed, it shows apart.
+      malloc_trim(0);
+      size_t pictureBytes = 0;
+      const auto held = engine::TextureCache::instance().heldPictures();
+      for (const auto& picture : held) pictureBytes += picture.second;
+      const auto* mixer = dynamic_cast<const engine::MixerSoundEngine*>(&engine::Services::sound());
+      std::printf(
+          "lumisoak: frame %llu rss %.1f MB (%.1f MB once free memory is handed back); %zu pictures "
+          "held, %.1f MB; %zu sounds, %.1f MB\n",
+          static_cast<unsigned long long>(session.frame()), before, residentMegabytes(), held.size(),
+          pictureBytes / (1024.0 * 1024.0), mixer ? mixer->cachedSounds() : 0,
+          mixer ? mixer->cachedBytes() / (1024.0 * 1024.0) : 0.0);
+      for (size_t i = 0; i < held.size() && static_cast<long long>(i) < options.top; ++i)
+        std::printf("lumisoak:   %6.2f MB %s\n", held[i].second / (1024.0 * 1024.0), held[i].first.c_str());
     };
 
     if (!options.route.empty()) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
 #include "engine/label/Label.h"
 #include "engine/label/TextRenderer.h"
@@ -121,6 +122,25 @@ TEST_F(LabelTest, ChangingTextSizeOrFontDrawsAgain) {
   EXPECT_GT(label->getContentSize().height, small.height * 1.5f);
   label->setString("");
   EXPECT_EQ(label->getContentSize().width, 0);
+}
+
+// Every face at every size stays open for megabytes: a scene change closes those no label has
+// drawn with since the one before, and a label drawn later opens them again.
+TEST_F(LabelTest, FontsUnusedSinceTheLastSceneChangeAreClosed) {
+  engine::FontLibrary& fonts = engine::FontLibrary::instance();
+  fonts.releaseUnused();
+  fonts.releaseUnused();  // whatever earlier tests left is closed now
+  ASSERT_EQ(fonts.openFonts(), 0u);
+  Label* kept = Label::create("Score", "CHEESEBU_1", 31);
+  Label::create("Level", "CHEESEBU_1", 47);
+  ASSERT_EQ(fonts.openFonts(), 2u);
+  EXPECT_EQ(fonts.releaseUnused(), 0u) << "both were used since the last release";
+  kept->setString("Score 1");  // drawn again: its font stays
+  EXPECT_EQ(fonts.releaseUnused(), 1u);
+  EXPECT_EQ(fonts.openFonts(), 1u);
+  const engine::Size before = Label::create("Level", "CHEESEBU_1", 47)->getContentSize();
+  EXPECT_GT(before.width, 0);
+  EXPECT_EQ(fonts.openFonts(), 2u);
 }
 
 TEST_F(LabelTest, DumpShowsTheTextNotThePicture) {

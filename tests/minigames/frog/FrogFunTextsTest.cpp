@@ -1,0 +1,71 @@
+// The frog game's texts in every interface language: the coin and time pops (all three labels of
+// each) and the board's two captions with their size. LanguageID 11 reads as English.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/label/Label.h"
+#include "minigames/frog/FrogFixture.h"
+
+namespace frogtest {
+namespace {
+
+struct LanguageTexts {
+  int languageId;
+  const char* coinPop;
+  const char* timePop;
+  const char* yourScore;
+  const char* bestScore;
+  float captionSize;
+};
+
+// clang-format off
+const LanguageTexts kTexts[] = {
+    {0,  "+1 \n 钱币",             "+5 \n 秒",        "你 \n 得分",        "最佳 \n 得分",         30},
+    {1,  "+1 \n pièce de monnaie", "+5 \n secondes",  "votre \n score",    "meilleur \n score",    30},
+    {2,  "+1 \n Münze",            "+5 \n Sekunden",  "Ihre \n Partitur",  "beste \n Partitur",    30},
+    {3,  "+1 \n moneda",           "+5 \n segundos",  "su \n puntuación",  "mejor \n Banda Sonora", 35},
+    {4,  "+1 \n монета",           "+5 \n секунды",   "ваш \n счет",       "лучший \n счет",       35},
+    {5,  "+1 \n 동전",             "+5 \n 초",        "당신의 \n 점수",    "베스트 \n 점수",       30},
+    {6,  "+1 \n コイン",           "+5 \n 秒",        "あなたの \n スコア", "ベスト \n スコア",     30},
+    {7,  "+1 \n muntstuk",         "+5 \n seconden",  "uw \n partituur",   "best \n partituur",    30},
+    {8,  "+1 \n عملة",             "+5 \n ثانية",     "لديك \n النتيجة",   "أفضل \n النتيجة",      30},
+    {9,  "+1 \n सिक्का",            "+5 \n सेकंड",      "आपका \n स्कोर",      "सर्वश्रेष्ठ \n स्कोर",     30},
+    {10, "+1 \n Coin",             "+5 \n Seconds",   "Your \n Score",     "Best \n Score",        45},
+    {11, "+1 \n Coin",             "+5 \n Seconds",   "Your \n Score",     "Best \n Score",        45},
+};
+// clang-format on
+
+class FrogFunTexts : public FrogFixture, public ::testing::WithParamInterface<LanguageTexts> {};
+
+TEST_P(FrogFunTexts, PopsAndCaptionsSpeakTheLanguage) {
+  const LanguageTexts& expected = GetParam();
+  LanguageID = expected.languageId;
+  ASSERT_NE(open(), nullptr);
+
+  EXPECT_EQ(labelsReading(expected.coinPop).size(), 3u) << "coin pop";
+  EXPECT_EQ(labelsReading(expected.timePop).size(), 3u) << "time pop";
+  engine::Node* board = game->fetchResultBoard();
+  const std::vector<engine::Label*> yours = labelsReading(expected.yourScore, board);
+  const std::vector<engine::Label*> best = labelsReading(expected.bestScore, board);
+  ASSERT_EQ(yours.size(), 1u) << "your-score caption";
+  ASSERT_EQ(best.size(), 1u) << "best-score caption";
+  EXPECT_FLOAT_EQ(yours.front()->getFontSize(), expected.captionSize);
+  EXPECT_FLOAT_EQ(best.front()->getFontSize(), expected.captionSize);
+  EXPECT_FLOAT_EQ(yours.front()->getPositionX(), 225);
+  EXPECT_FLOAT_EQ(best.front()->getPositionX(), 550);
+  // Every character has a face that draws it.
+  for (engine::Label* label : {yours.front(), best.front(), labelsReading(expected.coinPop).front(),
+                               labelsReading(expected.timePop).front()})
+    EXPECT_TRUE(label->missingGlyphs().empty()) << label->getString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, FrogFunTexts, ::testing::ValuesIn(kTexts),
+                         [](const ::testing::TestParamInfo<LanguageTexts>& info) {
+                           return "LanguageID" + std::to_string(info.param.languageId);
+                         });
+
+}  // namespace
+}  // namespace frogtest
