@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -21,11 +22,6 @@
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // A running scene of `count` sprites, each moving along a long sequence, wobbling for ever and
 // ticking a timer ten times a second.

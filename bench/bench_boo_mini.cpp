@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -32,11 +33,6 @@
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // A host that has every method and does nothing, and tells no observer: what the game's host calls
 // cost on their own, without the trace or a recording around them.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietLog.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,11 +27,6 @@
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 class CountingRenderer : public Renderer {
  public:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -39,11 +40,6 @@
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMeasuredFrames = 1200;  // 20 s of play: two bees come and go, the clock keeps running

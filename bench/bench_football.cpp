@@ -23,6 +23,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -41,11 +42,6 @@
 #include "toolkit/KOBTimer.h"
 
 namespace {
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kCycleFrames = 180;  // one shot every 3 s

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -38,11 +39,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // The game pushed over a scene of its own, as the mini-game chooser pushes it.
 FrogFun* openGame(engine::Director* director) {

@@ -18,6 +18,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -36,11 +37,6 @@
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // Sound that keeps nothing, so the figures are the scene's and the engine's.
 class QuietSound : public SoundEngine {

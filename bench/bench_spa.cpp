@@ -14,6 +14,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/base/Log.h"
@@ -30,11 +31,6 @@
 namespace {
 
 using engine::Director;
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 
