@@ -19,6 +19,8 @@ engine::WeakRef<engine::Layer> mini1;
 int level_no = 0;
 int level_status = 0;
 int star_count = 0;
+int Char_Select = 1;
+int Selected_Character = 1;
 int Flappy_HelpOnce = 0;
 const char* Best_Score = "Best_Score";
 
@@ -51,6 +53,8 @@ void resetSharedGlobals() {
   level_no = 0;
   level_status = 0;
   star_count = 0;
+  Char_Select = 1;
+  Selected_Character = 1;
   Flappy_HelpOnce = 0;
   Best_Score = "Best_Score";
 }

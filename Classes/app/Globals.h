@@ -40,6 +40,10 @@ extern engine::WeakRef<engine::Layer> mini1;
 extern int level_no;
 extern int level_status;
 extern int star_count;
+// The baseball girl (1..4), remapped at every baseball match so that consecutive matches alternate.
+extern int Char_Select;
+// The basketball girl (1..4); nothing in the game changes it.
+extern int Selected_Character;
 // 1 once the flying-fruit help has shown during this visit to the title screen.
 extern int Flappy_HelpOnce;
 // The stored-setting key of the frog game's best score.

@@ -568,10 +568,8 @@ void Boo_Mini::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
       boardReplay();
       break;
     case PendingMenu:
-      if (!beginLeaving()) return;
-      KOBSound::playEffect(kButtonSound);
-      HostBridge::requestInterstitial(settings::AdUnitMain);
-      KOBNavigation::popView();
+      if (wayOut.isTaken()) return;
+      wayOut.popWithInterstitial(settings::AdUnitMain, kButtonSound);
       setTouchEnabled(false);
       break;
     case PendingWrongPick:
@@ -618,10 +616,8 @@ void Boo_Mini::continueGame() {
 void Boo_Mini::panelTouch(engine::Vec2 point) {
   switch (pausePanel->fetchChoice(point)) {
     case KOBPausePanel::Menu:
-      if (!beginLeaving()) return;
-      KOBSound::playEffect(kButtonSound);
-      HostBridge::requestInterstitial(settings::AdUnitMain);
-      KOBNavigation::popView();
+      if (wayOut.isTaken()) return;
+      wayOut.popWithInterstitial(settings::AdUnitMain, kButtonSound);
       pausePanel->applyPark();
       setTouchEnabled(false);
       break;
@@ -633,7 +629,7 @@ void Boo_Mini::panelTouch(engine::Vec2 point) {
       setTouchEnabled(false);
       break;
     case KOBPausePanel::Replay: {
-      if (!beginLeaving()) return;
+      if (!wayOut.claim()) return;
       KOBSound::playEffect(kButtonSound);
       engine::Scene* fresh = scene();
       if (fresh) KOBNavigation::presentView(fresh, KOBTransition::ProgressVertical, kReplayTransitionTime);
@@ -648,24 +644,10 @@ void Boo_Mini::panelTouch(engine::Vec2 point) {
 
 // --- ways out ------------------------------------------------------------------------------------
 
-bool Boo_Mini::beginLeaving() {
-  if (leaving) return false;
-  leaving = true;
-  return true;
-}
-
-void Boo_Mini::onBackKey() {
-  if (!beginLeaving()) return;
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
-}
+void Boo_Mini::onBackKey() { wayOut.backKey(); }
 
 void Boo_Mini::ChangeLabelSelector(engine::Node*, const std::string&) {
-  if (!beginLeaving()) return;
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+  wayOut.popWithInterstitial(settings::AdUnitMain);
 }
 
 // --- inspection ----------------------------------------------------------------------------------

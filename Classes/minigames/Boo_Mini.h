@@ -16,6 +16,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -122,9 +123,6 @@ class Boo_Mini : public engine::Layer {
   // A glass moves to (x, y) in `duration` from wherever it stands.
   static void liftGlass(KOBImage* glass, float x, float y, float duration);
   void showBoardAfterPick();
-  // Every way out goes through here once: a second back key (or the host's message) in the same
-  // frame must not pop the screen beneath as well.
-  bool beginLeaving();
 
   int currentLevel = 1;
   bool pickAllowed = false;
@@ -132,7 +130,9 @@ class Boo_Mini : public engine::Layer {
   int pendingButton = PendingNone;
   int failFlag = 0;
   int muteNextGlassOff = 0;
-  bool leaving = false;
+  // Every way out is taken once: a second back key (or the host's message) in the same frame must
+  // not pop the screen beneath as well.
+  KOBWayOut wayOut;
 
   KOBImage* background = nullptr;
   KOBImage* jelly = nullptr;

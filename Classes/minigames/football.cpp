@@ -388,9 +388,9 @@ void football::choosePanelButton() {
       break;
     case KOBPausePanel::Replay:
       KOBSound::playEffect(kButtonSound);
-      if (!leaving_) {
+      if (!wayOut_.isTaken()) {
         if (engine::Scene* again = football::scene()) {
-          leaving_ = true;
+          wayOut_.claim();
           KOBNavigation::presentView(again, KOBTransition::ProgressVertical, kReplayTransitionTime);
         }
       }
@@ -399,11 +399,7 @@ void football::choosePanelButton() {
       break;
     case KOBPausePanel::Menu:
       KOBSound::playEffect(kButtonSound);
-      if (!leaving_) {
-        leaving_ = true;
-        HostBridge::requestInterstitial(settings::AdUnitMain);
-        KOBNavigation::popView();
-      }
+      wayOut_.popWithInterstitial(settings::AdUnitMain);
       pausePanel_->applyPark();
       setTouchEnabled(false);
       break;
@@ -412,19 +408,10 @@ void football::choosePanelButton() {
   }
 }
 
-void football::onBackKey() {
-  HostBridge::mainScreenFalse();
-  KOBSound::stopAllEffects();
-  leave();
-}
+void football::onBackKey() { wayOut_.backKey(); }
 
-void football::ChangeLabelSelector(engine::Node*, const std::string&) { leave(); }
-
-void football::leave() {
-  if (leaving_) return;
-  leaving_ = true;
-  HostBridge::requestInterstitial(settings::AdUnitMain);
-  KOBNavigation::popView();
+void football::ChangeLabelSelector(engine::Node*, const std::string&) {
+  wayOut_.popWithInterstitial(settings::AdUnitMain);
 }
 
 // --- touches ------------------------------------------------------------------------------------

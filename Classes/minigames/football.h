@@ -12,6 +12,7 @@
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
 #include "toolkit/KOBArray.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Label;
@@ -102,7 +103,6 @@ class football : public engine::Layer {
   void shoot();
   void judgeAsMiss(bool intoTheNet);
   void showScore();
-  void leave();
 
   // Goals in a row.
   int score_ = 0;
@@ -125,7 +125,7 @@ class football : public engine::Layer {
   // The last touch location, in design points.
   engine::Vec2 touchPoint_;
   // A way out has been taken: a second one in the same frames would pop the screen beneath too.
-  bool leaving_ = false;
+  KOBWayOut wayOut_;
 
   float screenFactorX_ = 1;
   float screenFactorY_ = 1;

@@ -222,13 +222,6 @@ constexpr const char* kCream2Sound = "mask.ogg";
 constexpr float kCreamSoundTime = 0.4f;
 constexpr float kReturnTime = 0.4f;
 
-constexpr const char* kClickSound = "other button.ogg";
-constexpr const char* kGoodJob = "1good job.ogg";
-constexpr const char* kGreatJob = "1you did a great job.ogg";
-constexpr const char* kBlush = "blush.ogg";
-constexpr const char* kRewardSparkle = "Glodstar.plist";
-constexpr int kRewardZ = 10;
-
 // ---- The scene -------------------------------------------------------------------------------
 
 constexpr engine::Vec2 kMiniGameButtonAt{600, 920};
@@ -564,20 +557,6 @@ void MakeUp::drawTexture() {
   snapshotTexture->setColorMask(colours);
 }
 
-void MakeUp::loopSound(const char* file, float seconds) {
-  if (loopEffectPlaying == 0) {
-    loopEffectPlaying = 1;
-    loopEffectId = KOBSound::playEffect(file, true);
-  }
-  // A pending check is not postponed: the sound stops `seconds` after it was first asked for.
-  KOBTimer::KOBScheduleOnce(this, &MakeUp::soundCheck, seconds);
-}
-
-void MakeUp::soundCheck(float) {
-  KOBSound::stopEffect(loopEffectId);
-  loopEffectPlaying = 0;
-}
-
 void MakeUp::rubCream1() {
   stickImage->applyPosition(touchPoint.x, touchPoint.y);
   contactPoint = {touchPoint.x + kStickTipOffset.x * factorX(), touchPoint.y + kStickTipOffset.y * factorY()};
@@ -598,7 +577,7 @@ void MakeUp::rubCream1() {
   faceCoat->applyAction(KOBSequence::applySequence(KOBDelayTime::applyDelayTime(kCoatHold),
                                                    KOBFadeOut::applyFadeOut(kCoatFade), nullptr));
   faceTouched = 0;
-  creamDone[0] = kJobFinished;
+  creamDone[0] = kJobDone;
   snapshotTexture->clear(0, 0, 0, 0);
   currentTool = 0;
   buttonCompletion();
@@ -612,12 +591,9 @@ void MakeUp::rubCream2() {
     makeupHand->applyHidden(true);
     faceTouched = 1;
   }
-  if (onFace && creamDone[1] == kJobOpen && loopEffectPlaying == 0) {
-    loopEffectPlaying = 1;
-    loopEffectId = KOBSound::playEffect(kCream2Sound, true);
-  }
+  if (onFace && creamDone[1] == kJobOpen) startLoopSound(kCream2Sound);
   // On or off the face, every move asks for the sound to stop a little later.
-  KOBTimer::KOBScheduleOnce(this, &MakeUp::soundCheck, kCreamSoundTime);
+  KOBTimer::KOBScheduleOnce(this, &SalonScene::soundCheck, kCreamSoundTime);
   if (!onFace || creamDone[1] != kJobOpen) return;
   if (faceCoat2->fetchAlpha() < kCoatFull) {
     faceCoat2->applyAlpha(faceCoat2->fetchAlpha() + kCoatStep);
@@ -626,19 +602,16 @@ void MakeUp::rubCream2() {
   faceCoat2->applyAction(KOBSequence::applySequence(KOBDelayTime::applyDelayTime(kCoatHold),
                                                     KOBFadeOut::applyFadeOut(kCoatFade), nullptr));
   faceTouched = 0;
-  creamDone[1] = kJobFinished;
+  creamDone[1] = kJobDone;
   currentTool = 1;
   buttonCompletion();
 }
 
 void MakeUp::buttonCompletion() {
   if (makeupHand) makeupHand->applyHidden(true);
-  if (loopEffectPlaying == 1) {
-    loopEffectPlaying = 0;
-    KOBSound::stopEffect(loopEffectId);
-  }
+  stopLoopSound();
   applyTopButtonsShown();
-  toolState = kCreamReturning;
+  toolState = kReturning;
   KOBImage* held = heldImage(currentTool);
   KOBImage* button = panelButtons[currentTool];
   if (held && button)
@@ -661,22 +634,13 @@ void MakeUp::buttonEnd(float) {
     button->applyHidden(false);
     KOBActionEffects::KOBEntryAction(button, 0.1f, 0.1f, KOBActionEffects::Squash);
   }
-  if (creamDone[currentTool] == kJobFinished) {
+  if (creamDone[currentTool] == kJobDone) {
     creamDone[currentTool] = kJobCelebrated;
     goldenParticle();
   }
 }
 
-void MakeUp::goldenParticle() {
-  KOBSound::playEffect(engine::Services::device().randomNumber() % 2 == 1 ? kGoodJob : kGreatJob);
-  KOBSound::playEffect(kBlush);
-  KOBImage* button = panelButtons[currentTool];
-  if (!button) return;
-  engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kRewardSparkle);
-  sparkle->setPosition(button->fetchPositionX(), button->fetchPositionY());
-  applyStretch(sparkle);
-  addChild(sparkle, kRewardZ);
-}
+void MakeUp::goldenParticle() { celebrateJob(panelButtons[currentTool]); }
 
 // ---- The host --------------------------------------------------------------------------------
 

@@ -33,12 +33,8 @@ class MakeUp : public SalonScene {
   static constexpr int kCream2Held = 2;
   static constexpr int kCream1Lying = 21;
   static constexpr int kCream2Lying = 22;
-  static constexpr int kCreamReturning = 25;
-
-  // creamDone values.
-  static constexpr int kJobOpen = 0;
-  static constexpr int kJobFinished = 2;
-  static constexpr int kJobCelebrated = 5;
+  // kReturning (SalonScene) while a cream flies back; creamDone holds the job states kJobOpen,
+  // kJobDone and kJobCelebrated.
 
   static constexpr int kButtonCount = 10;
   static constexpr int kItemCount = 7;  // items 3..9
@@ -71,8 +67,6 @@ class MakeUp : public SalonScene {
   void reset();
   // Erases the still picture where eraserBrush stands (alpha only).
   void drawTexture();
-  // Stops the looping cream sound.
-  void soundCheck(float elapsed = 0);
   // 10 s after the build: the host's ad dialog.
   void call_advertisement(float elapsed = 0);
 
@@ -106,7 +100,6 @@ class MakeUp : public SalonScene {
   void takeLyingCream();
   void rubCream1();
   void rubCream2();
-  void loopSound(const char* file, float seconds);
   void addSparkle(int item);
   void playCompliment();
   KOBImage* heldImage(int cream) const;
@@ -132,6 +125,4 @@ class MakeUp : public SalonScene {
   KOBImage* background = nullptr;
   KOBImage* chair = nullptr;
   engine::Vec2 contactPoint;
-  unsigned int loopEffectId = 0;
-  int loopEffectPlaying = 0;
 };

@@ -32,15 +32,11 @@
 
 namespace {
 
-constexpr const char* kClickSound = "other button.ogg";
 constexpr const char* kSpraySound = "Single Spray.ogg";
 constexpr const char* kMaskSound = "mask.ogg";
 constexpr const char* kMoleSound = "pimple remover.ogg";
 constexpr const char* kLaserSound = "laser.ogg";
 constexpr const char* kInjectionSound = "injection(1).ogg";
-constexpr const char* kGoodJob = "1good job.ogg";
-constexpr const char* kGreatJob = "1you did a great job.ogg";
-constexpr const char* kBlush = "blush.ogg";
 
 // What a tool says when it is taken while its job is open.
 constexpr const char* kVoiceLines[spa::kToolCount] = {"1hair colour.ogg",
@@ -55,10 +51,8 @@ constexpr const char* kVoiceLines[spa::kToolCount] = {"1hair colour.ogg",
 constexpr const char* kSprayParticle = "Spr1_particle.plist";
 constexpr const char* kCreamParticle = "Spr2_particle.plist";
 constexpr const char* kMoleParticle = "Ice_particle1.plist";
-constexpr const char* kRewardParticle = "Glodstar.plist";
 constexpr const char* kFinalParticle = "PressView_Finish1Par.plist";
 constexpr int kParticleZ = 9;
-constexpr int kRewardZ = 10;
 constexpr spa::Point kFinalBurst{384, 512};
 // Where a particle effect waits when it is switched off.
 constexpr float kParkedFar = 100000;
@@ -528,20 +522,6 @@ void Phase1::parkParticle(engine::ParticleSystem* particle, float x, float y, fl
   particle->setLife(life);
 }
 
-void Phase1::loopSound(const char* file, float seconds) {
-  if (loopEffectPlaying == 0) {
-    loopEffectPlaying = 1;
-    loopEffectId = KOBSound::playEffect(file, true);
-  }
-  // Scheduling it again while it is pending does not postpone it.
-  KOBTimer::KOBScheduleOnce(this, &Phase1::soundCheck, seconds);
-}
-
-void Phase1::soundCheck(float) {
-  KOBSound::stopEffect(loopEffectId);
-  loopEffectPlaying = 0;
-}
-
 void Phase1::workHair() {
   toolImages[0]->applyPosition(touchPoint.x, touchPoint.y);
   placeTip(spa::kTools[0].tip);
@@ -572,7 +552,7 @@ void Phase1::workWax() {
   placeTip(spa::kTools[1].tip);
   for (int i = 0; i < 3; ++i) {
     if (clothStates[i] != 0 || !waxHairs[i]->getBoundingBox().intersectsRect(tipBox())) continue;
-    KOBTimer::KOBScheduleOnce(this, &Phase1::soundCheck, kWaxSoundCheck);
+    KOBTimer::KOBScheduleOnce(this, &SalonScene::soundCheck, kWaxSoundCheck);
     hintOff();
     KOBImage* strip = waxCloths[i].get();
     if (strip->fetchAlpha() < kWaxFull) {
@@ -664,10 +644,7 @@ void Phase1::workLaser() {
   laserMachine->applyPosition(touchPoint.x + spa::kLaserMachineFollow.x * factorX(),
                               touchPoint.y + spa::kLaserMachineFollow.y * factorY());
   // The laser hums for as long as it is held; putting it back stops it.
-  if (loopEffectPlaying == 0) {
-    loopEffectPlaying = 1;
-    loopEffectId = KOBSound::playEffect(kLaserSound, true);
-  }
+  startLoopSound(kLaserSound);
   if (faceArea().intersectsRect(tipBox())) hintOff();
   for (int i = 0; i < 3; ++i) {
     if (injuryHealed[i] != 0 || !injuries[i]->getBoundingBox().intersectsRect(tipBox())) continue;
@@ -740,10 +717,7 @@ void Phase1::sendBack(int tool) {
 }
 
 void Phase1::buttonCompletion(float) {
-  if (loopEffectPlaying == 1) {
-    loopEffectPlaying = 0;
-    KOBSound::stopEffect(loopEffectId);
-  }
+  stopLoopSound();
   applyTopButtonsShown();
   toolState = kReturning;
   const engine::Vec2 home = toolIcons[currentTool]->fetchPosition();
@@ -771,13 +745,7 @@ void Phase1::buttonEnd(float) {
 void Phase1::goldenParticle() { celebrate(currentTool); }
 
 void Phase1::celebrate(int tool) {
-  const uint32_t r = engine::Services::device().randomNumber();
-  KOBSound::playEffect(r % 2 == 1 ? kGoodJob : kGreatJob);
-  KOBSound::playEffect(kBlush);
-  engine::ParticleSystem* stars = engine::ParticleSystem::create(kRewardParticle);
-  stars->setPosition(toolIcons[tool]->fetchPosition());
-  applyStretch(stars);
-  addChild(stars, kRewardZ);
+  celebrateJob(toolIcons[tool].get());
   for (int flag : doneFlags)
     if (flag != kJobCelebrated) return;
   engine::ParticleSystem* burst = engine::ParticleSystem::create(kFinalParticle);

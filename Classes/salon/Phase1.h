@@ -31,11 +31,8 @@ class Phase1 : public SalonScene {
   static constexpr int kNoTool = 0;
   static constexpr int kMaskLying = 22;
   static constexpr int kPerfumeLying = 23;
-  static constexpr int kReturning = 25;
-  // doneFlags values.
-  static constexpr int kJobOpen = 0;
-  static constexpr int kJobDone = 2;
-  static constexpr int kJobCelebrated = 5;
+  // kReturning (SalonScene) while a tool flies back; doneFlags holds the job states kJobOpen,
+  // kJobDone and kJobCelebrated.
 
   // A new scene holding one spa scene (null, with a log line, when it cannot be built).
   static engine::Scene* scene();
@@ -63,8 +60,6 @@ class Phase1 : public SalonScene {
   void buttonEnd(float elapsed = 0);
   // The reward of tool currentTool (and the final burst with the eighth).
   void goldenParticle();
-  // Stops the looping tool sound.
-  void soundCheck(float elapsed = 0);
 
   // For tests and tools: the state the scene is in.
   int fetchToolState() const { return toolState; }
@@ -101,7 +96,6 @@ class Phase1 : public SalonScene {
   void pullStrips();
   void sendBack(int tool);
   void celebrate(int tool);
-  void loopSound(const char* file, float seconds);
   void showHint(int hand, engine::Vec2 point);
 
   // One move of the held tool, by toolState (1..8).
@@ -131,8 +125,6 @@ class Phase1 : public SalonScene {
   int currentTool = 0;
   int doneFlags[spa::kToolCount] = {};
   engine::Vec2 contactPoint;
-  unsigned int loopEffectId = 0;
-  int loopEffectPlaying = 0;
   engine::RefPtr<engine::ParticleSystem> sprayParticle;
   engine::RefPtr<engine::ParticleSystem> creamParticle;
 

@@ -8,6 +8,9 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Services.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBEaseBackIn.h"
@@ -28,7 +31,10 @@ constexpr const char* kMenuButton = "menu-button.png";
 constexpr const char* kSoundOn = "sound-on-button.png";
 constexpr const char* kSoundOff = "sound-off-button.png";
 constexpr const char* kMiniGameButton = "MiniGame_Button.png";
-constexpr const char* kClickSound = "other button.ogg";
+constexpr const char* kGoodJob = "1good job.ogg";
+constexpr const char* kGreatJob = "1you did a great job.ogg";
+constexpr const char* kBlush = "blush.ogg";
+constexpr const char* kRewardStars = "Glodstar.plist";
 
 // The gear, and the two panel buttons folded into it while the panel is closed.
 constexpr engine::Vec2 kGear{150, 920};
@@ -112,6 +118,39 @@ bool SalonScene::addTopButtons() {
 void SalonScene::scheduleHideMore() { KOBTimer::KOBSchedule(this, &SalonScene::hideMore); }
 
 void SalonScene::hideMore(float) { HostBridge::hideMore(); }
+
+void SalonScene::loopSound(const char* file, float seconds) {
+  startLoopSound(file);
+  KOBTimer::KOBScheduleOnce(this, &SalonScene::soundCheck, seconds);
+}
+
+void SalonScene::startLoopSound(const char* file) {
+  if (loopEffectPlaying != 0) return;
+  loopEffectPlaying = 1;
+  loopEffectId = KOBSound::playEffect(file, true);
+}
+
+void SalonScene::stopLoopSound() {
+  if (loopEffectPlaying != 1) return;
+  loopEffectPlaying = 0;
+  KOBSound::stopEffect(loopEffectId);
+}
+
+void SalonScene::soundCheck(float) {
+  KOBSound::stopEffect(loopEffectId);
+  loopEffectPlaying = 0;
+}
+
+void SalonScene::celebrateJob(const KOBImage* place) {
+  KOBSound::playEffect(engine::Services::device().randomNumber() % 2 == 1 ? kGoodJob : kGreatJob);
+  KOBSound::playEffect(kBlush);
+  if (!place) return;
+  engine::ParticleSystem* stars = engine::ParticleSystem::create(kRewardStars);
+  if (!stars) return;
+  stars->setPosition(place->fetchPositionX(), place->fetchPositionY());
+  applyStretch(stars);
+  addChild(stars, kRewardZ);
+}
 
 bool SalonScene::storeTouchPoint(const std::vector<engine::Touch*>& touches) {
   if (touches.empty() || !touches.front()) return false;
@@ -204,13 +243,19 @@ void SalonScene::set_out() {
 void SalonScene::set_menu(float) { menuState = menuState > 0 ? kMenuOpen : kMenuClosed; }
 
 void SalonScene::level_call(float) {
+  if (wayOut.isTaken()) return;
   menuState = kMenuOpen;
   KOBSound::stopAllEffects();
   engine::Scene* chooser = scenes::levelScreen();
-  if (chooser) KOBNavigation::presentView(chooser);
+  if (!chooser) return;
+  beginLeaving();
+  KOBNavigation::presentView(chooser);
 }
 
 void SalonScene::mini_call(float) {
+  // A chooser built on a scene that is leaving would carry its open flags over to the salon
+  // chooser, whose next back key would then close nothing.
+  if (wayOut.isTaken()) return;
   isOpenMore = 1;
   // A chooser closed earlier may still be parked here: at most one of a kind stays.
   openOverlay(this, chooserHandle(), MiniGame_LavelScreen::create(), kChooserZ);
@@ -231,6 +276,7 @@ void SalonScene::applyTopButtonsShown() {
 
 void SalonScene::onBackKey() {
   engine::log("in keybackclicked");
+  if (wayOut.isTaken()) return;
   KOBSound::stopAllEffects();
   if (isOpenMore == 1) {
     isOpenMore = 0;
@@ -244,8 +290,19 @@ void SalonScene::ChangeLabelSelector(engine::Node*, const std::string&) { onBack
 
 void SalonScene::leaveForSalonChooser() {
   // Straight through the engine, without a transition.
+  if (wayOut.isTaken()) return;
   engine::Scene* chooser = scenes::levelScreen();
-  if (chooser) engine::Director::getInstance()->replaceScene(chooser);
+  if (!chooser) return;
+  beginLeaving();
+  engine::Director::getInstance()->replaceScene(chooser);
+}
+
+void SalonScene::beginLeaving() {
+  wayOut.claim();
+  // The scene keeps running until the next frame: its timers of this frame come after the salon
+  // chooser's build, so an every-frame hideMore would hide the more-games button the chooser has
+  // just shown, and a pending mini_call would open a chooser on the way out.
+  KOBTimer::KOBUnscheduleAllSelectors(this);
 }
 
 void SalonScene::xtDoubleTapGesture(engine::Vec2 point) {

@@ -3,7 +3,10 @@
 // the screen and on the way out: the gear with its little settings panel (a menu button back to
 // the salon chooser and a sound button), the mini-game button that opens the chooser over the
 // scene, the host's more-games button kept hidden every frame, and the back key (or the host's
-// "ChangeLabelSelector") that closes an open chooser or else leaves for the salon chooser.
+// "ChangeLabelSelector") that closes an open chooser or else leaves for the salon chooser. Leaving
+// is one-way and stops every timer of the scene (it runs on until the next frame). Beside the top
+// bar the base holds what both scenes' tools share: the job states, the looping tool sound and the
+// reward of a finished job.
 //
 // How a scene uses it:
 //   - derive from SalonScene, answer chooserHandle() (the global overlay handle of this scene's
@@ -15,7 +18,9 @@
 //   - begin every touch callback with storeTouchPoint(touches); in xtTouchesBegan call
 //     touchTopButtons() before the scene's own tests (it does nothing while a tool is held);
 //   - call applyTopButtonsHidden() when the player takes a tool and applyTopButtonsShown() when it
-//     goes back: hiding leaves menuState alone, so an open panel shows again open.
+//     goes back: hiding leaves menuState alone, so an open panel shows again open;
+//   - loop a tool's sound with loopSound() or startLoopSound(), stop it with stopLoopSound(), and
+//     reward a job with celebrateJob().
 // The scene keeps its own back-key behaviour only through these hooks; onBackKey and
 // ChangeLabelSelector are the base's.
 #include <string>
@@ -24,6 +29,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/gesture/XTLayer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Layer;
@@ -42,6 +48,13 @@ class SalonScene : public engine::XTLayer {
   static constexpr int kMenuClosing = -2;
   static constexpr int kMenuLeaving = 50;
 
+  // The job states of a tool (done flags): not done yet, just done, rewarded when its tool went back.
+  static constexpr int kJobOpen = 0;
+  static constexpr int kJobDone = 2;
+  static constexpr int kJobCelebrated = 5;
+  // The tool state while a tool flies back to its place on the panel.
+  static constexpr int kReturning = 25;
+
   // z-order of the top buttons and of the mini-game chooser over the scene.
   static constexpr int kTopButtonZ = 5;
   static constexpr int kChooserZ = 100000;
@@ -57,6 +70,8 @@ class SalonScene : public engine::XTLayer {
   void mini_call(float elapsed = 0);
   // Every frame: the host's more-games button stays hidden over a salon scene.
   void hideMore(float elapsed = 0);
+  // Stops the looping tool sound.
+  void soundCheck(float elapsed = 0);
 
   // The back key: closes an open chooser, else leaves for the salon chooser at once.
   void onBackKey() override;
@@ -81,6 +96,10 @@ class SalonScene : public engine::XTLayer {
   };
 
   SalonScene() = default;
+
+  static constexpr const char* kClickSound = "other button.ogg";
+  // Where the rewards' particles are drawn.
+  static constexpr int kRewardZ = 10;
 
   // The global handle of this scene's mini-game chooser (`mini` for the spa, `mini1` for make-up).
   virtual engine::WeakRef<engine::Layer>& chooserHandle() = 0;
@@ -107,6 +126,17 @@ class SalonScene : public engine::XTLayer {
   // The tool back: the four buttons shown again when they were hidden (toolInUse = 0).
   void applyTopButtonsShown();
 
+  // The tool sound `file` looping (started unless it already plays), stopped by soundCheck `seconds`
+  // after it was first asked for: a pending check is not postponed by asking again.
+  void loopSound(const char* file, float seconds);
+  // The tool sound `file` looping until stopLoopSound (started unless it already plays).
+  void startLoopSound(const char* file);
+  // Stops the looping tool sound when it plays.
+  void stopLoopSound();
+
+  // A job's reward: a compliment, a blush and golden stars at `place` (when there is one).
+  void celebrateJob(const KOBImage* place);
+
   // The window factors (1 on every window the game runs in, but positions are written through them).
   float factorX() const;
   float factorY() const;
@@ -122,10 +152,19 @@ class SalonScene : public engine::XTLayer {
   int menuState = kMenuClosed;
   int toolInUse = 0;
   engine::Vec2 touchPoint;
+  // The looping tool sound (one at a time).
+  unsigned int loopEffectId = 0;
+  int loopEffectPlaying = 0;
 
  private:
   void pressGear(int nextState);
   void pressMenuButton();
   void pressSoundButton();
   void leaveForSalonChooser();
+  // Claims the way out and stops every timer of the scene.
+  void beginLeaving();
+
+  // Leaving is one-way: once the salon chooser is on its way, the back key, the host's message and
+  // the chooser's timers do nothing more here.
+  KOBWayOut wayOut;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/node/DumpFields.h"
 #include "engine/node/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -150,6 +151,11 @@ void ProgressTimer::drawRadial(Renderer& renderer, const AffineTransform& world,
     mesh.vertices.push_back(vertex(outline[i + 1]));
   }
   renderer.drawMesh(mesh);
+}
+
+void ProgressTimer::describe(DumpFields& fields) const {
+  Node::describe(fields);
+  fields.setNumber("percent", percentage_);
 }
 
 }  // namespace engine

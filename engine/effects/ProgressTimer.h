@@ -44,6 +44,8 @@ class ProgressTimer : public Node, public PercentageTarget {
   Rect barRect() const;
 
   void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
+  // Adds the percentage shown ("percent").
+  void describe(DumpFields& fields) const override;
 
  protected:
   ProgressTimer();

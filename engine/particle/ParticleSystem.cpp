@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/data/PropertyList.h"
+#include "engine/node/DumpFields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -201,6 +202,12 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, floa
     quad.color = {byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a * opacity)};
     renderer.drawQuad(quad);
   }
+}
+
+void ParticleSystem::describe(DumpFields& fields) const {
+  Node::describe(fields);
+  fields.setBool("active", active_);
+  fields.setNumber("particles", static_cast<double>(particles_.size()));
 }
 
 }  // namespace engine

@@ -55,6 +55,8 @@ class ParticleSystem : public Node {
 
   void update(float dt) override;
   void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
+  // Whether it emits and how many particles live, so a scripted run can see a burst in a dump.
+  void describe(DumpFields& fields) const override;
 
  protected:
   ParticleSystem() = default;

@@ -95,15 +95,15 @@ TEST_F(MakeUpCreamsTest, Cream1RubbedToCompletionRevealsItsCoatThenIsCelebrated)
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 250);
   EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobOpen);
   rubAround(kRub1X, kRub1Y, 1);  // the move that finds the coat complete
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobFinished);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobDone);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   EXPECT_EQ(makeUp->fetchFaceTouched(), 0);
   EXPECT_FLOAT_EQ(still->coverage(), 0.0f) << "the still picture is cleared";
   EXPECT_TRUE(topButtonsShown());
   EXPECT_EQ(countOf(engine::SoundOp::StopEffect) > 0, true);
 
   lift(kRub1X, kRub1Y);  // the lift after a completing move does nothing
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   advance(0.25);
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 250) << "the coat shows for half a second";
   sound.clearCalls();
@@ -158,8 +158,8 @@ TEST_F(MakeUpCreamsTest, Cream2CoatBuildsUpWhileRubbedAndItsSoundStopsAfterEachM
   EXPECT_EQ(loopsOf("mask.ogg"), 1u);
 
   rubAround(kRub2X, kRub2Y, 85);
-  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobFinished);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobDone);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   EXPECT_EQ(makeUp->fetchFaceCoat2()->getOpacity(), 250);
   advance(0.45);
   EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobCelebrated);
@@ -176,7 +176,7 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   touchMove(kOffFaceX, kOffFaceY);
   stepFrames(1);
   lift(kOffFaceX, kOffFaceY);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   EXPECT_FALSE(makeUp->fetchFaceCoat()->isVisible());
   EXPECT_FLOAT_EQ(makeUp->fetchSnapshotTexture()->coverage(), 0.0f);
   EXPECT_FLOAT_EQ(makeUp->fetchEraserBrush()->getPositionX(), 100000);
@@ -196,7 +196,7 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   advance(0.45);
   takeCream(1);
   lift(kCream2X, kCream2Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   advance(0.45);
   EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
@@ -233,7 +233,7 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoAfterTouchingTheFaceLiesThereUntilItsJobIsDo
   stepFrames(1);
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 30);
   rubAround(kRub1X, kRub1Y, kMovesToFinish - 15);
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobFinished);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobDone);
   EXPECT_TRUE(topButtonsShown());
 
   // Cream 2 the same, lying in state 22.
@@ -264,7 +264,7 @@ TEST_F(MakeUpCreamsTest, AFinishedCreamCanBeMovedButItsCoatNoLongerReacts) {
   EXPECT_EQ(makeUp->fetchFaceTouched(), 0);
   EXPECT_EQ(loopsOf("mask.ogg"), 0u);
   lift(kRub2X, kRub2Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCreamReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
   advance(0.45);
   EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobCelebrated);
   EXPECT_FALSE(played("blush.ogg")) << "celebrated once";

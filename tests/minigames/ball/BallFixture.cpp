@@ -1,0 +1,14 @@
+#include "BallFixture.h"
+
+#include "toolkit/KOBTimer.h"
+
+namespace balltest {
+
+void BallFixture::stopThrowing(BallMatch* match) {
+  KOBTimer::KOBUnschedule(match, &BallMatch::Throw_Ball_and_Bomb_Left);
+  KOBTimer::KOBUnschedule(match, &BallMatch::Throw_Ball_and_Bomb_Right);
+}
+
+std::string BallFixture::clockKey() { return KOBTimer::keyOf(&BallMatch::function_start_timer); }
+
+}  // namespace balltest
