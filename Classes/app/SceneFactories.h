@@ -1,8 +1,7 @@
 #pragma once
 // The scenes that screens open by name (the first scene, the salon chooser, the two salon scenes, the
-// six mini-games), built through one place. A factory answers null while its scene is not part of
-// the build yet, so the application frame and the toolkit build and test before every screen exists;
-// each screen is wired here automatically as soon as its header is in the tree.
+// six mini-games), built through one place, so screens name each other without including each
+// other. A factory answers null only when its scene could not be built.
 #include <functional>
 
 namespace engine {
@@ -23,8 +22,8 @@ engine::Scene* makeUp();
 // frog jump); null for any other tag.
 engine::Scene* miniGame(int tag);
 
-// Tests stand in a scene of their own for a scene that is not built yet (or to watch a push and a
-// pop): while set, the factory answers `factory()` instead. An empty factory restores the real one.
+// Tests stand in a scene of their own (to watch a push and a pop, or a scene that cannot be
+// built): while set, the factory answers `factory()` instead. An empty factory restores the real one.
 using Factory = std::function<engine::Scene*()>;
 void setPhase1Factory(Factory factory);
 void setMakeUpFactory(Factory factory);

@@ -107,7 +107,7 @@ void Level_Screen::addChoice(KOBImage* choice, const menus::Spot& spot) {
 void Level_Screen::phase1_call(float) {
   engine::Scene* spa = scenes::phase1();
   if (!spa) {
-    engine::log("Level_Screen: the spa scene is not part of this build; staying here");
+    engine::log("Level_Screen: the spa scene could not be built; staying here");
     return;
   }
   KOBNavigation::presentView(spa);
@@ -116,7 +116,7 @@ void Level_Screen::phase1_call(float) {
 void Level_Screen::phase2_call(float) {
   engine::Scene* makeUp = scenes::makeUp();
   if (!makeUp) {
-    engine::log("Level_Screen: the make-up scene is not part of this build; staying here");
+    engine::log("Level_Screen: the make-up scene could not be built; staying here");
     return;
   }
   KOBNavigation::presentView(makeUp);

@@ -120,7 +120,7 @@ void MiniGame_LavelScreen::gameSelaction(engine::Ref* sender) {
   engine::log("%d", tag);
   engine::Scene* game = scenes::miniGame(tag);
   if (!game) {
-    engine::log("MiniGame_LavelScreen: game %d is not part of this build; nothing to open", tag);
+    engine::log("MiniGame_LavelScreen: game %d could not be built; nothing to open", tag);
     return;
   }
   KOBNavigation::pushView(game);

@@ -135,7 +135,7 @@ TEST_P(LevelScreenChoiceTest, WhenTheSalonSceneCannotBeBuiltTheChoiceLogsAndStay
   EXPECT_EQ(running(), before);
   size_t notBuilt = 0;
   for (const std::string& line : log.lines)
-    notBuilt += line.find("not part of this build") != std::string::npos;
+    notBuilt += line.find("could not be built") != std::string::npos;
   EXPECT_EQ(notBuilt, 1u);
 }
 

@@ -234,7 +234,7 @@ TEST_F(MenuTraceTest, HostMessageOnTheTitleIsDropped) {
 TEST_F(MenuTraceTest, TheSpaChoicePresentsTheSpaScene) {
   const Trace trace = run(std::string(kWaitForTitle) + kTapPlay + "tap 240 750\nwait 1.0\n");
   EXPECT_EQ(trace.sceneChanges().back(), "replace Phase1 1");
-  EXPECT_FALSE(trace.logContains("spa scene is not part of this build"));
+  EXPECT_FALSE(trace.logContains("spa scene could not be built"));
 }
 
 // --- mini-game chooser --------------------------------------------------------------------------
@@ -265,27 +265,6 @@ TEST_F(MenuTraceTest, ClosingTheMiniGameChooserOnTheTitleTellsTheHostTheMainScre
   for (const std::string& method : trace.hostMethods()) last.push_back(method);
   ASSERT_GE(last.size(), 2u);
   EXPECT_EQ((Strings{last[last.size() - 2], last.back()}), (Strings{"showMore", "mainScreenTrue"}));
-}
-
-TEST_F(MenuTraceTest, AGameNotYetBuiltPushesNothingAndSaysSoInOneLine) {
-  // The chooser's six buttons (tags 1 to 6); the first game that pushes no scene is one not built.
-  struct Button {
-    int tag, x, y;
-  };
-  const Button buttons[] = {{1, 255, 780}, {2, 515, 780}, {3, 255, 530},
-                            {4, 515, 530}, {5, 255, 275}, {6, 515, 275}};
-  for (const Button& button : buttons) {
-    const Trace trace = run(std::string(kWaitForTitle) + kTapTitleMiniGame + "tap " +
-                            std::to_string(button.x) + " " + std::to_string(button.y) + "\nwait 0.5\n");
-    if (trace.sceneChanges() != Strings{"run Start_Screen 1"}) continue;
-    SCOPED_TRACE("game " + std::to_string(button.tag));
-    EXPECT_EQ(trace.logCount("test"), 1u);
-    EXPECT_EQ(trace.logCount(std::to_string(button.tag)), 1u);
-    EXPECT_TRUE(trace.logContains("game " + std::to_string(button.tag) + " is not part of this build"));
-    return;
-  }
-  GTEST_SKIP() << "every mini-game is built; MiniGameChooserTest.AGameNotYetBuiltPushesNothingAndLogsOneLine "
-                  "stands a factory without a scene in for one";
 }
 
 TEST_F(MenuTraceTest, SalonChooserBackWithTheMiniGameChooserClosedFirstClosesNothingThenLeaves) {

@@ -138,7 +138,7 @@ TEST_F(MiniGameChooserTest, BackInAGameReturnsToTheTitleWithTheChooserStillSpinn
   for (int tag = 1; tag <= 6; ++tag) EXPECT_NEAR(item(tag)->getRotation(), tag <= 3 ? 720 : 360, 0.01) << tag;
 }
 
-TEST_F(MiniGameChooserTest, AGameNotYetBuiltPushesNothingAndLogsOneLine) {
+TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltPushesNothingAndLogsOneLine) {
   // Football is built by now; a factory with no scene stands for a game that is not.
   scenes::setMiniGameFactory(3, [] { return static_cast<engine::Scene*>(nullptr); });
   openOverTheTitleAtRest();
@@ -150,7 +150,7 @@ TEST_F(MiniGameChooserTest, AGameNotYetBuiltPushesNothingAndLogsOneLine) {
   ASSERT_EQ(log.lines.size(), 3u);
   EXPECT_EQ(log.lines[0], "test");
   EXPECT_EQ(log.lines[1], "3");
-  EXPECT_NE(log.lines[2].find("not part of this build"), std::string::npos);
+  EXPECT_NE(log.lines[2].find("could not be built"), std::string::npos);
 }
 
 TEST_F(MiniGameChooserTest, APressReleasedOutsideTheGameStartsNothing) {
