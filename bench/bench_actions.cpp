@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -16,15 +17,11 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/DesignArea.h"
 
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // A running scene of `count` sprites, each moving along a long sequence, wobbling for ever and
 // ticking a timer ten times a second.
@@ -49,7 +46,7 @@ Scene* buildScene(Director* director, int count, int* ticks) {
 void BM_FrameUpdate(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  testsupport::freshDirector();
   Director* director = Director::getInstance();
   int ticks = 0;
   buildScene(director, static_cast<int>(state.range(0)), &ticks);
@@ -70,7 +67,7 @@ void BM_FrameUpdate(benchmark::State& state) {
   state.counters["allocations_per_frame"] = benchmark::Counter(
       static_cast<double>(benchalloc::allocationCount() - before) / static_cast<double>(frames));
   state.counters["timer_calls"] = ticks;
-  Director::reset();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_FrameUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "app/Globals.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
@@ -31,14 +32,10 @@
 #include "minigames/BallMatch.h"
 #include "minigames/BaseBall.h"
 #include "minigames/BasketBall.h"
+#include "support/DesignArea.h"
 #include "toolkit/KOBImage.h"
 
 namespace {
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kHitEvery = 45;  // frames: twenty hits fill the bar at level 5, after 15 s
@@ -109,7 +106,7 @@ void BM_BallMatchBusiestFrame(benchmark::State& state) {
   BallMatch* match = nullptr;
   int frame = 0;
   const auto startMatch = [&] {
-    engine::Director::reset();
+    testsupport::freshDirector();
     director = engine::Director::getInstance();
     engine::Services::attachToDirector(*director);
     director->runWithScene(engine::Scene::create());
@@ -168,7 +165,7 @@ void BM_BallMatchBusiestFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(micros.size());
   state.counters["steady_allocs_per_frame"] =
       steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::TextureCache::instance().removeAll();
   engine::setLogSink(previous);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -26,16 +27,12 @@
 #include "engine/platform/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/Boo_Mini.h"
+#include "support/DesignArea.h"
 #include "toolkit/KOBLayer.h"
 
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // A host that has every method and does nothing, and tells no observer: what the game's host calls
 // cost on their own, without the trace or a recording around them.
@@ -87,7 +84,7 @@ void BM_BooMiniShuffleFrame(benchmark::State& state) {
   Device* previousDevice = Services::setDevice(&device);
   FileUtils::instance().addSearchPathFront(LUMI_BENCH_RESOURCES);
 
-  Director::reset();
+  testsupport::freshDirector();
   Director* director = Director::getInstance();
   Services::attachToDirector(*director);
   director->runWithScene(Boo_Mini::scene());
@@ -154,7 +151,7 @@ void BM_BooMiniShuffleFrame(benchmark::State& state) {
   state.counters["allocations_per_frame"] =
       timedFrames ? static_cast<double>(allocations) / static_cast<double>(timedFrames) : 0.0;
 
-  Director::reset();
+  testsupport::freshDirector();
   Services::setSound(previousSound);
   Services::setStore(previousStore);
   Services::setHost(previousHost);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietLog.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -21,21 +22,18 @@
 #include "engine/node/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "support/DesignArea.h"
 
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 class CountingRenderer : public Renderer {
  public:
   void beginFrame(Color4B) override {}
   void drawQuad(const Quad&) override { ++quads; }
   void endFrame() override {}
+  Rect viewport() const override { return testsupport::kDesignArea; }
   long quads = 0;
 };
 
@@ -92,11 +90,11 @@ Scene* buildSpriteScene(int count) {
 void BM_DirectorFrame1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  testsupport::freshDirector();
   buildSpriteScene(1000);
   Director* director = Director::getInstance();
   for (auto _ : state) director->step(1.0f / 60);
-  Director::reset();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -104,7 +102,7 @@ BENCHMARK(BM_DirectorFrame1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_TouchEvent1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  testsupport::freshDirector();
   Scene* scene = buildSpriteScene(1000);
   TouchDispatcher* touches = Director::getInstance()->getTouchDispatcher();
   bool down = false;
@@ -114,7 +112,7 @@ void BM_TouchEvent1000Sprites(benchmark::State& state) {
                       {384, 300});
     down = !down;
   }
-  Director::reset();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
@@ -122,7 +120,7 @@ BENCHMARK(BM_TouchEvent1000Sprites)->Unit(benchmark::kMicrosecond);
 void BM_DrawWalk1000Sprites(benchmark::State& state) {
   QuietLog quiet;
   LogSink* previous = setLogSink(&quiet);
-  Director::reset();
+  testsupport::freshDirector();
   buildSpriteScene(1000);
   CountingRenderer renderer;
   Director* director = Director::getInstance();
@@ -130,7 +128,7 @@ void BM_DrawWalk1000Sprites(benchmark::State& state) {
   for (auto _ : state) director->drawFrame();
   state.counters["quads"] = static_cast<double>(renderer.quads) / static_cast<double>(state.iterations());
   director->setRenderer(nullptr);
-  Director::reset();
+  testsupport::freshDirector();
   setLogSink(previous);
 }
 BENCHMARK(BM_DrawWalk1000Sprites)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/recording/RecordingRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "support/DesignArea.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ engine::SdlRenderer* sharedRenderer() {
   static std::unique_ptr<engine::SdlRenderer> renderer = [] {
     engine::SdlRenderer::Options options;
     options.mode = engine::SdlRenderer::Mode::Offscreen;
+    options.design = testsupport::kDesign;
     auto r = engine::SdlRenderer::create(options);
     if (r) std::fprintf(stderr, "renderer: %s\n", r->name().c_str());
     return r;
@@ -37,7 +39,7 @@ void BM_OurFrame(benchmark::State& state) {
     state.SkipWithError("no SDL renderer");
     return;
   }
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   director->runWithScene(benchdraw::drawScene());
   director->step(1.0f / 60);
@@ -49,18 +51,18 @@ void BM_OurFrame(benchmark::State& state) {
     renderer->finish();
   }
   director->setRenderer(nullptr);
-  engine::Director::reset();
+  testsupport::freshDirector();
 }
 
 // The quads of the benchmark scene recorded once, ready to be drawn with nothing of ours between.
 class PlainLoop {
  public:
   explicit PlainLoop(SDL_Renderer* sdl) : sdl_(sdl) {
-    engine::Director::reset();
+    testsupport::freshDirector();
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(benchdraw::drawScene());
     director->step(1.0f / 60);
-    engine::RecordingRenderer recorder;
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
     director->setRenderer(&recorder);
     director->drawFrame();
     director->setRenderer(nullptr);
@@ -87,7 +89,7 @@ class PlainLoop {
       }
       quads_.push_back(p);
     }
-    engine::Director::reset();
+    testsupport::freshDirector();
     target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, 768, 1024);
   }
   ~PlainLoop() {
@@ -137,7 +139,7 @@ void BM_FrameRatio(benchmark::State& state) {
     return;
   }
   PlainLoop plain(renderer->sdlRenderer());
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   director->runWithScene(benchdraw::drawScene());
   director->step(1.0f / 60);
@@ -161,7 +163,7 @@ void BM_FrameRatio(benchmark::State& state) {
   state.counters["plain_ms"] = theirs / n;
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
   director->setRenderer(nullptr);
-  engine::Director::reset();
+  testsupport::freshDirector();
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include "bench_draw_scene.h"
 #include "engine/director/Director.h"
 #include "engine/render/recording/RecordingRenderer.h"
+#include "support/DesignArea.h"
 
 static void BM_DrawTraversal(benchmark::State& state) {
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   director->runWithScene(benchdraw::drawScene());
   director->step(1.0f / 60);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director->setRenderer(&recorder);
   for (auto _ : state) {
     director->drawFrame();
@@ -19,18 +20,18 @@ static void BM_DrawTraversal(benchmark::State& state) {
   }
   state.counters["quads"] = static_cast<double>(recorder.quadCount());
   director->setRenderer(nullptr);
-  engine::Director::reset();
+  testsupport::freshDirector();
 }
 BENCHMARK(BM_DrawTraversal)->Unit(benchmark::kMillisecond);
 
 // The same with every sprite moved each frame, so no cached transform helps.
 static void BM_DrawTraversalMoving(benchmark::State& state) {
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* scene = benchdraw::drawScene();
   director->runWithScene(scene);
   director->step(1.0f / 60);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director->setRenderer(&recorder);
   float phase = 0;
   for (auto _ : state) {
@@ -40,6 +41,6 @@ static void BM_DrawTraversalMoving(benchmark::State& state) {
     benchmark::DoNotOptimize(recorder.quadCount());
   }
   director->setRenderer(nullptr);
-  engine::Director::reset();
+  testsupport::freshDirector();
 }
 BENCHMARK(BM_DrawTraversalMoving)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -33,16 +34,12 @@
 #include "engine/platform/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FlappyFruit.h"
+#include "support/DesignArea.h"
 #include "toolkit/KOBImage.h"
 
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMeasuredFrames = 1200;  // 20 s of play: two bees come and go, the clock keeps running
@@ -86,7 +83,7 @@ void BM_FlappyFrame(benchmark::State& state) {
        driver::ResourceLocator::builtInFolders(driver::ResourceLocator::executableFolder() + "/.."))
     FileUtils::instance().addSearchPathFront(folder);
 
-  Director::reset();
+  testsupport::freshDirector();
   seedRandom(7);
   Director* director = Director::getInstance();
   // Where the camera stands: the start, the middle (pillar 100) and the end (pillar 200) of the field.
@@ -98,7 +95,7 @@ void BM_FlappyFrame(benchmark::State& state) {
     const SpriteBatchNode* pillars = probe->fetchPillarBatch();
     if (where == 1) cameraX = pillars->getChildByTag(FlappyFruit::kFirstPillarTag + 99)->getPositionX();
     if (where == 2) cameraX = pillars->getChildByTag(FlappyFruit::kFirstPillarTag + 199)->getPositionX();
-    Director::reset();
+    testsupport::freshDirector();
   }
   director = Director::getInstance();
   FlappyFruit* game = startGame(director, cameraX);
@@ -126,7 +123,7 @@ void BM_FlappyFrame(benchmark::State& state) {
   state.counters["bees"] = game->fetchBeeCount();
   state.SetLabel(where == 0 ? "start of the field" : where == 1 ? "middle of the field" : "end of the field");
 
-  Director::reset();
+  testsupport::freshDirector();
   resetSharedGlobals();
   FileUtils::instance().setSearchPaths(searchPaths);
   Services::setSound(previousSound);

@@ -23,6 +23,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -37,14 +38,10 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FootballShotTable.h"
 #include "minigames/football.h"
+#include "support/DesignArea.h"
 #include "toolkit/KOBTimer.h"
 
 namespace {
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kCycleFrames = 180;  // one shot every 3 s
@@ -69,7 +66,7 @@ void BM_FootballFrame(benchmark::State& state) {
   engine::Services::setDevice(&device);
   engine::FileUtils::instance().setSearchPaths({LUMI_BUILD_RESOURCES});
 
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   engine::Services::attachToDirector(*director);
   engine::Scene* scene = football::scene();
@@ -132,7 +129,7 @@ void BM_FootballFrame(benchmark::State& state) {
   state.counters["goals"] = game->fetchScore() - goalsBefore;
   state.SetLabel(withHostCall ? "as played (hideMore every frame)" : "without the per-frame host call");
 
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::TextureCache::instance().removeAll();
   engine::Services::setSound(nullptr);
   engine::Services::setStore(nullptr);

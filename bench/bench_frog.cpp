@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
 #include "app/Globals.h"
@@ -32,16 +33,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FrogFun.h"
+#include "support/DesignArea.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60;
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // The game pushed over a scene of its own, as the mini-game chooser pushes it.
 FrogFun* openGame(engine::Director* director) {
@@ -83,7 +80,7 @@ void BM_FrogBusiestPlay(benchmark::State& state) {
   engine::FileUtils::instance().setSearchPaths(
       driver::ResourceLocator::builtInFolders(driver::ResourceLocator::executableFolder() + "/.."));
 
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::Director* director = engine::Director::getInstance();
   engine::Services::attachToDirector(*director);
   LanguageID = 10;
@@ -160,7 +157,7 @@ void BM_FrogBusiestPlay(benchmark::State& state) {
   state.counters["steady_allocations_per_frame"] = perFrame(steadyAllocations, steady.size());
   state.counters["steady_share"] = perFrame(static_cast<long>(steady.size()), all.size());
 
-  engine::Director::reset();
+  testsupport::freshDirector();
   engine::TextureCache::instance().removeAll();
   engine::FileUtils::instance().setSearchPaths(previousPaths);
   engine::Services::setHost(previousHost);

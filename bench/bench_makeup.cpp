@@ -18,6 +18,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -31,15 +32,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "salon/MakeUp.h"
+#include "support/DesignArea.h"
 
 namespace {
 
 using namespace engine;
-
-class QuietLog : public LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 // Sound that keeps nothing, so the figures are the scene's and the engine's.
 class QuietSound : public SoundEngine {
@@ -101,7 +98,7 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
   std::vector<double> rubMs, pickMs;
   long rubAllocations = 0, idleAllocations = 0;
   for (auto _ : state) {
-    Director::reset();
+    testsupport::freshDirector();
     Services::attachToDirector(*Director::getInstance());
     Director* director = Director::getInstance();
     TouchDispatcher* touches = director->getTouchDispatcher();
@@ -148,7 +145,7 @@ void BM_MakeUpRubbingFrame(benchmark::State& state) {
       static_cast<double>(idleAllocations) /
       static_cast<double>(kIdleFrames * std::max<long>(state.iterations(), 1));
 
-  Director::reset();
+  testsupport::freshDirector();
   TextureCache::instance().removeAll();
   Services::setSound(previousSound);
   Services::setHost(previousHost);

@@ -14,6 +14,7 @@
 
 #include "AllocationCount.h"
 #include "QuietHost.h"
+#include "QuietLog.h"
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/base/Log.h"
@@ -25,15 +26,11 @@
 #include "engine/render/TextureCache.h"
 #include "salon/Phase1.h"
 #include "salon/SpaLayout.h"
+#include "support/DesignArea.h"
 
 namespace {
 
 using engine::Director;
-
-class QuietLog : public engine::LogSink {
- public:
-  void write(const std::string&) override {}
-};
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -116,7 +113,7 @@ class Finger {
 
 // A spa with every job done, `delay` seconds into its final burst.
 Phase1* buildFinishedSpa(float delay) {
-  Director::reset();
+  testsupport::freshDirector();
   resetSharedGlobals();
   engine::Scene* scene = Phase1::scene();
   if (!scene) return nullptr;
@@ -186,7 +183,7 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
   state.counters["particles_min"] = static_cast<double>(fewest == SIZE_MAX ? 0 : fewest);
   state.counters["particles_max"] = static_cast<double>(most);
   if (!allDone) state.SkipWithError("not every job was done: the bench no longer plays the scene to its end");
-  Director::reset();
+  testsupport::freshDirector();
   engine::TextureCache::instance().removeAll();
   engine::Services::setHost(previousHost);
   engine::setLogSink(previous);

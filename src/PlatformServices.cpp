@@ -16,6 +16,15 @@
 
 namespace driver {
 
+std::string ServiceSetup::userAgentFor(const std::string& productName, const std::string& version) {
+  std::string token;
+  for (char c : productName) {
+    if (c != ' ') token += c;
+  }
+  if (token.empty()) return "";
+  return version.empty() ? token : token + "/" + version;
+}
+
 PlatformServices::PlatformServices(const ServiceSetup& setup) {
   using engine::MixerSoundEngine;
   auto mixer = std::make_unique<MixerSoundEngine>(
@@ -37,14 +46,14 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
     replayHttp_ = replay.get();
     http_ = std::move(replay);
   } else {
-    http_ = std::make_unique<engine::CurlHttpClient>();
+    http_ = std::make_unique<engine::CurlHttpClient>(setup.userAgent);
     http_->setDeterministic(setup.deterministicHttp);
   }
 
   if (setup.headless) {
     prompt_ = std::make_unique<engine::HeadlessExitPrompt>();
   } else {
-    prompt_ = std::make_unique<engine::SdlExitPrompt>(setup.window);
+    prompt_ = std::make_unique<engine::SdlExitPrompt>(setup.productName, setup.window);
   }
   host_ = std::make_unique<engine::DesktopHost>(setup.hostActivityClass, *prompt_);
   messages_ = std::make_unique<engine::MessageBridge>();

@@ -28,6 +28,12 @@ struct ServiceSetup {
   bool headless = true;
   // The host class the desktop host answers for (the game's build setting).
   std::string hostActivityClass;
+  // The product the quit question names ("Quit Lumi Salon?").
+  std::string productName;
+  // What HTTP requests say they come from; empty: nothing is said.
+  std::string userAgent;
+  // "Lumi Salon", "1.3.0" -> "LumiSalon/1.3.0": the name without spaces, a slash, the version.
+  static std::string userAgentFor(const std::string& productName, const std::string& version);
   // Two-letter device language; empty: from the locale.
   std::string language;
   // Folder of the stored settings; empty: the XDG default.

@@ -42,6 +42,8 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
   SessionSetup setup;
   setup.services.headless = options.headless;
   setup.services.hostActivityClass = settings.hostActivityClass;
+  setup.services.productName = settings.productName;
+  setup.services.userAgent = ServiceSetup::userAgentFor(settings.productName, settings.version);
   setup.services.language = options.language;
   setup.services.dataDir = options.dataDir;
   setup.services.deterministicHttp = options.headless;
@@ -75,6 +77,7 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
     run.frameLimit = options.frames;
     run.screenshotPath = options.screenshotPath;
     run.recordPath = options.recordPath;
+    run.productName = settings.productName;
     run.version = settings.version;
     run.analyticsUrl = options.analyticsUrl;
     status = WindowFrontEnd::run(app, run);

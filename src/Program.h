@@ -14,6 +14,8 @@ class Application;
 namespace driver {
 
 struct ProgramSettings {
+  // The product the window, the quit question and the HTTP user agent name.
+  std::string productName;
   // The host class the desktop host answers for.
   std::string hostActivityClass;
   std::string version;

@@ -10,6 +10,7 @@
 #include "InputRecorder.h"
 #include "ScriptPlayer.h"
 #include "WindowInput.h"
+#include "engine/app/Application.h"
 #include "engine/director/Director.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -17,7 +18,6 @@ namespace driver {
 
 namespace {
 
-constexpr engine::Size kDesign{768, 1024};
 // Beside the design area in a window of another shape: the soft lilac of the salon's walls.
 constexpr engine::Color4B kBars{236, 214, 240, 255};
 
@@ -43,20 +43,22 @@ class VideoSystem {
   bool ok_ = false;
 };
 
-engine::Size usableScreen() {
+// The screen's usable area; `fallback` when SDL cannot tell.
+engine::Size usableScreen(engine::Size fallback) {
   SDL_Rect bounds{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return kDesign;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) return fallback;
   return {static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
 }
 
 // The director's frame is the design-shaped area inside the window, not the whole window.
-void updateFrameSize(SDL_Window* window, engine::Director& director, WindowInput& input) {
+void updateFrameSize(SDL_Window* window, engine::Size design, engine::Director& director,
+                     WindowInput& input) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   if (w <= 0 || h <= 0) return;
   const engine::Size size{static_cast<float>(w), static_cast<float>(h)};
-  input.setWindow(size, kDesign);
-  const SDL_FRect area = WindowInput::designArea(size, kDesign);
+  input.setWindow(size, design);
+  const SDL_FRect area = WindowInput::designArea(size, design);
   director.setFrameSize({area.w, area.h});
 }
 
@@ -118,10 +120,12 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     }
   }
 
+  const engine::Size design = app.designSize();
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Window;
-  options.design = kDesign;
-  options.windowPixels = initialWindowSize(kDesign, usableScreen());
+  options.design = design;
+  options.windowPixels = initialWindowSize(design, usableScreen(design));
+  options.title = run.productName;
   options.bars = kBars;
   std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::create(options);
   if (!renderer) {
@@ -141,7 +145,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     Session session(app, run.session);
     if (recorder) {
       recorder->writeComments(
-          {"Lumi Salon " + run.version + ", recorded in the window.",
+          {run.productName + " " + run.version + ", recorded in the window.",
            "Replay: lumisalon --headless --seed " + std::to_string(session.seed()) +
                (run.session.services.language.empty() ? std::string()
                                                       : " --lang " + run.session.services.language) +
@@ -153,7 +157,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     }
     session.setRenderer(renderer.get());
     WindowInput input;
-    updateFrameSize(window, session.director(), input);
+    updateFrameSize(window, design, session.director(), input);
     if (!session.launch()) return 1;
 
     std::unique_ptr<ScriptPlayer> player;
@@ -176,7 +180,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
           toggleFullScreen(window);
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                      event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-          updateFrameSize(window, session.director(), input);
+          updateFrameSize(window, design, session.director(), input);
         } else {
           input.translate(event, session.director(), frameCommands);
         }

@@ -1,6 +1,6 @@
 #pragma once
-// Desktop play: a resizable window showing the 768 x 1024 design area with the no-border mapping
-// (scaled to fit the screen at start, centred, overflow cropped), the mouse and a touch screen as
+// Desktop play: a resizable window, named after the product, showing the application's design area
+// whole (scaled to fit the screen at start, centred, bars beside it), the mouse and a touch screen as
 // touches, the back key, F11 for full screen, the background and foreground handlers as the window
 // loses and regains focus. The game still advances exactly 1/60 s a frame, paced to the wall
 // clock, so what the player did replays headless frame for frame (--record).
@@ -28,6 +28,8 @@ struct WindowRun {
   std::optional<int64_t> frameLimit;
   std::string screenshotPath;
   std::string recordPath;
+  // The window's title; with the version, the recording's header names it.
+  std::string productName;
   // Shown in the recording's header, with the seed, language and endpoint a replay needs.
   std::string version;
   std::string analyticsUrl;

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   }
 
   driver::ProgramSettings programSettings;
+  programSettings.productName = "Lumi Salon";
   programSettings.hostActivityClass = settings::HostActivityClass;
   programSettings.version = LUMI_VERSION;
   SalonApp app;

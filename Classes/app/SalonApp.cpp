@@ -28,9 +28,8 @@ bool SalonApp::applicationDidFinishLaunching() {
   resolveLanguageID();
 
   engine::Director* director = engine::Director::getInstance();
-  director->setDesignResolution({kDesignWidth, kDesignHeight}, engine::ResolutionPolicy::NoBorder);
+  director->setDesignResolution(designSize(), engine::ResolutionPolicy::NoBorder);
   director->setAnimationInterval(1.0 / 60);
-  director->setDisplayStats(false);
 
   engine::Scene* first = makeFirstScene();
   if (!first) {

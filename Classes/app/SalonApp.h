@@ -16,6 +16,7 @@ class SalonApp : public engine::Application {
 
   // Returns true once the first scene and the music are started; false (with a log line) when there
   // is no first scene to run.
+  engine::Size designSize() const override { return {kDesignWidth, kDesignHeight}; }
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;

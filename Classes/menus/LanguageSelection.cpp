@@ -13,6 +13,7 @@
 #include "engine/node/Sprite.h"
 #include "engine/platform/Services.h"
 #include "engine/storage/KeyValueStore.h"
+#include "menus/MenuLayout.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBImage.h"
@@ -23,16 +24,15 @@
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "PopUp_Bg.png";
-constexpr const char* kBoxPicture = "PopUp_Box.png";
-constexpr const char* kClosePicture = "PopUp_Close.png";
-constexpr const char* kClickSound = "other button.ogg";
-constexpr uint8_t kBackgroundOpacity = 150;
-constexpr float kLanguageScale = 0.6f;
-constexpr float kCloseX = 620, kCloseY = 850;
+namespace layout = menus::language;
 
-constexpr float kGridColumns[] = {180, 380, 580};
-constexpr float kGridRows[] = {740, 570, 400, 240};
+constexpr const char* kBackgroundPicture = layout::kBackdrop.file;
+constexpr const char* kBoxPicture = layout::kBox.file;
+constexpr const char* kClosePicture = layout::kClose.file;
+constexpr const char* kClickSound = "other button.ogg";
+constexpr uint8_t kBackgroundOpacity = layout::kBackdropOpacity;
+constexpr float kLanguageScale = layout::kFlagScale;
+constexpr float kCloseX = layout::kClose.x, kCloseY = layout::kClose.y;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ LanguageSelection* LanguageSelection::create() { return createWithInit(new Langu
 
 engine::Vec2 LanguageSelection::gridPosition(int language) {
   if (language < 0 || language >= kLanguageCount) language = 0;
-  return {kGridColumns[language % 3], kGridRows[language / 3]};
+  return {layout::kColumns[language % 3], layout::kRows[language / 3]};
 }
 
 KOBButton* LanguageSelection::addButton(KOBButtonImage* item, float x, float y, float scale, int tag) {
@@ -75,7 +75,7 @@ bool LanguageSelection::init() {
   // the box sits on the backdrop as a child.
   for (engine::Sprite* picture : {backgroundItem_->getNormalImage(), backgroundItem_->getSelectedImage()})
     if (picture) picture->setOpacity(kBackgroundOpacity);
-  backgroundButton_ = addButton(backgroundItem_, 384, 512, 1, kBackgroundTag);
+  backgroundButton_ = addButton(backgroundItem_, layout::kBackdrop.x, layout::kBackdrop.y, 1, kBackgroundTag);
 
   const engine::Size backdrop = backgroundItem_->getContentSize();
   KOBImage::imageAdd(backgroundItem_, kBoxPicture, backdrop.width / 2, backdrop.height / 2);

@@ -10,6 +10,7 @@
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
 #include "menus/LanguageSelection.h"
+#include "menus/MenuLayout.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "menus/Start_Screen.h"
 #include "toolkit/KOBActionEffects.h"
@@ -25,16 +26,9 @@
 
 namespace {
 
-constexpr const char* kBackground = "Level_background.png";
-constexpr const char* kSpaChoice = "Level_spa-view.png";
-constexpr const char* kMakeUpChoice = "Level_makeup.png";
-constexpr const char* kBackButton = "Level_back-button.png";
-constexpr const char* kMiniGameButton = "MiniGame_Button.png";
-constexpr const char* kLanguageButton = "language-button.png";
-constexpr const char* kClickSound = "other button.ogg";
+namespace layout = menus::chooser;
 
-constexpr int kChoiceZ = 5;
-constexpr int kBackButtonZ = 15;
+constexpr const char* kClickSound = "other button.ogg";
 constexpr float kButtonActionDelay = 0.3f;
 
 }  // namespace
@@ -74,31 +68,38 @@ bool Level_Screen::init() {
   setKeypadEnabled(true);
   setTouchEnabled(true);
 
-  background_ = KOBImage::imageAdd(this, kBackground, 384 * screenFactorX_, 512 * screenFactorY_);
-  spaChoice_ = KOBImage::imageAdd(kSpaChoice);
-  makeUpChoice_ = KOBImage::imageAdd(kMakeUpChoice);
-  backButton_ = KOBImage::imageAdd(kBackButton);
+  background_ = KOBImage::imageAdd(layout::kBackground.file);
+  spaChoice_ = KOBImage::imageAdd(layout::kSpaChoice.file);
+  makeUpChoice_ = KOBImage::imageAdd(layout::kMakeUpChoice.file);
+  backButton_ = KOBImage::imageAdd(layout::kBackButton.file);
   if (!background_ || !spaChoice_ || !makeUpChoice_ || !backButton_) {
     engine::log("Level_Screen: a picture of the salon chooser could not be made");
     return false;
   }
-  spaChoice_->applyPosition(240 * screenFactorX_, 750 * screenFactorY_);
-  addChoice(spaChoice_);
-  makeUpChoice_->applyPosition(509 * screenFactorX_, 330 * screenFactorY_);
-  addChoice(makeUpChoice_);
-  backButton_->applyPosition(600 * screenFactorX_, 875 * screenFactorY_);
-  addChild(backButton_, kBackButtonZ);
-  miniGameButton_ = KOBImage::imageAdd(this, kMiniGameButton, 600 * screenFactorX_, 740 * screenFactorY_);
-  languageButton_ = KOBImage::imageAdd(this, kLanguageButton, 600 * screenFactorX_, 600 * screenFactorY_);
+  place(background_, layout::kBackground);
+  addChoice(spaChoice_, layout::kSpaChoice);
+  addChoice(makeUpChoice_, layout::kMakeUpChoice);
+  place(backButton_, layout::kBackButton);
+  miniGameButton_ = KOBImage::imageAdd(layout::kMiniGameButton.file);
+  languageButton_ = KOBImage::imageAdd(layout::kLanguageButton.file);
   if (!miniGameButton_ || !languageButton_) return false;
+  place(miniGameButton_, layout::kMiniGameButton);
+  place(languageButton_, layout::kLanguageButton);
 
   KOBTimer::KOBScheduleOnce(this, &Level_Screen::showMore, 0.5f);
   return true;
 }
 
-void Level_Screen::addChoice(KOBImage* choice) {
+void Level_Screen::place(KOBImage* picture, const menus::Spot& spot) {
+  picture->applyPosition(spot.x * screenFactorX_, spot.y * screenFactorY_);
+  if (spot.scale != 1) picture->applyScale(spot.scale);
+  addChild(picture, spot.z);
+}
+
+void Level_Screen::addChoice(KOBImage* choice, const menus::Spot& spot) {
+  choice->applyPosition(spot.x * screenFactorX_, spot.y * screenFactorY_);
   choice->applyScale(0);
-  addChild(choice, kChoiceZ);
+  addChild(choice, spot.z);
   choice->applyAction(
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(0.5f, 1), KOBRotateTo::applyRotate(0.3f, 360), nullptr));
 }

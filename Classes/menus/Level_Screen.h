@@ -16,6 +16,9 @@ class Touch;
 }  // namespace engine
 
 class KOBImage;
+namespace menus {
+struct Spot;
+}  // namespace menus
 
 class Level_Screen : public engine::Layer {
  public:
@@ -52,7 +55,10 @@ class Level_Screen : public engine::Layer {
   bool init() override;
 
  private:
-  void addChoice(KOBImage* choice);
+  // Adds `picture` at its place in the screen's layout (MenuLayout.h).
+  void place(KOBImage* picture, const menus::Spot& spot);
+  // The same for a choice, which grows and turns in from nothing.
+  void addChoice(KOBImage* choice, const menus::Spot& spot);
   void pickChoice(KOBImage* choice);
   void goToTitle();
 

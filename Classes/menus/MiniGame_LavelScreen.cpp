@@ -1,5 +1,7 @@
 #include "menus/MiniGame_LavelScreen.h"
 
+#include <iterator>
+
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "app/SceneFactories.h"
@@ -9,6 +11,7 @@
 #include "engine/node/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Services.h"
+#include "menus/MenuLayout.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"
@@ -24,21 +27,10 @@
 
 namespace {
 
-constexpr const char* kBackgroundPicture = "PopUp_Bg.png";
-constexpr const char* kPopUpPicture = "MiniGame_pop-Up.png";
-constexpr const char* kClosePicture = "MiniGame_close.png";
-constexpr const char* kClickSound = "other button.ogg";
-constexpr uint8_t kBackgroundOpacity = 150;
+namespace layout = menus::minigames;
 
-struct GameButton {
-  const char* picture;
-  float x, y;
-};
-// Tag 1..6 in this order.
-constexpr GameButton kGames[MiniGame_LavelScreen::kGameCount] = {
-    {"Find-Jelly.png", 255, 780}, {"Basket-Ball.png", 515, 780}, {"Foot-Ball.png", 255, 530},
-    {"Flappy.png", 515, 530},     {"Base-Ball.png", 255, 275},   {"Jump-in-Water.png", 515, 275},
-};
+constexpr const char* kClickSound = "other button.ogg";
+static_assert(std::size(layout::kGames) == MiniGame_LavelScreen::kGameCount, "one button a game");
 
 }  // namespace
 
@@ -64,22 +56,24 @@ bool MiniGame_LavelScreen::init() {
   setTouchEnabled(true);
 
   // The dimming backdrop swallows every touch that lands on it, so nothing beneath reacts.
-  backgroundItem_ =
-      KOBButtonImage::imageAdd(kBackgroundPicture, kBackgroundPicture, this, &MiniGame_LavelScreen::bg);
-  backgroundItem_->setOpacity(kBackgroundOpacity);
-  backgroundButton_ = KOBButton::btnAdd(backgroundItem_, this, 384, 512);
+  backgroundItem_ = KOBButtonImage::imageAdd(layout::kBackdrop.file, layout::kBackdrop.file, this,
+                                             &MiniGame_LavelScreen::bg);
+  backgroundItem_->setOpacity(layout::kBackdropOpacity);
+  backgroundButton_ = KOBButton::btnAdd(backgroundItem_, this, layout::kBackdrop.x, layout::kBackdrop.y);
 
-  popUp_ = KOBImage::imageAdd(this, kPopUpPicture, 384, 512);
+  popUp_ = KOBImage::imageAdd(this, layout::kPopUp.file, layout::kPopUp.x, layout::kPopUp.y);
   if (!popUp_) return false;
 
-  closeItem_ = KOBButtonImage::imageAdd(kClosePicture, kClosePicture, this, &MiniGame_LavelScreen::close);
-  closeButton_ = KOBButton::btnAdd(closeItem_, this, 630, 920);
+  closeItem_ =
+      KOBButtonImage::imageAdd(layout::kClose.file, layout::kClose.file, this, &MiniGame_LavelScreen::close);
+  closeButton_ = KOBButton::btnAdd(closeItem_, this, layout::kClose.x, layout::kClose.y);
 
   for (int i = 0; i < kGameCount; ++i) {
-    gameItems_[i] = KOBButtonImage::imageAdd(kGames[i].picture, kGames[i].picture, this,
-                                             &MiniGame_LavelScreen::gameSelaction);
+    const menus::Spot& game = layout::kGames[i];
+    gameItems_[i] =
+        KOBButtonImage::imageAdd(game.file, game.file, this, &MiniGame_LavelScreen::gameSelaction);
     gameItems_[i]->setTag(i + 1);
-    gameButtons_[i] = KOBButton::btnAdd(gameItems_[i], this, kGames[i].x, kGames[i].y);
+    gameButtons_[i] = KOBButton::btnAdd(gameItems_[i], this, game.x, game.y);
   }
 
   for (KOBButtonImage* item : gameItems_) {

@@ -20,6 +20,7 @@
 #include "engine/platform/Services.h"
 #include "menus/LanguageSelection.h"
 #include "menus/Level_Screen.h"
+#include "menus/MenuLayout.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
@@ -36,22 +37,15 @@
 
 namespace {
 
-constexpr const char* kBackground = "MainScreen_Background.png";
-constexpr const char* kPlayButton = "MainScreen_play-button.png";
-constexpr const char* kSoundOn = "sound-on-button.png";
+namespace layout = menus::title;
+
+constexpr const char* kSoundOn = layout::kSoundButton.file;
 constexpr const char* kSoundOff = "sound-off-button.png";
-constexpr const char* kMiniGameButton = "MiniGame_Button.png";
-constexpr const char* kLanguageButton = "language-button.png";
 constexpr const char* kTitleSound = "Lumi Salon.ogg";
 constexpr const char* kClickSound = "other button.ogg";
 constexpr const char* kPlaySound = "Button.m4a";
 constexpr const char* kMiniGameSound = "main_Button.ogg";
 
-constexpr int kPictureZ = 2;
-constexpr float kTitleX = 384, kTitleY = 710;
-constexpr float kMiniGameButtonX = 150, kMiniGameButtonY = 850;
-constexpr float kLanguageButtonX = 625, kLanguageButtonY = 850;
-constexpr float kLanguageButtonScale = 0.9f;
 constexpr float kButtonActionDelay = 0.3f;
 // Building the title with sound on sets this effects volume; the sound engine takes it as full volume.
 constexpr float kBuildEffectsVolume = 10.0f;
@@ -114,10 +108,9 @@ bool Start_Screen::init() {
   setKeypadEnabled(true);
   setTouchEnabled(true);
 
-  background_ = KOBImage::imageAdd(kBackground);
+  background_ = KOBImage::imageAdd(layout::kBackground.file);
   if (!background_) return false;
-  background_->applyPosition(384 * screenFactorX_, 512 * screenFactorY_);
-  addChild(background_, 0);
+  place(background_, layout::kBackground);
 
   HostBridge::getAd();
   HostBridge::showMore();
@@ -132,12 +125,11 @@ bool Start_Screen::init() {
   startSoundButtonFlight();
   applySoundSwitchPicture();
 
-  miniGameButton_ = KOBImage::imageAdd(this, kMiniGameButton, kMiniGameButtonX * screenFactorX_,
-                                       kMiniGameButtonY * screenFactorY_);
-  languageButton_ = KOBImage::imageAdd(this, kLanguageButton, kLanguageButtonX * screenFactorX_,
-                                       kLanguageButtonY * screenFactorY_);
+  miniGameButton_ = KOBImage::imageAdd(layout::kMiniGameButton.file);
+  languageButton_ = KOBImage::imageAdd(layout::kLanguageButton.file);
   if (!miniGameButton_ || !languageButton_) return false;
-  languageButton_->applyScale(kLanguageButtonScale);
+  place(miniGameButton_, layout::kMiniGameButton);
+  place(languageButton_, layout::kLanguageButton);
 
   Flappy_HelpOnce = 0;
 
@@ -153,18 +145,21 @@ bool Start_Screen::addPictures() {
   title_ = KOBImage::imageAdd(titlePictureFor(LanguageID));
   // The sound button first, so the play button is drawn over it while it hides underneath.
   soundButton_ = KOBImage::imageAdd(kSoundOn);
-  playButton_ = KOBImage::imageAdd(kPlayButton);
+  playButton_ = KOBImage::imageAdd(layout::kPlayButton.file);
   if (!title_ || !soundButton_ || !playButton_) {
     engine::log("Start_Screen: a title picture could not be made");
     return false;
   }
-  title_->applyPosition(kTitleX * screenFactorX_, kTitleY * screenFactorY_);
-  addChild(title_, kPictureZ);
-  soundButton_->applyPosition(kSoundButtonX * screenFactorX_, kSoundButtonY * screenFactorY_);
-  addChild(soundButton_, kPictureZ);
-  playButton_->applyPosition(kPlayButtonX * screenFactorX_, kPlayButtonY * screenFactorY_);
-  addChild(playButton_, kPictureZ);
+  place(title_, layout::kTitle);
+  place(soundButton_, layout::kSoundButton);
+  place(playButton_, layout::kPlayButton);
   return true;
+}
+
+void Start_Screen::place(KOBImage* picture, const menus::Spot& spot) {
+  picture->applyPosition(spot.x * screenFactorX_, spot.y * screenFactorY_);
+  if (spot.scale != 1) picture->applyScale(spot.scale);
+  addChild(picture, spot.z);
 }
 
 void Start_Screen::startSoundButtonFlight() {

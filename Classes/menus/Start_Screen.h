@@ -18,6 +18,9 @@ class Touch;
 }  // namespace engine
 
 class KOBImage;
+namespace menus {
+struct Spot;
+}  // namespace menus
 
 class Start_Screen : public engine::Layer {
  public:
@@ -41,10 +44,6 @@ class Start_Screen : public engine::Layer {
 
   // The title picture shown for a LanguageID (11 and anything unknown show the English one).
   static const char* titlePictureFor(int languageId);
-  // Where the sound button rests and where the play button stands (the sound button flies out
-  // from under it).
-  static constexpr float kSoundButtonX = 544, kSoundButtonY = 284;
-  static constexpr float kPlayButtonX = 389, kPlayButtonY = 405;
   // z-order of the language selection and of the mini-game chooser over this screen.
   static constexpr int kLanguageOverlayZ = 500000;
   static constexpr int kMiniGameOverlayZ = 100000;
@@ -56,6 +55,8 @@ class Start_Screen : public engine::Layer {
 
  private:
   bool addPictures();
+  // Adds `picture` at its place in the screen's layout (MenuLayout.h).
+  void place(KOBImage* picture, const menus::Spot& spot);
   void startSoundButtonFlight();
   void applySoundSwitchPicture();
   void wobblePlayButton();

@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "engine/action/DelayTime.h"
-#include "engine/action/EaseBackIn.h"
-#include "engine/action/EaseBackOut.h"
-#include "engine/action/EaseBounceOut.h"
+#include "engine/action/Ease.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"

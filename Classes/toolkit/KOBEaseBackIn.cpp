@@ -1,5 +1,5 @@
 #include "toolkit/KOBEaseBackIn.h"
 
-engine::EaseBackIn* KOBEaseBackIn::applyAction(engine::FiniteTimeAction* action) {
+engine::Ease* KOBEaseBackIn::applyAction(engine::FiniteTimeAction* action) {
   return engine::EaseBackIn::create(action);
 }

@@ -2,9 +2,9 @@
 // Builds a back-in ease (a small pull back before the motion).
 // Scenes build their actions through these wrappers; the action returned is the engine's own,
 // auto-released, and does nothing until it is run on a node.
-#include "engine/action/EaseBackIn.h"
+#include "engine/action/Ease.h"
 
 class KOBEaseBackIn {
  public:
-  static engine::EaseBackIn* applyAction(engine::FiniteTimeAction* action);
+  static engine::Ease* applyAction(engine::FiniteTimeAction* action);
 };

@@ -1,5 +1,5 @@
 #include "toolkit/KOBEaseBackInOut.h"
 
-engine::EaseBackInOut* KOBEaseBackInOut::applyAction(engine::FiniteTimeAction* action) {
+engine::Ease* KOBEaseBackInOut::applyAction(engine::FiniteTimeAction* action) {
   return engine::EaseBackInOut::create(action);
 }

@@ -1,5 +1,5 @@
 #include "toolkit/KOBEaseBackOut.h"
 
-engine::EaseBackOut* KOBEaseBackOut::applyAction(engine::FiniteTimeAction* action) {
+engine::Ease* KOBEaseBackOut::applyAction(engine::FiniteTimeAction* action) {
   return engine::EaseBackOut::create(action);
 }

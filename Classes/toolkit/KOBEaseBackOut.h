@@ -2,9 +2,9 @@
 // Builds a back-out ease (a small overshoot at the end).
 // Scenes build their actions through these wrappers; the action returned is the engine's own,
 // auto-released, and does nothing until it is run on a node.
-#include "engine/action/EaseBackOut.h"
+#include "engine/action/Ease.h"
 
 class KOBEaseBackOut {
  public:
-  static engine::EaseBackOut* applyAction(engine::FiniteTimeAction* action);
+  static engine::Ease* applyAction(engine::FiniteTimeAction* action);
 };

@@ -1,6 +1,5 @@
 #include "toolkit/KOBEaseElasticOut.h"
 
-engine::EaseElasticOut* KOBEaseElasticOut::applyEaseElasticOut(engine::FiniteTimeAction* action,
-                                                               float period) {
+engine::Ease* KOBEaseElasticOut::applyEaseElasticOut(engine::FiniteTimeAction* action, float period) {
   return engine::EaseElasticOut::create(action, period);
 }

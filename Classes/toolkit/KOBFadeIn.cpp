@@ -1,3 +1,3 @@
 #include "toolkit/KOBFadeIn.h"
 
-engine::FadeIn* KOBFadeIn::applyFadeIn(float duration) { return engine::FadeIn::create(duration); }
+engine::FadeTo* KOBFadeIn::applyFadeIn(float duration) { return engine::FadeIn::create(duration); }

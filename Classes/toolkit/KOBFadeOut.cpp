@@ -1,3 +1,3 @@
 #include "toolkit/KOBFadeOut.h"
 
-engine::FadeOut* KOBFadeOut::applyFadeOut(float duration) { return engine::FadeOut::create(duration); }
+engine::FadeTo* KOBFadeOut::applyFadeOut(float duration) { return engine::FadeOut::create(duration); }

@@ -1,3 +1,3 @@
 #include "toolkit/KOBHide.h"
 
-engine::Hide* KOBHide::create() { return engine::Hide::create(); }
+engine::CallFuncN* KOBHide::create() { return engine::Hide::create(); }

@@ -1,3 +1,3 @@
 #include "toolkit/KOBShow.h"
 
-engine::Show* KOBShow::create() { return engine::Show::create(); }
+engine::CallFuncN* KOBShow::create() { return engine::Show::create(); }

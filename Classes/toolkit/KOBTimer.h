@@ -17,18 +17,21 @@ class KOBTimer {
   // Every frame.
   template <typename Target, typename Owner>
   static void KOBSchedule(Target* node, void (Owner::*callback)(float)) {
-    schedule(node, callback, 0.0f, engine::Node::kRepeatForever, 0.0f);
+    KOBSchedule(node, callback, 0.0f);
   }
-  // Every `interval` seconds.
+  // Every `interval` seconds, the first call one interval in.
   template <typename Target, typename Owner>
   static void KOBSchedule(Target* node, void (Owner::*callback)(float), float interval) {
-    schedule(node, callback, interval, engine::Node::kRepeatForever, 0.0f);
+    if (!checkNode(node, "KOBSchedule")) return;
+    node->schedule(bind(node, callback), keyOf(callback), interval);
   }
-  // First call after `delay` seconds, then `repeat` more calls every `interval` seconds.
+  // First call after `delay` seconds (0: at the next frame, as a countdown wants its first beat at
+  // once), then `repeat` more calls every `interval` seconds.
   template <typename Target, typename Owner>
   static void KOBSchedule(Target* node, void (Owner::*callback)(float), float interval, unsigned int repeat,
                           float delay) {
-    schedule(node, callback, interval, repeat, delay);
+    if (!checkNode(node, "KOBSchedule")) return;
+    node->schedule(bind(node, callback), keyOf(callback), interval, repeat, delay);
   }
   // One call after `delay` seconds.
   template <typename Target, typename Owner>
@@ -58,13 +61,6 @@ class KOBTimer {
     static_assert(std::is_base_of<Owner, Target>::value, "the callback must be a member of the node");
     // The scheduler drops a node's timers when the node dies, so the node outlives every call.
     return [node, callback](float dt) { (static_cast<Owner*>(node)->*callback)(dt); };
-  }
-
-  template <typename Target, typename Owner>
-  static void schedule(Target* node, void (Owner::*callback)(float), float interval, unsigned int repeat,
-                       float delay) {
-    if (!checkNode(node, "KOBSchedule")) return;
-    node->schedule(bind(node, callback), keyOf(callback), interval, repeat, delay);
   }
 
   // Inline, so the compiler sees that the calls after it never run on a null node.

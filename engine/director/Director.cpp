@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/node/DrawWalkGuard.h"
 #include "engine/node/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
@@ -76,7 +77,12 @@ void Director::setDesignResolution(Size design, ResolutionPolicy policy) {
   policy_ = policy;
 }
 
+bool Director::mapsDesignToFrame() const {
+  return designSize_.width > 0 && designSize_.height > 0 && frameSize_.width > 0 && frameSize_.height > 0;
+}
+
 float Director::designScale() const {
+  if (!mapsDesignToFrame()) return 1;
   const float sx = frameSize_.width / designSize_.width;
   const float sy = frameSize_.height / designSize_.height;
   switch (policy_) {
@@ -91,7 +97,7 @@ float Director::designScale() const {
 }
 
 Vec2 Director::designOffset() const {
-  if (policy_ == ResolutionPolicy::ExactFit) return {0, 0};
+  if (policy_ == ResolutionPolicy::ExactFit || !mapsDesignToFrame()) return {0, 0};
   const float scale = designScale();
   return {(frameSize_.width - designSize_.width * scale) / 2,
           (frameSize_.height - designSize_.height * scale) / 2};
@@ -100,7 +106,8 @@ Vec2 Director::designOffset() const {
 Vec2 Director::frameToDesign(Vec2 pixel) const {
   float sx = designScale();
   float sy = sx;
-  if (policy_ == ResolutionPolicy::ExactFit) sy = frameSize_.height / designSize_.height;
+  if (policy_ == ResolutionPolicy::ExactFit && mapsDesignToFrame())
+    sy = frameSize_.height / designSize_.height;
   const Vec2 offset = designOffset();
   const float fromTop = (pixel.y - offset.y) / sy;
   return {(pixel.x - offset.x) / sx, designSize_.height - fromTop};
@@ -109,13 +116,15 @@ Vec2 Director::frameToDesign(Vec2 pixel) const {
 Vec2 Director::designToFrame(Vec2 point) const {
   float sx = designScale();
   float sy = sx;
-  if (policy_ == ResolutionPolicy::ExactFit) sy = frameSize_.height / designSize_.height;
+  if (policy_ == ResolutionPolicy::ExactFit && mapsDesignToFrame())
+    sy = frameSize_.height / designSize_.height;
   const Vec2 offset = designOffset();
   return {offset.x + point.x * sx, offset.y + (designSize_.height - point.y) * sy};
 }
 
 Rect Director::getVisibleRect() const {
-  if (policy_ != ResolutionPolicy::NoBorder) return {0, 0, designSize_.width, designSize_.height};
+  if (policy_ != ResolutionPolicy::NoBorder || !mapsDesignToFrame())
+    return {0, 0, designSize_.width, designSize_.height};
   const float scale = designScale();
   const float width = std::min(designSize_.width, frameSize_.width / scale);
   const float height = std::min(designSize_.height, frameSize_.height / scale);
@@ -153,8 +162,16 @@ void Director::popScene() { pending_.push_back({Change::Pop, nullptr}); }
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
 void Director::applyPendingSceneChanges() {
-  // A scene's enter hook may request another change: it joins the queue and applies now too.
-  while (!pending_.empty() && !ended_) {
+  // A scene's enter hook may request another change: it joins the queue and applies now too, up to
+  // a bound, so a hook that always asks for one cannot hold the frame for ever.
+  const size_t queued = pending_.size();
+  for (size_t applied = 0; !pending_.empty() && !ended_; ++applied) {
+    if (applied == queued + kMaxChainedSceneChanges) {
+      log("Director: scene changes kept asking for more (%zu in one frame); refused the %zu still queued",
+          applied, pending_.size());
+      pending_.clear();
+      return;
+    }
     PendingChange change = std::move(pending_.front());
     pending_.erase(pending_.begin());
     applyChange(change);
@@ -270,6 +287,7 @@ void Director::drawFrame() {
   if (!renderer_) return;
   renderer_->beginFrame(clearColor_);
   if (Scene* scene = getRunningScene()) {
+    const DrawWalkGuard walking;  // the whole frame, a transition's own drawing included
     DrawContext ctx;
     ctx.renderer = renderer_;
     scene->visit(ctx);

@@ -15,7 +15,9 @@
 // Scene changes are queued: several requested in one frame all apply, in order, at the start of
 // the next. Replacing or popping a scene exits and cleans it up (its timers and actions stop for
 // good); pushing only exits the one beneath (paused, kept), and popping back enters it again.
-// Popping the last scene ends the run (isEnded) and leaves the stack empty.
+// Popping the last scene ends the run (isEnded) and leaves the stack empty. A change an enter hook
+// asks for applies in the same frame; a chain of them longer than kMaxChainedSceneChanges (an
+// enter hook that asks for another change every time) is cut with a log line and the rest refused.
 //
 // Transitions are Scene subclasses run through replaceScene like any scene. The protocol, which
 // needs no special case here:
@@ -58,13 +60,17 @@ class Director {
   // next getInstance() starts from nothing: objects nobody retains are gone.
   static void reset();
 
+  static constexpr size_t kMaxChainedSceneChanges = 32;
+
   // --- design space --------------------------------------------------------------------------
   // The design area is mapped onto the frame (window pixels) by `policy`; with NoBorder it is
-  // scaled uniformly by the larger factor, centred, and what overflows is cropped.
+  // scaled uniformly by the larger factor, centred, and what overflows is cropped. The application
+  // gives the design size at launch and the front end the frame; until both are known the mapping
+  // is one to one, and a new director knows neither (both are 0 x 0).
   void setFrameSize(Size pixels);
   Size getFrameSize() const { return frameSize_; }
   void setDesignResolution(Size design, ResolutionPolicy policy);
-  Size getWinSize() const { return designSize_; }  // 768 x 1024 for the game
+  Size getWinSize() const { return designSize_; }
   // Window pixel (origin top-left) -> design point (origin bottom-left), and back.
   Vec2 frameToDesign(Vec2 pixel) const;
   Vec2 designToFrame(Vec2 point) const;
@@ -80,7 +86,6 @@ class Director {
 
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }
-  void setDisplayStats(bool on) { displayStats_ = on; }
 
   // --- scene stack ---------------------------------------------------------------------------
   // Every change takes effect at the start of the next frame. Popping the last scene ends the run.
@@ -155,11 +160,13 @@ class Director {
   void runFrameStartHooks();
   void purge();
 
-  Size frameSize_{768, 1024};
-  Size designSize_{768, 1024};
+  // Whether both sizes are known, so that one maps onto the other.
+  bool mapsDesignToFrame() const;
+
+  Size frameSize_;
+  Size designSize_;
   ResolutionPolicy policy_ = ResolutionPolicy::NoBorder;
   double animationInterval_ = 1.0 / 60;
-  bool displayStats_ = false;
 
   std::vector<RefPtr<Scene>> stack_;
   std::vector<PendingChange> pending_;

@@ -3,20 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
 
 namespace {
 const char* const kLongTapTimer = "XTLayer.longTap";
-// Director time is a sum of float frame steps: allow for its rounding at the limits.
+const char* const kClockTimer = "XTLayer.clock";
+// The clock is a sum of float frame steps: allow for its rounding at the limits.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 XTLayer* XTLayer::create() { return createWithInit(new XTLayer()); }
 
-double XTLayer::now() { return Director::getInstance()->getTotalTime(); }
+void XTLayer::keepClock() {
+  if (isScheduled(kClockTimer)) return;
+  schedule(
+      [this](float dt) {
+        clock_ += dt;
+        lastStep_ = dt;
+      },
+      kClockTimer, 0);
+}
+
+void XTLayer::onEnter() {
+  keepClock();
+  Layer::onEnter();
+}
 
 void XTLayer::onTouchesBegan(const std::vector<Touch*>& touches) {
   for (const Touch* touch : touches) trackBegin(touch);
@@ -52,6 +65,7 @@ void XTLayer::trackBegin(const Touch* touch) {
     abandonGesture();
     return;
   }
+  keepClock();
   tracking_ = true;
   trackedId_ = touch->getId();
   startPoint_ = touch->getLocation();
@@ -104,7 +118,7 @@ void XTLayer::trackEnd(const Touch* touch, bool cancelled) {
       direction = travel.y >= 0 ? SwipeDirection::Up : SwipeDirection::Down;
     }
     // A swipe within one frame has no measurable duration: count it as one frame long.
-    const double seconds = std::max(duration, Director::getInstance()->getAnimationInterval());
+    const double seconds = std::max(duration, static_cast<double>(lastStep_));
     xtSwipeGesture(direction, distance, static_cast<float>(distance / seconds));
   }
 }

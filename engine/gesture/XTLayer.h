@@ -15,8 +15,10 @@
 //               the straight distance and the speed in points per second.
 //
 // A second finger going down abandons the gesture of the first (pinches are no taps). Times come
-// from the director's clock, never the wall clock, so headless runs recognise the same gestures
-// every time; the long-tap timer is one of the layer's timers and pauses with it.
+// from the layer's own clock, which the frames' dt advance through one of its timers like any other
+// timer (never the wall clock, nor a global), so headless runs recognise the same gestures every
+// time, and while the layer is paused its gestures wait: the clock and the long-tap timer stop with
+// it.
 #include <string>
 #include <vector>
 
@@ -58,19 +60,24 @@ class XTLayer : public Layer {
   void onTouchesMoved(const std::vector<Touch*>& touches) override;
   void onTouchesEnded(const std::vector<Touch*>& touches) override;
   void onTouchesCancelled(const std::vector<Touch*>& touches) override;
+  void onEnter() override;
   void onExit() override;
 
  protected:
   XTLayer() = default;
 
  private:
-  static double now();
+  // Starts the clock's timer unless it runs (a cleanup or unscheduleAllCallbacks stops it).
+  void keepClock();
+  double now() const { return clock_; }
   void trackBegin(const Touch* touch);
   void trackMove(const Touch* touch);
   void trackEnd(const Touch* touch, bool cancelled);
   void abandonGesture();
   void fireLongTap();
 
+  double clock_ = 0;            // seconds this layer has run
+  float lastStep_ = 1 / 60.0f;  // the dt of its last frame
   int fingersDown_ = 0;
   bool tracking_ = false;  // one finger whose gesture is still open
   int trackedId_ = -1;

@@ -15,8 +15,9 @@ bool SdlExitPrompt::askToQuit() {
   SDL_MessageBoxData box{};
   box.flags = SDL_MESSAGEBOX_INFORMATION;
   box.window = parent_;
-  box.title = "Lumi Salon";
-  box.message = "Quit Lumi Salon?";
+  const std::string message = question();
+  box.title = title().c_str();
+  box.message = message.c_str();
   box.numbuttons = static_cast<int>(SDL_arraysize(buttons));
   box.buttons = buttons;
   int pressed = kStay;

@@ -24,7 +24,7 @@ void KeypadDispatcher::dispatchBackKey(Scene* scene) {
   std::vector<RefPtr<Layer>> layers;
   collect(scene, layers);
   for (const RefPtr<Layer>& layer : layers) {
-    if (layer->isRunning() && layer->getScene() == scene && layer->isKeypadEnabled()) layer->onBackKey();
+    if (layer->isKeypadEnabled()) layer->onBackKey();
   }
 }
 

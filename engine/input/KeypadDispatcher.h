@@ -2,8 +2,11 @@
 // Delivers the back key to the running scene: every layer with the keypad enabled gets onBackKey(),
 // in tree order (a parent before its children, children in drawing order), whether or not it is
 // visible or on screen: a screen's overlay parked far outside the window still hears the key.
-// The layers are collected (and retained) before the first handler runs; one that an earlier
-// handler removed from the running scene, or whose keypad it switched off, is skipped.
+// The layers are collected (and retained) before the first handler runs, and each of them hears that
+// key even when an earlier handler removed it meanwhile, as a removal deferred to the end of the
+// dispatch would give: a screen's back key closes its overlay, and the overlay still answers the
+// same key. Being retained, none of them can be destroyed before its turn; one whose keypad an
+// earlier handler switched off is skipped.
 #include <vector>
 
 #include "engine/base/Ref.h"

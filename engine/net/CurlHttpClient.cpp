@@ -53,9 +53,11 @@ struct CurlHttpClient::Shared {
   bool stop = false;
   bool exited = false;
   CURLM* multi = nullptr;
+  std::string userAgent;  // set before the worker starts, then only read
 };
 
-CurlHttpClient::CurlHttpClient() : shared_(std::make_shared<Shared>()) {
+CurlHttpClient::CurlHttpClient(std::string userAgent) : shared_(std::make_shared<Shared>()) {
+  shared_->userAgent = std::move(userAgent);
   std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   shared_->multi = curl_multi_init();
   if (!shared_->multi) log("http: the network library could not start; every request will fail");
@@ -179,7 +181,7 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
       curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
       curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(t.connectTimeout));
       curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(t.timeout));
-      curl_easy_setopt(easy, CURLOPT_USERAGENT, "LumiSalon/1.3");
+      if (!shared->userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, shared->userAgent.c_str());
       curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
       curl_easy_setopt(easy, CURLOPT_WRITEDATA, active);
       curl_easy_setopt(easy, CURLOPT_PRIVATE, active);

@@ -20,7 +20,9 @@ class CurlHttpClient : public HttpClient {
   static constexpr size_t kMaxBodyBytes = 16u << 20;
   static constexpr std::chrono::milliseconds kStopWait{2000};
 
-  CurlHttpClient();
+  // `userAgent`: what each request says it comes from (the front end names the product); empty:
+  // no User-Agent header at all.
+  explicit CurlHttpClient(std::string userAgent = "");
   ~CurlHttpClient() override;
 
  protected:

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/node/DrawWalkGuard.h"
 #include "engine/node/DumpFields.h"
 #include "engine/node/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -182,6 +183,10 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     log("Node::addChild: %s already has a parent", child->className().c_str());
     return;
   }
+  if (DrawWalkGuard::drawing()) {
+    DrawWalkGuard::refuse("Node::addChild: " + child->className() + " added to " + className());
+    return;
+  }
   child->retain();
   child->tag_ = tag;
   child->parent_ = this;
@@ -215,6 +220,10 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::reorderChild(Node* child, int zOrder) {
   if (!child || child->parent_ != this) return;
+  if (DrawWalkGuard::drawing()) {
+    DrawWalkGuard::refuse("Node::reorderChild: " + child->className() + " reordered in " + className());
+    return;
+  }
   child->zOrder_ = zOrder;
   child->arrival_ = nextArrival_++;
   childrenDirty_ = true;
@@ -222,6 +231,10 @@ void Node::reorderChild(Node* child, int zOrder) {
 
 void Node::removeChild(Node* child, bool cleanup) {
   if (!child || child->parent_ != this) return;
+  if (DrawWalkGuard::drawing()) {
+    DrawWalkGuard::refuse("Node::removeChild: " + child->className() + " removed from " + className());
+    return;
+  }
   detachChild(child, cleanup);
 }
 
@@ -358,6 +371,10 @@ void Node::resumeActionsAndTimers() {
 
 // --- timers --------------------------------------------------------------------------------------
 
+void Node::schedule(TimerCallback cb, const std::string& key, float interval) {
+  scheduler()->schedule(std::move(cb), this, key, interval, kRepeatForever, std::nullopt, !running_);
+}
+
 void Node::schedule(TimerCallback cb, const std::string& key, float interval, unsigned int repeat,
                     float delay) {
   scheduler()->schedule(std::move(cb), this, key, interval, repeat, delay, !running_);
@@ -381,6 +398,12 @@ void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
 
 void Node::visit(DrawContext& ctx) {
   if (!visible_) return;
+  // A walk begun here (not from the director's frame or a render texture) guards itself.
+  if (!DrawWalkGuard::drawing()) {
+    const DrawWalkGuard walking;
+    visit(ctx);
+    return;
+  }
   const AffineTransform world = ctx.parentToWorld.concat(nodeToParentTransform());
   const float opacity = ctx.parentOpacity * (static_cast<float>(opacity_) / 255.0f);
   visitChildren(ctx, world, opacity);
@@ -392,7 +415,8 @@ void Node::visitChildren(DrawContext& ctx, const AffineTransform& world, float o
   const float savedOpacity = ctx.parentOpacity;
   ctx.parentToWorld = world;
   ctx.parentOpacity = cascadeOpacity_ ? opacity : 1.0f;
-  // Drawing calls no game code, so the plain list is safe to walk here.
+  // Drawing calls no game code, so the plain list is walked here (the walk's root holds a
+  // DrawWalkGuard, which refuses tree changes until the walk is over).
   size_t i = 0;
   for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(ctx);
   if (ctx.renderer) draw(*ctx.renderer, world, opacity);

@@ -5,7 +5,8 @@
 // Ownership: addChild retains the child, removing it releases it. Children are kept sorted by
 // (z-order, order of arrival); lookup by tag is O(1) through a side index.
 // Changing the tree from inside a walk (a callback removing its own node, say) is safe: the walks
-// that call out to game code (enter/exit, touch and key dispatch) work on retained snapshots.
+// that call out to game code (enter/exit, touch and key dispatch) work on retained snapshots. The
+// draw walk takes none, so during a draw the tree does not change at all (see DrawWalkGuard.h).
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -163,9 +164,11 @@ class Node : public Ref {
   using TimerCallback = std::function<void(float dt)>;
   static constexpr unsigned int kRepeatForever = 0xffffffffu;
   // `key` names the callback for unscheduling; scheduling an existing key only updates its interval.
-  // repeat + 1 calls in all (kRepeatForever: until unscheduled); the first after `delay`.
-  void schedule(TimerCallback cb, const std::string& key, float interval = 0,
-                unsigned int repeat = kRepeatForever, float delay = 0);
+  // Every `interval` seconds (0: every frame) until unscheduled, the first call one interval in.
+  void schedule(TimerCallback cb, const std::string& key, float interval = 0);
+  // repeat + 1 calls in all (kRepeatForever: until unscheduled), the first after `delay` (0: at the
+  // first frame the timer lives through), the rest every `interval`.
+  void schedule(TimerCallback cb, const std::string& key, float interval, unsigned int repeat, float delay);
   void scheduleOnce(TimerCallback cb, const std::string& key, float delay);
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();

@@ -11,7 +11,7 @@
 #include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/label/FontLibrary.h"
-#include "engine/net/CurlHttpClient.h"
+#include "engine/net/RefusingHttpClient.h"
 #include "engine/platform/SystemDevice.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
@@ -36,7 +36,8 @@ T* swapIn(T*& slot, T* value) {
 
 void announce(const char* what) { log("services: no %s installed, using the built-in default", what); }
 
-// The defaults, made on first use: silent sound, settings in memory, real HTTP, a host that knows
+// The defaults, made on first use: silent sound, settings in memory, HTTP that refuses every
+// request (nothing goes to the network unless a front end installs a client), a host that knows
 // no class (every call is skipped), the system's language and random numbers.
 // They are never destroyed, so no exit-time teardown order (a worker thread, an audio device) can
 // go wrong.
@@ -51,7 +52,8 @@ KeyValueStore& defaultStore() {
   return *store;
 }
 HttpClient& defaultHttp() {
-  static CurlHttpClient* http = (announce("HTTP client"), new CurlHttpClient);
+  static RefusingHttpClient* http =
+      (announce("HTTP client (every request is refused)"), new RefusingHttpClient);
   return *http;
 }
 HostBridge& defaultHost() {

@@ -8,8 +8,9 @@
 // installer keeps them alive for as long as they are installed, and each set* returns the one it
 // replaces so it can be put back. Nothing is ever null: until something is installed (or after
 // installing nullptr) a built-in default answers, announced by a log line when first used: a
-// sound engine without output, settings kept in memory only, the real HTTP client, a host that
-// knows no class (every call is skipped), the system's language and random numbers.
+// sound engine without output, settings kept in memory only, an HTTP client that refuses every
+// request (RefusingHttpClient: nothing reaches the network by accident), a host that knows no class (every
+// call is skipped), the system's language and random numbers.
 //
 // attachToDirector adds the frame-start hook that delivers host messages and then HTTP responses
 // at the start of every frame, on the engine thread, through whatever is installed at that moment.

@@ -44,7 +44,7 @@ class Renderer {
   virtual void drawQuad(const Quad& quad) = 0;
   virtual void endFrame() = 0;
   // The visible area in design points; nodes entirely outside it are skipped.
-  virtual Rect viewport() const { return {0, 0, 768, 1024}; }
+  virtual Rect viewport() const = 0;
 
   // What draws the pixels ("opengles2", "software", "recording", ...), for logs and reports.
   virtual std::string name() const { return "none"; }

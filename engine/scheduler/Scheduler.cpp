@@ -22,6 +22,7 @@ struct Timer {
   Scheduler::Callback callback;
   double interval = 0;  // 0: every frame
   double delay = 0;
+  bool firstAfterInterval = false;  // no delay was given: the first call is one interval in
   unsigned int repeat = Scheduler::kRepeatForever;
   double elapsed = 0;   // time the timer has run (paused time excluded)
   double lastCall = 0;  // `elapsed` at the last call (or 0)
@@ -119,20 +120,20 @@ Scheduler::Scheduler() : impl_(std::make_unique<Impl>()) {}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Callback cb, Node* target, const std::string& key, float interval,
-                         unsigned int repeat, float delay, bool paused) {
+                         unsigned int repeat, std::optional<float> delay, bool paused) {
   if (!target || !cb) {
     log("Scheduler: ignored a timer \"%s\" without %s", key.c_str(), target ? "callback" : "target");
     return;
   }
   if (interval < 0) interval = 0;
-  if (delay < 0) delay = 0;
+  if (delay && *delay < 0) delay = 0.0f;
   TargetEntry& e = impl_->findOrAdd(target, paused);
   if (Timer* existing = Impl::liveTimer(e, key)) {
     // As documented: a second schedule of the same key only changes how often it comes.
     // The next call comes one new interval after the last one, or at once if that time has passed
     // (never a burst of catch-up calls); a timer still in its delay keeps its first due time.
     existing->interval = interval;
-    if (existing->calls > 0 || existing->delay <= 0)
+    if (existing->calls > 0 || existing->firstAfterInterval)
       existing->nextDue = std::max(existing->lastCall + interval, existing->elapsed);
     return;
   }
@@ -140,9 +141,10 @@ void Scheduler::schedule(Callback cb, Node* target, const std::string& key, floa
   t->key = key;
   t->callback = std::move(cb);
   t->interval = interval;
-  t->delay = delay;
+  t->delay = delay.value_or(0.0f);
+  t->firstAfterInterval = !delay;
   t->repeat = repeat;
-  t->nextDue = delay > 0 ? delay : interval;
+  t->nextDue = delay ? *delay : interval;
   t->bornFrame = impl_->frameNow();
   e.timers.push_back(std::move(t));
 }

@@ -16,6 +16,7 @@
 // frame they are asked for on.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,9 +36,11 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // First call after `delay` seconds, then every `interval` (0: every frame); repeat + 1 calls in
-  // all, or kRepeatForever. Re-scheduling an existing (target, key) only updates its interval.
+  // all, or kRepeatForever. A delay of 0 makes the first call at the first frame the timer lives
+  // through (where an every-frame timer makes its first); no delay at all makes it one interval in.
+  // Re-scheduling an existing (target, key) only updates its interval.
   void schedule(Callback cb, Node* target, const std::string& key, float interval, unsigned int repeat,
-                float delay, bool paused);
+                std::optional<float> delay, bool paused);
   void unschedule(const std::string& key, Node* target);
   void unscheduleAllForTarget(Node* target);
   bool isScheduled(const std::string& key, const Node* target) const;

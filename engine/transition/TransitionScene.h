@@ -68,7 +68,7 @@ class TransitionScene : public Scene {
   float duration_ = 0;
   float elapsed_ = 0;
   bool finished_ = false;
-  Size size_{768, 1024};
+  Size size_;  // the director's design size when the transition is made
 };
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/action/EaseBackOut.h"
+#include "engine/action/Ease.h"
 #include "engine/action/EaseCurve.h"
-#include "engine/action/EaseElasticOut.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "tests/actions/EngineFrames.h"
@@ -64,13 +64,71 @@ TEST(EaseCurve, ElasticPeriodChangesTheOscillation) {
 
 class EasedAction : public actions_test::EngineFrames {};
 
+// Every named ease moves its node along its own curve: a move from 0 to 1000 over one second is,
+// after k of its 60 frames, at 1000 * curve(k / 60), and exactly at 1000 at the end.
+TEST_F(EasedAction, EachNameEasesAlongItsOwnCurve) {
+  struct Case {
+    const char* name;
+    std::function<FiniteTimeAction*(FiniteTimeAction*)> make;
+    std::function<float(float)> curve;
+  };
+  const std::vector<Case> cases = {
+      {"EaseIn 3", [](FiniteTimeAction* a) { return EaseIn::create(a, 3); },
+       [](float t) { return ease::powerIn(t, 3); }},
+      {"EaseOut 3", [](FiniteTimeAction* a) { return EaseOut::create(a, 3); },
+       [](float t) { return ease::powerOut(t, 3); }},
+      {"EaseInOut 3", [](FiniteTimeAction* a) { return EaseInOut::create(a, 3); },
+       [](float t) { return ease::powerInOut(t, 3); }},
+      {"EaseSineIn", [](FiniteTimeAction* a) { return EaseSineIn::create(a); }, ease::sineIn},
+      {"EaseSineOut", [](FiniteTimeAction* a) { return EaseSineOut::create(a); }, ease::sineOut},
+      {"EaseSineInOut", [](FiniteTimeAction* a) { return EaseSineInOut::create(a); }, ease::sineInOut},
+      {"EaseBackIn", [](FiniteTimeAction* a) { return EaseBackIn::create(a); }, ease::backIn},
+      {"EaseBackOut", [](FiniteTimeAction* a) { return EaseBackOut::create(a); }, ease::backOut},
+      {"EaseBackInOut", [](FiniteTimeAction* a) { return EaseBackInOut::create(a); }, ease::backInOut},
+      {"EaseElasticIn", [](FiniteTimeAction* a) { return EaseElasticIn::create(a); },
+       [](float t) { return ease::elasticIn(t, 0.3f); }},
+      {"EaseElasticOut 0.45", [](FiniteTimeAction* a) { return EaseElasticOut::create(a, 0.45f); },
+       [](float t) { return ease::elasticOut(t, 0.45f); }},
+      {"EaseElasticInOut", [](FiniteTimeAction* a) { return EaseElasticInOut::create(a); },
+       [](float t) { return ease::elasticInOut(t, 0.3f); }},
+      {"EaseBounceIn", [](FiniteTimeAction* a) { return EaseBounceIn::create(a); }, ease::bounceIn},
+      {"EaseBounceOut", [](FiniteTimeAction* a) { return EaseBounceOut::create(a); }, ease::bounceOut},
+      {"EaseBounceInOut", [](FiniteTimeAction* a) { return EaseBounceInOut::create(a); }, ease::bounceInOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* n = addNode();
+    n->setPosition(0, 0);
+    n->runAction(c.make(MoveTo::create(1.0f, Vec2{1000, 0})));
+    stepFrames(1);  // the frame it is run in
+    for (int k = 1; k <= 60; ++k) {
+      stepFrames(1);
+      const float expected = k == 60 ? 1000.0f : 1000.0f * c.curve(static_cast<float>(k) / 60);
+      ASSERT_NEAR(n->getPositionX(), expected, 0.05f) << "after " << k << " frames";
+    }
+    EXPECT_EQ(n->getPosition(), (Vec2{1000, 0}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    n->removeFromParent();
+  }
+}
+
+TEST(Ease, WithoutAnActionOnlyWaitsAndSaysSo) {
+  testsupport::ScopedTestLog log;
+  engine::AutoreleasePool pool;
+  Ease* ease = EaseSineIn::create(nullptr);
+  ASSERT_NE(ease, nullptr);
+  ASSERT_NE(ease->getInnerAction(), nullptr);
+  EXPECT_EQ(ease->getDuration(), 0.0f);
+  EXPECT_TRUE(log.contains("ease: created without an action"));
+}
+
 TEST_F(EasedAction, OvershootsOnTheWayAndEndsExactlyOnTarget) {
   Node* n = addNode();
   n->setPosition(0, 0);
   n->runAction(EaseBackOut::create(MoveTo::create(1.0f, Vec2{100, 0})));
   float highest = 0;
   for (int i = 0; i < 61; ++i) {  // the run's own frame, then one second
-    frames(1);
+    stepFrames(1);
     highest = std::max(highest, n->getPositionX());
   }
   EXPECT_GT(highest, 105.0f);  // back-out goes about 10 % past the end
@@ -82,7 +140,7 @@ TEST_F(EasedAction, ElasticScaleFromNothingSettlesOnOne) {
   Node* n = addNode();
   n->setScale(0);
   n->runAction(EaseElasticOut::create(ScaleTo::create(0.3f, 1.0f), 0.3f));
-  frames(19);
+  stepFrames(19);
   EXPECT_EQ(n->getScaleX(), 1.0f);
   EXPECT_EQ(n->getScaleY(), 1.0f);
 }

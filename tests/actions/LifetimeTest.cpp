@@ -25,9 +25,9 @@ TEST_F(ActionLifetime, ACallFuncMayRemoveItsOwnNodeMidSequence) {
                        MoveBy::create(1.0f, Vec2{100, 0}), CallFunc::create([&] { ++after; }), nullptr));
   doomed->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));  // walked after the killer
   bystander->runAction(MoveTo::create(0.5f, Vec2{50, 0}));
-  frames(8);
+  stepFrames(8);
   EXPECT_FALSE(watch.get()) << "the node died in its own callback";
-  frames(120);
+  stepFrames(120);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(bystander->getPosition(), (Vec2{50, 0}));
 }
@@ -42,7 +42,7 @@ TEST_F(ActionLifetime, ACallbackCanStopEverythingAndStartSomethingNew) {
                                                self->runAction(MoveBy::create(0.1f, Vec2{10, 0}));
                                              }),
                                              MoveBy::create(5.0f, Vec2{0, 1000}), nullptr)));
-  frames(30);
+  stepFrames(30);
   EXPECT_EQ(ticks, 1) << "the forever loop was stopped from inside";
   EXPECT_EQ(n->getPosition(), (Vec2{10, 0}));
   EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
@@ -53,7 +53,7 @@ TEST_F(ActionLifetime, RemoveSelfEndsTheNodeAndItsActions) {
   WeakRef<Node> watch(n);
   n->runAction(Sequence::create(FadeOut::create(0.1f), RemoveSelf::create(), nullptr));
   n->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2{1, 0})));
-  frames(8);
+  stepFrames(8);
   EXPECT_FALSE(watch.get());
   EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }
@@ -63,7 +63,7 @@ TEST_F(ActionLifetime, ATimerMayDeleteANodeWhoseActionsRunLaterInTheFrame) {
   WeakRef<Node> watch(n);
   n->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2{1, 0})));
   scene_->scheduleOnce([n](float) { n->removeFromParent(); }, "kill", 0.05f);
-  frames(10);
+  stepFrames(10);
   EXPECT_FALSE(watch.get());
 }
 
@@ -71,16 +71,16 @@ TEST_F(ActionLifetime, ActionsPauseWhileTheNodeIsOutOfTheSceneAndFinishOnTimeAft
   Node* n = addNode();
   RefPtr<Node> keep(n);
   n->runAction(MoveTo::create(0.5f, Vec2{100, 0}));
-  frames(16);  // 15 frames of time: halfway
+  stepFrames(16);  // 15 frames of time: halfway
   EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
   n->removeFromParent(false);
-  frames(60);
+  stepFrames(60);
   EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
   EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
   scene_->addChild(n);
-  frames(15);  // the frame it came back in adds no time
+  stepFrames(15);  // the frame it came back in adds no time
   EXPECT_NEAR(n->getPositionX(), 100 - 100.0f / 30, 1e-3f);
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(n->getPosition(), (Vec2{100, 0}));
 }
 
@@ -90,13 +90,13 @@ TEST_F(ActionLifetime, ANodesActionsPauseAndResumeOnRequestWhileItsChildrenGoOn)
   layer->addChild(child);
   layer->runAction(MoveBy::create(1.0f, Vec2{60, 0}));
   child->runAction(MoveBy::create(1.0f, Vec2{0, 60}));
-  frames(31);
+  stepFrames(31);
   layer->pauseActionsAndTimers();
-  frames(30);
+  stepFrames(30);
   EXPECT_NEAR(layer->getPositionX(), 30, 1e-3f);
   EXPECT_EQ(child->getPosition(), (Vec2{0, 60}));
   layer->resumeActionsAndTimers();
-  frames(31);
+  stepFrames(31);
   EXPECT_EQ(layer->getPosition(), (Vec2{60, 0}));
 }
 
@@ -113,7 +113,7 @@ TEST_F(ActionLifetime, StopOneByObjectOrTagOrAll) {
   EXPECT_EQ(n->getNumberOfRunningActions(), 2u);
   n->stopActionByTag(7);
   EXPECT_EQ(n->getActionByTag(7), nullptr);
-  frames(10);
+  stepFrames(10);
   EXPECT_EQ(n->getPosition(), (Vec2{0, 0}));
   EXPECT_EQ(n->getRotation(), 0.0f);
   EXPECT_GT(n->getScaleX(), 1.0f);
@@ -125,13 +125,13 @@ TEST_F(ActionLifetime, AStoppedActionForgetsItsNodeAndCanBeRunAgain) {
   Node* n = addNode();
   RefPtr<Action> move(MoveBy::create(0.1f, Vec2{5, 0}));
   n->runAction(move.get());
-  frames(3);
+  stepFrames(3);
   n->stopAllActions();
   EXPECT_EQ(move->getTarget(), nullptr);
   EXPECT_FALSE(move->isScheduled());
   const float x = n->getPositionX();
   n->runAction(move.get());
-  frames(8);
+  stepFrames(8);
   EXPECT_NEAR(n->getPositionX(), x + 5, 1e-4f);
 }
 
@@ -141,8 +141,8 @@ TEST_F(ActionLifetime, OneActionCannotRunOnTwoNodesAtOnce) {
   Action* move = MoveBy::create(0.5f, Vec2{10, 0});
   first->runAction(move);
   second->runAction(move);
-  EXPECT_TRUE(log_.mentions("already running"));
-  frames(40);
+  EXPECT_TRUE(log.contains("already running"));
+  stepFrames(40);
   EXPECT_EQ(first->getPosition(), (Vec2{10, 0}));
   EXPECT_EQ(second->getPosition(), (Vec2{0, 0}));
 }
@@ -152,10 +152,10 @@ TEST_F(ActionLifetime, ANodeDestroyedWhileItsActionIsHeldElsewhereLeavesNoDangli
   {
     Node* n = addNode();
     n->runAction(held.get());
-    frames(3);
+    stepFrames(3);
     n->removeFromParent();
   }
-  frames(3);
+  stepFrames(3);
   EXPECT_EQ(held->getTarget(), nullptr);
   EXPECT_FALSE(held->isScheduled());
 }

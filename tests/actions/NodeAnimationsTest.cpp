@@ -23,7 +23,7 @@ TEST_F(NodeAnimations, AFrameAnimationShowsEachPictureInTurnAndKeepsTheLast) {
   s->runAction(FrameAnimation::create(0.1f, {"ripple_1.png", "ripple_2.png", "ripple_3.png"}));
   std::vector<std::string> shown;
   for (int i = 0; i < 40; ++i) {
-    frames(1);
+    stepFrames(1);
     if (shown.empty() || shown.back() != s->getFile()) shown.push_back(s->getFile());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"ripple_1.png", "ripple_2.png", "ripple_3.png"}));
@@ -36,19 +36,19 @@ TEST_F(NodeAnimations, EachPictureShowsForItsDelay) {
   Sprite* s = Sprite::create("keeper.png");
   scene_->addChild(s);
   s->runAction(FrameAnimation::create(0.5f, {"sad.png", "normal.png"}));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(s->getFile(), "sad.png");
-  frames(29);
+  stepFrames(29);
   EXPECT_EQ(s->getFile(), "sad.png");
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(s->getFile(), "normal.png");
 }
 
 TEST_F(NodeAnimations, AFrameAnimationOnANodeThatIsNoSpriteDoesNothing) {
   Node* n = addNode();
   n->runAction(FrameAnimation::create(0.1f, {"a.png"}));
-  frames(10);
-  EXPECT_TRUE(log_.mentions("not a sprite"));
+  stepFrames(10);
+  EXPECT_TRUE(log.contains("not a sprite"));
   EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
@@ -59,15 +59,15 @@ TEST_F(NodeAnimations, FollowKeepsTheFollowedNodeCentredWithoutBounds) {
   camera->setPosition(384, 512);
   layer->runAction(Follow::create(camera));
   camera->runAction(MoveBy::create(1.0f, Vec2{5000, 0}));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(layer->getPosition(), (Vec2{0, 0}));
   // The layer follows where the camera was when the follow stepped: it was run first, so it is
   // stepped before the camera's move and trails it by a frame.
-  frames(61);
+  stepFrames(61);
   EXPECT_EQ(layer->getPosition(), (Vec2{384 - 5384, 0}));
   EXPECT_EQ(camera->convertToWorldSpace(Vec2{}), (Vec2{384, 512}));
   camera->removeFromParent();
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(layer->getNumberOfRunningActions(), 0u) << "follow ends when its node is gone";
 }
 
@@ -84,22 +84,22 @@ TEST_F(NodeAnimations, ProgressActionsDriveTheBarsPercentage) {
   Bar* bar = Bar::create();
   scene_->addChild(bar);
   bar->runAction(ProgressTo::create(1.0f, 80));
-  frames(31);
+  stepFrames(31);
   EXPECT_NEAR(bar->percent, 50, 1e-3f);
-  frames(30);
+  stepFrames(30);
   EXPECT_EQ(bar->percent, 80);
   bar->runAction(ProgressFromTo::create(0.5f, 100, 0));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(bar->percent, 100);
-  frames(30);
+  stepFrames(30);
   EXPECT_EQ(bar->percent, 0);
 }
 
 TEST_F(NodeAnimations, AProgressActionOnAPlainNodeOnlyLogs) {
   Node* n = addNode();
   n->runAction(ProgressTo::create(0.1f, 50));
-  frames(10);
-  EXPECT_TRUE(log_.mentions("not a progress timer"));
+  stepFrames(10);
+  EXPECT_TRUE(log.contains("not a progress timer"));
 }
 
 TEST_F(NodeAnimations, ACardinalSplinePassesThroughItsPointsAndEndsOnTheLast) {
@@ -108,10 +108,10 @@ TEST_F(NodeAnimations, ACardinalSplinePassesThroughItsPointsAndEndsOnTheLast) {
   board->setPosition(907, 684);
   const std::vector<Vec2> points{{600, 900}, {500, 675}, {450, 600}, {400, 550}, {384, 512}};
   board->runAction(CardinalSplineTo::create(0.8f, points, 0));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(board->getPosition(), points[0]) << "the curve starts at its first point";
   for (size_t k = 1; k < points.size(); ++k) {
-    frames(12);  // a fifth... a quarter of the curve per point: 0.2 s at 0.8 s
+    stepFrames(12);  // a fifth... a quarter of the curve per point: 0.2 s at 0.8 s
     EXPECT_NEAR(board->getPositionX(), points[k].x, 1e-2f) << "point " << k;
     EXPECT_NEAR(board->getPositionY(), points[k].y, 1e-2f) << "point " << k;
   }
@@ -136,10 +136,10 @@ TEST_F(NodeAnimations, CatmullRomByMovesRelativeToTheStart) {
   Node* n = addNode();
   n->setPosition(10, 10);
   n->runAction(CatmullRomBy::create(0.5f, {Vec2{0, 0}, Vec2{20, 20}, Vec2{40, 0}}));
-  frames(16);
+  stepFrames(16);
   EXPECT_NEAR(n->getPositionX(), 30, 1e-2f);
   EXPECT_NEAR(n->getPositionY(), 30, 1e-2f);
-  frames(15);
+  stepFrames(15);
   EXPECT_EQ(n->getPosition(), (Vec2{50, 10}));
 }
 

@@ -74,17 +74,18 @@ TEST_F(Scheduling, CallsComeAtTheirDueFrames) {
        100,
        {30, 31, 32},
        true},
+      // A delay of 0 is no wait: the first call comes with the first frame of time.
       {"every 0.25 s, 1 repeat, no delay",
        [](Node* n, Node::TimerCallback cb) { n->schedule(cb, "t", 0.25f, 1, 0); },
        100,
-       {15, 30},
+       {1, 15},
        true},
   };
   for (const ScheduleCase& c : cases) {
     Node* n = addNode();
     TimerCalls calls(director_);
     c.schedule(n, calls.recorder());
-    frames(c.runFrames);
+    stepFrames(c.runFrames);
     EXPECT_EQ(calls.frames, c.expectedFrames) << c.name;
     EXPECT_EQ(n->isScheduled("t"), !c.endsByItself) << c.name;
     n->removeFromParent();
@@ -95,7 +96,7 @@ TEST_F(Scheduling, IntervalCallbacksGetTheTimeSinceTheirLastCall) {
   Node* n = addNode();
   TimerCalls calls(director_);
   n->schedule(calls.recorder(), "t", 0.1f, 2, 1.0f);
-  frames(100);  // the callback gets the time since its last call (the delay for the first)
+  stepFrames(100);  // the callback gets the time since its last call (the delay for the first)
   ASSERT_EQ(calls.dts.size(), 3u);
   EXPECT_NEAR(calls.dts[0], 1.0f, 1e-5f);
   EXPECT_NEAR(calls.dts[1], 0.1f, 1e-5f);
@@ -107,14 +108,14 @@ TEST_F(Scheduling, TheTimingCountsFromWhenTheNodeJoinsTheRunningScene) {
   RefPtr<Node> n(Node::create());
   std::vector<unsigned long long> at;
   n->schedule([&](float) { at.push_back(director_->getFrameCount()); }, "toolEntry", 0.1f, 7, 1.0f);
-  frames(30);
+  stepFrames(30);
   EXPECT_TRUE(at.empty());
   const unsigned long long joined = frameCount() + 1;  // the next frame
   // Joining happens between frames (input and scene changes come before timers).
   director_->addFrameStartHook([&, node = n.get()] {
     if (director_->getFrameCount() == joined && !node->getParent()) scene_->addChild(node);
   });
-  frames(200);
+  stepFrames(200);
   ASSERT_EQ(at.size(), 8u);
   for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(at[i] - joined, 60u + 6u * i) << "call " << i;
 }
@@ -123,7 +124,7 @@ TEST_F(Scheduling, ALongFrameCallsOnceForEveryDueTimeItCovers) {
   Node* n = addNode();
   int calls = 0;
   n->schedule([&](float) { ++calls; }, "t", 0.01f);
-  frames(61);  // one second after the frame it was scheduled in
+  stepFrames(61);  // one second after the frame it was scheduled in
   EXPECT_EQ(calls, 100);
   director_->step(0.5f);
   EXPECT_EQ(calls, 150);
@@ -133,9 +134,9 @@ TEST_F(Scheduling, AHugeBacklogIsCutShortInsteadOfFreezingTheFrame) {
   Node* n = addNode();
   int calls = 0;
   n->schedule([&](float) { ++calls; }, "tiny", 1e-6f);
-  frames(2);
+  stepFrames(2);
   EXPECT_EQ(calls, 1000);
-  EXPECT_TRUE(log_.mentions("\"tiny\" fell more than 1000 calls behind"));
+  EXPECT_TRUE(log.contains("\"tiny\" fell more than 1000 calls behind"));
   EXPECT_TRUE(n->isScheduled("tiny"));
 }
 
@@ -144,14 +145,14 @@ TEST_F(Scheduling, ATimerPausesWhileItsNodeIsOutOfTheSceneAndGoesOnWhereItWas) {
   RefPtr<Node> keep(n);
   TimerCalls calls(director_);
   n->schedule(calls.recorder(), "t", 0.5f);
-  frames(15);                  // 14 frames of time after the frame it was scheduled in
+  stepFrames(15);              // 14 frames of time after the frame it was scheduled in
   n->removeFromParent(false);  // leaves, timers kept
-  frames(120);
+  stepFrames(120);
   EXPECT_TRUE(calls.frames.empty());
   scene_->addChild(n);
-  frames(16);  // the frame of re-entry adds no time, then 15 frames: 29 in all
+  stepFrames(16);  // the frame of re-entry adds no time, then 15 frames: 29 in all
   EXPECT_TRUE(calls.frames.empty());
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(calls.frames.size(), 1u) << "30 frames of time in the scene in all";
 }
 
@@ -175,16 +176,16 @@ TEST_F(Scheduling, AOnceTimerWhoseNodeLeavesFirstNeverFires) {
     Node* n = addNode();
     bool fired = false;
     n->scheduleOnce([&](float) { fired = true; }, "later", 0.5f);
-    frames(10);
+    stepFrames(10);
     c.leave(n);
-    frames(120);
+    stepFrames(120);
     EXPECT_FALSE(fired) << c.name;
     // Back to a fresh running scene for the next case.
-    Director::reset();
+    resetDirector();
     director_ = Director::getInstance();
     scene_ = Scene::create();
     director_->runWithScene(scene_);
-    frames(1);
+    stepFrames(1);
   }
 }
 
@@ -192,15 +193,15 @@ TEST_F(Scheduling, ACoveredScenesTimersResumeWhenItComesBack) {
   Node* n = addNode();
   bool fired = false;
   n->scheduleOnce([&](float) { fired = true; }, "later", 0.5f);
-  frames(10);
+  stepFrames(10);
   director_->pushScene(Scene::create());
-  frames(120);
+  stepFrames(120);
   EXPECT_FALSE(fired);
   director_->popScene();
   // 9 frames of time before the push; the frame it comes back in adds none; 21 more make 30.
-  frames(21);
+  stepFrames(21);
   EXPECT_FALSE(fired);
-  frames(1);
+  stepFrames(1);
   EXPECT_TRUE(fired);
 }
 
@@ -209,15 +210,15 @@ TEST_F(Scheduling, UnscheduleOneOrAll) {
   int a = 0, b = 0;
   n->schedule([&](float) { ++a; }, "a");
   n->schedule([&](float) { ++b; }, "b");
-  frames(3);  // the first frame is the one they were scheduled in
+  stepFrames(3);  // the first frame is the one they were scheduled in
   n->unschedule("a");
-  frames(3);
+  stepFrames(3);
   EXPECT_EQ(a, 2);
   EXPECT_EQ(b, 5);
   EXPECT_FALSE(n->isScheduled("a"));
   EXPECT_TRUE(n->isScheduled("b"));
   n->unscheduleAllCallbacks();
-  frames(3);
+  stepFrames(3);
   EXPECT_EQ(b, 5);
   EXPECT_FALSE(n->isScheduled("b"));
 }
@@ -227,10 +228,10 @@ TEST_F(Scheduling, SchedulingAnExistingKeyOnlyChangesItsInterval) {
   std::vector<int> second;
   TimerCalls calls(director_);
   n->schedule(calls.recorder(), "t", 0.5f);
-  frames(31);
+  stepFrames(31);
   ASSERT_EQ(calls.frames, (std::vector<int>{30}));
   n->schedule([&](float) { second.push_back(1); }, "t", 0.25f);  // callback ignored
-  frames(15);
+  stepFrames(15);
   EXPECT_EQ(calls.frames, (std::vector<int>{30, 45}));
   EXPECT_TRUE(second.empty());
 }
@@ -248,10 +249,10 @@ TEST_F(Scheduling, ACallbackMayUnscheduleOrRescheduleItselfAndOthers) {
       },
       "self", 0.1f);
   other->schedule([&](float) { ++otherCalls; }, "other");  // walked after `n`
-  frames(7);
+  stepFrames(7);
   EXPECT_EQ(selfCalls, 1);
   EXPECT_EQ(otherCalls, 5) << "unscheduled in the seventh frame before its turn came";
-  frames(3);
+  stepFrames(3);
   EXPECT_EQ(again, 3) << "the new timer starts counting in the frame after it was made";
   EXPECT_EQ(otherCalls, 5);
 }
@@ -268,7 +269,7 @@ TEST_F(Scheduling, ACallbackMayDeleteItsOwnNodeAndTheFrameGoesOn) {
       "killer", 0.1f);
   doomed->schedule([&](float) { ++doomedCalls; }, "last");
   after->schedule([&](float) { ++afterCalls; }, "after");
-  frames(10);  // the killer fires in the seventh
+  stepFrames(10);  // the killer fires in the seventh
   EXPECT_EQ(afterCalls, 9);
   EXPECT_EQ(doomedCalls, 6 + 5) << "the first timer ran before the killer, the last stopped with it";
   EXPECT_EQ(scene_->getChildrenCount(), 1u);
@@ -279,10 +280,10 @@ TEST_F(Scheduling, PauseStaysWithTheNodeEvenForTimersAddedWhilePaused) {
   int calls = 0;
   n->pauseActionsAndTimers();
   n->schedule([&](float) { ++calls; }, "t");
-  frames(5);
+  stepFrames(5);
   EXPECT_EQ(calls, 0);
   n->resumeActionsAndTimers();
-  frames(5);
+  stepFrames(5);
   EXPECT_EQ(calls, 4) << "none in the frame it resumed in";
 }
 
@@ -306,18 +307,18 @@ TEST_F(Scheduling, ScheduleUpdateCallsUpdateEveryFrameBeforeTimersAndPausesWithT
   p->onUpdate = [&] { order.push_back("update"); };
   p->schedule([&](float) { order.push_back("timer"); }, "t");
   p->scheduleUpdate();
-  frames(2);
+  stepFrames(2);
   EXPECT_EQ(order, (std::vector<std::string>{"update", "update", "timer"}));
   EXPECT_NEAR(p->total, 2 * actions_test::kFrame, 1e-6);
   RefPtr<Node> keep(p);
   p->removeFromParent(false);
-  frames(3);
+  stepFrames(3);
   EXPECT_EQ(p->updates, 2);
   scene_->addChild(p);
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(p->updates, 3);
   p->unscheduleUpdate();
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(p->updates, 3);
 }
 
@@ -326,10 +327,10 @@ TEST_F(Scheduling, BadRequestsAreLoggedAndIgnored) {
   Node* n = addNode();
   s->schedule(nullptr, n, "empty", 0, Scheduler::kRepeatForever, 0, false);
   s->schedule([](float) {}, nullptr, "orphan", 0, Scheduler::kRepeatForever, 0, false);
-  frames(1);
+  stepFrames(1);
   EXPECT_FALSE(n->isScheduled("empty"));
-  EXPECT_TRUE(log_.mentions("\"empty\""));
-  EXPECT_TRUE(log_.mentions("\"orphan\""));
+  EXPECT_TRUE(log.contains("\"empty\""));
+  EXPECT_TRUE(log.contains("\"orphan\""));
 }
 
 }  // namespace

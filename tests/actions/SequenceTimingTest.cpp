@@ -26,12 +26,12 @@ TEST_F(SequenceTiming, ASequencesFirstStepCapturesItsStartOnItsFirstStepNotWhenR
   n->setScale(0.5f);
   n->runAction(squash(0.3f));
   n->setScale(0);  // same frame: the squash grows from nothing
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(n->getScaleX(), 0.0f) << "the first step starts in this frame, with no time yet";
-  frames(1);
+  stepFrames(1);
   EXPECT_NEAR(n->getScaleX(), 0.9f / 18, 1e-5f);
   EXPECT_NEAR(n->getScaleY(), 1.0f / 18, 1e-5f);
-  frames(53);
+  stepFrames(53);
   EXPECT_EQ(n->getScaleX(), 1.0f) << "squash ends at scale 1 whatever the scale was before";
   EXPECT_EQ(n->getScaleY(), 1.0f);
   EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
@@ -42,9 +42,9 @@ TEST_F(SequenceTiming, APlainActionCapturesItsStartWhenRun) {
   n->setScale(1.0f);
   n->runAction(ScaleTo::create(0.3f, 2.0f));
   n->setScale(0);  // too late: the scale-to already started from 1
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(n->getScaleX(), 1.0f);
-  frames(1);
+  stepFrames(1);
   EXPECT_NEAR(n->getScaleX(), 1.0f + 1.0f / 18, 1e-5f);
 }
 
@@ -52,11 +52,11 @@ TEST_F(SequenceTiming, ALaterStepCapturesItsStartWhenTheSequenceReachesIt) {
   Node* n = addNode();
   n->setPosition(0, 0);
   n->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.5f, Vec2{100, 0}), nullptr));
-  frames(10);
+  stepFrames(10);
   n->setPosition(50, 0);  // moved by game code while the sequence waits
-  frames(31);             // 0.15 s + 31 frames: the move step began at 0.5 s and is a third done
+  stepFrames(31);         // 0.15 s + 31 frames: the move step began at 0.5 s and is a third done
   EXPECT_NEAR(n->getPositionX(), 50 + 50.0f / 3, 1e-3f);
-  frames(30);
+  stepFrames(30);
   EXPECT_EQ(n->getPosition(), (Vec2{100, 0}));
 }
 
@@ -138,9 +138,9 @@ TEST_F(SequenceTiming, EveryIntervalActionEndsExactlyOnItsTargetAfterItsDuration
     Node* n = addNode();
     n->setPosition(0.1f, 0.2f);
     n->runAction(c.make());
-    frames(c.frames);  // the frame it was run in gives no time, so this is one frame short
+    stepFrames(c.frames);  // the frame it was run in gives no time, so this is one frame short
     EXPECT_EQ(n->getNumberOfRunningActions(), 1u) << c.name << " ended a frame early";
-    frames(1);
+    stepFrames(1);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << c.name << " did not end on time";
     c.expectEnd(n);
     n->removeFromParent();
@@ -151,7 +151,7 @@ TEST_F(SequenceTiming, TimeLeftOverFromOneStepCarriesIntoTheNext) {
   Node* n = addNode();
   n->runAction(
       Sequence::create(MoveBy::create(0.25f, Vec2{60, 0}), MoveBy::create(0.25f, Vec2{0, 60}), nullptr));
-  frames(1);              // the run's own frame
+  stepFrames(1);          // the run's own frame
   director_->step(0.3f);  // past the first step by 0.05 s
   EXPECT_NEAR(n->getPositionX(), 60, 1e-4f);
   EXPECT_NEAR(n->getPositionY(), 12, 1e-3f);
@@ -195,7 +195,7 @@ TEST_F(SequenceTiming, RepeatsRunTheirActionExactlyAsOftenAsAskedEvenInLongFrame
     Node* n = addNode();
     int calls = 0;
     n->runAction(c.make([&] { ++calls; }));
-    frames(1);
+    stepFrames(1);
     for (float dt : c.steps) director_->step(dt);
     EXPECT_EQ(calls, c.expectedCalls) << c.name;
     EXPECT_EQ(n->getNumberOfRunningActions(), c.done ? 0u : 1u) << c.name;
@@ -206,7 +206,7 @@ TEST_F(SequenceTiming, RepeatsRunTheirActionExactlyAsOftenAsAskedEvenInLongFrame
 TEST_F(SequenceTiming, ARepeatRestartsItsActionEachCycleSoMovesAddUp) {
   Node* n = addNode();
   n->runAction(Repeat::create(MoveBy::create(0.1f, Vec2{10, -5}), 4));
-  frames(30);
+  stepFrames(30);
   EXPECT_EQ(n->getPosition(), (Vec2{40, -20}));
 }
 
@@ -218,13 +218,13 @@ TEST_F(SequenceTiming, ASpawnStartsAllItsPartsAtOnceAndLastsAsLongAsTheLongest) 
       Sequence::create(Spawn::create(MoveTo::create(0.5f, Vec2{100, 0}), ScaleTo::create(0.25f, 2.0f),
                                      CallFunc::create([&] { ++called; }), nullptr),
                        CallFunc::create([&] { called += 10; }), nullptr));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(called, 1) << "the spawn's instant part runs as soon as the spawn starts";
-  frames(15);
+  stepFrames(15);
   EXPECT_EQ(n->getScaleX(), 2.0f);
   EXPECT_NEAR(n->getPositionX(), 50, 1e-3f);
   EXPECT_EQ(called, 1);
-  frames(15);
+  stepFrames(15);
   EXPECT_EQ(n->getPosition(), (Vec2{100, 0}));
   EXPECT_EQ(called, 11);
 }
@@ -237,9 +237,9 @@ TEST_F(SequenceTiming, StepsOfLengthZeroRunInOrderInTheFrameTheyAreReached) {
       DelayTime::create(0.1f), Show::create(),
       CallFunc::create([&] { order.push_back(n->isVisible() ? "shown" : "hidden"); }),
       ToggleVisibility::create(), nullptr));
-  frames(1);
+  stepFrames(1);
   EXPECT_EQ(order, (std::vector<std::string>{"hidden"}));
-  frames(6);
+  stepFrames(6);
   EXPECT_EQ(order, (std::vector<std::string>{"hidden", "shown"}));
   EXPECT_FALSE(n->isVisible());
 }
@@ -251,10 +251,10 @@ TEST_F(SequenceTiming, TheListFormStopsAtTheFirstNullAndBadPartsAreLeftOut) {
   EXPECT_FLOAT_EQ(s->getDuration(), 0.1f);
   Sequence* fromVector = Sequence::create(std::vector<FiniteTimeAction*>{nullptr, DelayTime::create(0.2f)});
   EXPECT_EQ(fromVector->size(), 1u);
-  EXPECT_TRUE(log_.mentions("null step"));
+  EXPECT_TRUE(log.contains("null step"));
   Sequence* empty = Sequence::create(std::vector<FiniteTimeAction*>{});
   n->runAction(empty);
-  frames(2);
+  stepFrames(2);
   EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << "an empty sequence is done at once";
 }
 

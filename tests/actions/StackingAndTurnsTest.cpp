@@ -59,7 +59,7 @@ TEST_F(Stacking, ConcurrentPositionActionsAddUp) {
     Node* n = addNode();
     n->setPosition(0, 0);
     c.run(n);
-    frames(c.frames);
+    stepFrames(c.frames);
     EXPECT_NEAR(n->getPositionX(), c.expected.x, 1e-3f) << c.name;
     EXPECT_NEAR(n->getPositionY(), c.expected.y, 1e-3f) << c.name;
     n->removeFromParent();
@@ -73,22 +73,22 @@ TEST_F(Stacking, AMoveToStartedEveryFrameContributesItsWholeOffset) {
   std::vector<float> xs;
   for (int i = 0; i < 60; ++i) {
     camera->runAction(MoveTo::create(0.3f, Vec2{camera->getPositionX() + 6, 512}));
-    frames(1);
+    stepFrames(1);
     xs.push_back(camera->getPositionX());
   }
   // After the first 0.3 s, 18 moves overlap and the camera goes 6 points a frame.
   EXPECT_NEAR(xs[59] - xs[58], 6.0f, 1e-3f);
   EXPECT_NEAR(xs[40] - xs[39], 6.0f, 1e-3f);
-  frames(30);
+  stepFrames(30);
   EXPECT_NEAR(camera->getPositionX(), 384 + 60 * 6, 0.05f) << "every move added its 6 points";
 }
 
 TEST_F(Stacking, GameCodeMovingTheNodeMidwayIsKept) {
   Node* n = addNode();
   n->runAction(MoveBy::create(1.0f, Vec2{60, 0}));
-  frames(31);
+  stepFrames(31);
   n->setPosition(n->getPositionX(), 200);
-  frames(30);
+  stepFrames(30);
   EXPECT_NEAR(n->getPositionX(), 60, 1e-3f);
   EXPECT_NEAR(n->getPositionY(), 200, 1e-3f);
 }
@@ -97,11 +97,11 @@ TEST_F(Stacking, AJumpRisesToItsHeightHalfwayThroughEachHop) {
   Node* n = addNode();
   n->setPosition(384, 350);
   n->runAction(JumpBy::create(0.4f, Vec2{}, 80, 2));
-  frames(7);  // a quarter of the way: the top of the first hop
+  stepFrames(7);  // a quarter of the way: the top of the first hop
   EXPECT_NEAR(n->getPositionY(), 430, 1e-2f);
-  frames(6);  // halfway: between the hops
+  stepFrames(6);  // halfway: between the hops
   EXPECT_NEAR(n->getPositionY(), 350, 1e-2f);
-  frames(12);
+  stepFrames(12);
   EXPECT_EQ(n->getPosition(), (Vec2{384, 350}));
 }
 
@@ -127,9 +127,9 @@ TEST_F(Turning, RotateToGoesTheShortWayToTheAngleRotateByTurnsByIt) {
     Node* n = addNode();
     n->setRotation(c.start);
     n->runAction(c.make());
-    frames(31);
+    stepFrames(31);
     EXPECT_NEAR(n->getRotation(), c.halfway, 1e-3f) << c.name;
-    frames(30);
+    stepFrames(30);
     EXPECT_EQ(n->getRotation(), c.end) << c.name;
     n->removeFromParent();
   }
@@ -138,9 +138,9 @@ TEST_F(Turning, RotateToGoesTheShortWayToTheAngleRotateByTurnsByIt) {
 TEST_F(Turning, ASecondRotateByTurnsOnceMore) {
   Node* n = addNode();
   n->runAction(RotateBy::create(1.0f, -360));
-  frames(61);
+  stepFrames(61);
   n->runAction(RotateBy::create(1.0f, -360));
-  frames(61);
+  stepFrames(61);
   EXPECT_EQ(n->getRotation(), -720);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Turning, AWobbleOfAbsoluteTurnsEndsUpright) {
   n->runAction(Sequence::create(steps));
   float most = 0, least = 0;
   for (int i = 0; i < 84; ++i) {  // 1.37 s and the run's own frame
-    frames(1);
+    stepFrames(1);
     most = std::max(most, n->getRotation());
     least = std::min(least, n->getRotation());
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/MenuLayout.h"
 #include "salon/SpaLayout.h"
 #include "tools/assetgen/Sizes.h"
 
@@ -120,27 +121,29 @@ TEST(PictureSizes, SwappedPicturesShareTheirSize) {
   }
 }
 
-TEST(MenuButtons, LanguageButtonsAtScale06KeepApartAndInsideTheBox) {
-  const double xs[] = {180, 380, 580}, ys[] = {740, 570, 400, 240};
-  std::vector<Placed> items{{"PopUp_Close.png", boxOf("PopUp_Close.png", 620, 850)}};
-  const Box popUp = boxOf("PopUp_Box.png", 384, 512);
+// A picture of a menu's layout where the menu puts it.
+Box boxOf(const menus::Spot& spot) { return boxOf(spot.file, spot.x, spot.y, spot.scale); }
+Placed placed(const menus::Spot& spot) { return {spot.file, boxOf(spot)}; }
+
+TEST(MenuButtons, LanguageButtonsKeepApartAndInsideTheBox) {
+  namespace layout = menus::language;
+  std::vector<Placed> items{placed(layout::kClose)};
+  const Box popUp = boxOf(layout::kBox);
   for (int i = 0; i <= 10; ++i) {
     const std::string file = numbered("Language_%d.png", i);
-    items.push_back({file, boxOf(file, xs[i % 3], ys[i / 3], 0.6)});
+    items.push_back({file, boxOf(file, layout::kColumns[i % 3], layout::kRows[i / 3], layout::kFlagScale)});
     EXPECT_TRUE(popUp.contains(items.back().box)) << file << " sticks out of the box";
   }
   expectNoOverlap(items);
 }
 
 TEST(MenuButtons, MiniGameButtonsKeepApartAndInsideThePopUp) {
-  const char* games[] = {"Find-Jelly.png", "Basket-Ball.png", "Foot-Ball.png",
-                         "Flappy.png",     "Base-Ball.png",   "Jump-in-Water.png"};
-  const double xs[] = {255, 515}, ys[] = {780, 530, 275};
-  std::vector<Placed> items{{"MiniGame_close.png", boxOf("MiniGame_close.png", 630, 920)}};
-  const Box popUp = boxOf("MiniGame_pop-Up.png", 384, 512);
-  for (int i = 0; i < 6; ++i) {
-    items.push_back({games[i], boxOf(games[i], xs[i % 2], ys[i / 2])});
-    EXPECT_TRUE(popUp.contains(items.back().box)) << games[i] << " sticks out of the pop-up";
+  namespace layout = menus::minigames;
+  std::vector<Placed> items{placed(layout::kClose)};
+  const Box popUp = boxOf(layout::kPopUp);
+  for (const menus::Spot& game : layout::kGames) {
+    items.push_back(placed(game));
+    EXPECT_TRUE(popUp.contains(items.back().box)) << game.file << " sticks out of the pop-up";
   }
   expectNoOverlap(items);
 }
@@ -154,16 +157,12 @@ TEST(MenuButtons, ScreenButtonsKeepApart) {
   };
   const std::vector<Screen> screens = {
       {"title",
-       {{"MainScreen_play-button.png", boxOf("MainScreen_play-button.png", 389, 405)},
-        {"sound-on-button.png", boxOf("sound-on-button.png", 544, 284)},
-        {"MiniGame_Button.png", boxOf("MiniGame_Button.png", 150, 850)},
-        {"language-button.png", boxOf("language-button.png", 625, 850, 0.9)}}},
+       {placed(menus::title::kPlayButton), placed(menus::title::kSoundButton),
+        placed(menus::title::kMiniGameButton), placed(menus::title::kLanguageButton)}},
       {"salon chooser",
-       {{"Level_spa-view.png", boxOf("Level_spa-view.png", 240, 750)},
-        {"Level_makeup.png", boxOf("Level_makeup.png", 509, 330)},
-        {"Level_back-button.png", boxOf("Level_back-button.png", 600, 875)},
-        {"MiniGame_Button.png", boxOf("MiniGame_Button.png", 600, 740)},
-        {"language-button.png", boxOf("language-button.png", 600, 600)}}},
+       {placed(menus::chooser::kSpaChoice), placed(menus::chooser::kMakeUpChoice),
+        placed(menus::chooser::kBackButton), placed(menus::chooser::kMiniGameButton),
+        placed(menus::chooser::kLanguageButton)}},
       {"settings panel, open",
        {{"setting-button.png", boxOf("setting-button.png", 150, 920)},
         {"menu-button.png", boxOf("menu-button.png", 260, 920)},

@@ -2,7 +2,6 @@
 // What the driver tests share: a temporary folder per test, running the real binary, reading a
 // trace back as JSON, and running the whole program in-process on the probe application.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "OptionsParser.h"
 #include "ProbeApp.h"
 #include "Program.h"
+#include "support/LoopbackServer.h"
 
 namespace drivertest {
 
@@ -41,27 +41,13 @@ class TempDir {
 };
 
 // A loopback server answering every GET, so the HTTP lines have a real status in them.
-class LoopbackServer {
+class LoopbackServer : public testsupport::LoopbackServer {
  public:
   LoopbackServer() {
-    server_.Get("/.*",
-                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+    server().Get(
+        "/.*", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    start();
   }
-  ~LoopbackServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
 };
 
 inline std::string readFile(const std::string& path) {

@@ -99,7 +99,7 @@ void ProbeLayer::onBackKey() {
 
 bool ProbeApp::applicationDidFinishLaunching() {
   engine::Director* director = engine::Director::getInstance();
-  director->setDesignResolution({768, 1024}, engine::ResolutionPolicy::NoBorder);
+  director->setDesignResolution(design_, engine::ResolutionPolicy::NoBorder);
   director->runWithScene(ProbeLayer::scene());
 
   engine::HostBridge& host = Services::host();

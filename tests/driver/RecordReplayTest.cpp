@@ -1,5 +1,7 @@
 // A session played through the window's input path, recorded, then replayed headless from the
 // recording: the two traces must be the same, line for line.
+#include <SDL_image.h>
+
 #include <map>
 
 #include "DriverTestSupport.h"
@@ -173,16 +175,22 @@ TEST(RecordReplayTest, TheRecordingHoldsOnlyInputWithWaitsBetween) {
 namespace drivertest {
 namespace {
 
-// The real window loop (in SDL's offscreen video driver), fed synthetic SDL events: what it
-// records replays headless into the trace the window wrote.
-TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
-  TempDir dir;
+// A window run of the probe in SDL's offscreen video driver, its settings and assets in `dir`.
+driver::WindowRun probeWindowRun(TempDir& dir) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   driver::WindowRun run;
   run.session.services.hostActivityClass = probe::kHostClass;
   run.session.services.dataDir = dir.file("window-data");
   run.session.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+  return run;
+}
+
+// The real window loop (in SDL's offscreen video driver), fed synthetic SDL events: what it
+// records replays headless into the trace the window wrote.
+TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
+  TempDir dir;
+  driver::WindowRun run = probeWindowRun(dir);
   run.session.seed = 21;
   run.frameLimit = 24;
   run.recordPath = dir.file("recorded.txt");
@@ -232,31 +240,44 @@ TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
   EXPECT_NE(window.find("\"op\":\"push\""), std::string::npos) << window;
 }
 
+// The window, its drawing target and so its screenshots take the design area the application gives,
+// whatever its shape; the front end names the product in the recording's header.
+TEST(WindowRecordReplayTest, TheWindowShowsTheDesignAreaTheApplicationGives) {
+  TempDir dir;
+  driver::WindowRun run = probeWindowRun(dir);
+  run.frameLimit = 3;
+  run.screenshotPath = dir.file("end.png");
+  run.recordPath = dir.file("recorded.txt");
+  run.productName = "Probe Toy";
+  run.version = "9.9";
+  probe::ProbeApp landscape("", {1000, 600});
+  ASSERT_EQ(driver::WindowFrontEnd::run(landscape, run), 0);
+  SDL_Surface* shot = IMG_Load(dir.file("end.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1000);
+  EXPECT_EQ(shot->h, 600);
+  SDL_FreeSurface(shot);
+  EXPECT_NE(readFile(dir.file("recorded.txt")).find("# Probe Toy 9.9, recorded in the window."),
+            std::string::npos)
+      << readFile(dir.file("recorded.txt"));
+}
+
 // The window never waits for the network, even while recording: a slow answer arrives some frames
 // later, the recording keeps it at that frame, and the replay gets it there with no server at all.
 TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWithoutTheNetwork) {
   TempDir dir;
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string url;
   std::string window;
   {
-    httplib::Server server;
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    testsupport::LoopbackServer server;
+    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
       res.set_content("late but fine", "text/plain");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(server.is_running());
-    url = "http://127.0.0.1:" + std::to_string(port) + "/slow";
+    ASSERT_TRUE(server.start());
+    url = server.url("/slow");
 
-    driver::WindowRun run;
-    run.session.services.hostActivityClass = probe::kHostClass;
-    run.session.services.dataDir = dir.file("window-data");
-    run.session.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+    driver::WindowRun run = probeWindowRun(dir);
     run.session.seed = 5;
     run.frameLimit = 90;  // a second and a half of wall time: the answer is in long before
     run.recordPath = dir.file("recorded.txt");
@@ -271,7 +292,6 @@ TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWitho
     ASSERT_EQ(driver::WindowFrontEnd::run(windowApp, run), 0);
     trace.reset();
     server.stop();
-    thread.join();
     window = readFile(dir.file("window.jsonl"));
   }
   const std::string recording = readFile(dir.file("recorded.txt"));

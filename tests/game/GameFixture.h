@@ -1,11 +1,11 @@
 #pragma once
-// The shared headless fixture of the game's tests: a fresh director with no window, a manual
-// clock of exact 1/60 s frames, the random source seeded before every test, a recording log, the
-// engine's recording fakes installed as the services (`sound`, `store`, `host`, `messages`,
-// `http`, `device`, with host messages and HTTP answers delivered at the start of each frame), the
-// shared globals at their first values, and a running scene of the test's own (`scene`, with a
-// window-sized `root` layer to build on). Pictures written with writePng() load from a temporary
-// asset folder searched first, so a test states the sizes its hit tests rely on.
+// The fixture of the game's tests: the shared headless base (a fresh director with no window, a
+// manual clock of exact 1/60 s frames, the random source seeded before every test, a recording log,
+// touch, tap and back-key helpers), and besides it the engine's recording fakes installed as the services
+// (`sound`, `store`, `host`, `messages`, `http`, `device`, with host messages and HTTP answers delivered at
+// the start of each frame), the shared globals at their first values, and a running scene of the test's own
+// (`scene`, with a window-sized `root` layer to build on). Pictures written with writePng() load from a
+// temporary asset folder searched first, so a test states the sizes its hit tests rely on.
 //
 // A scene test then reads as "build, feed these touches at these times, expect these effects".
 #include <SDL.h>
@@ -37,33 +37,18 @@
 #include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "support/HeadlessFixture.h"
 
 namespace gametest {
 
-// Keeps every log line for the test to look at.
-class RecordingLog : public engine::LogSink {
- public:
-  void write(const std::string& line) override { lines.push_back(line); }
-  bool contains(const std::string& text) const {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-  size_t count(const std::string& exact) const {
-    return static_cast<size_t>(std::count(lines.begin(), lines.end(), exact));
-  }
-  std::vector<std::string> lines;
-};
+// The shared log capture, under the name the game's tests know it by.
+using RecordingLog = testsupport::TestLog;
 
-class GameFixture : public ::testing::Test {
- public:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
+class GameFixture : public testsupport::HeadlessFixture {
  protected:
   void SetUp() override {
-    previousSink_ = engine::setLogSink(&log);
-    engine::Director::reset();
+    HeadlessFixture::SetUp();
     installServices();
-    engine::seedRandom(20261223u);
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
     makeAssetFolder();
@@ -84,35 +69,7 @@ class GameFixture : public ::testing::Test {
     engine::FileUtils::instance().setSearchPaths(previousSearchPaths_);
     std::error_code ec;
     std::filesystem::remove_all(assetDir_, ec);
-    engine::setLogSink(previousSink_);
-  }
-
-  static engine::Director* director() { return engine::Director::getInstance(); }
-
-  void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) director()->step(kFrame);
-  }
-  // Whole frames covering `seconds` (rounded to the nearest frame, as the driver's `wait`).
-  void advance(double seconds) { stepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
-  double now() const { return director()->getTotalTime(); }
-
-  // Touch events go through the dispatcher's queue and reach the scene in the next frame.
-  void touchDown(float x, float y, int id = 0) {
-    director()->getTouchDispatcher()->queueTouchDown(id, {x, y});
-  }
-  void touchMove(float x, float y, int id = 0) {
-    director()->getTouchDispatcher()->queueTouchMove(id, {x, y});
-  }
-  void touchUp(float x, float y, int id = 0) { director()->getTouchDispatcher()->queueTouchUp(id, {x, y}); }
-  void tap(float x, float y) {
-    touchDown(x, y);
-    stepFrames(1);
-    touchUp(x, y);
-    stepFrames(1);
-  }
-  void backKey() {
-    director()->getKeypadDispatcher()->queueBackKey();
-    stepFrames(1);
+    HeadlessFixture::TearDown();
   }
 
   // A plain PNG of `width` x `height` named `name` in the test's asset folder.
@@ -136,11 +93,10 @@ class GameFixture : public ::testing::Test {
 
   // Starts the director afresh (as a new process would) with the services still installed.
   void restartDirector() {
-    engine::Director::reset();
+    resetDirector();
     engine::Services::attachToDirector(*director());
   }
 
-  RecordingLog log;
   engine::RecordingSoundEngine sound;
   engine::MemoryKeyValueStore store;
   engine::RecordingHostBridge host;
@@ -186,7 +142,6 @@ class GameFixture : public ::testing::Test {
     engine::Device* device = nullptr;
   };
   PreviousServices previous_;
-  engine::LogSink* previousSink_ = nullptr;
   std::filesystem::path assetDir_;
   std::vector<std::string> previousSearchPaths_;
 };

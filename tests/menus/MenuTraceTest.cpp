@@ -10,6 +10,7 @@
 
 #include "app/BuildSettings.h"
 #include "support/GameRun.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -35,35 +36,26 @@ const char* kTapArabic = "tap 580 400\nwait 0.5\n";
 const char* kTapSound = "tap 544 284\nwait 0.5\n";
 
 // A loopback analytics service that records the target (path and query) of every request.
-class AnalyticsServer {
+class AnalyticsServer : public testsupport::LoopbackServer {
  public:
   AnalyticsServer() {
-    server_.Get("/collect", [this](const httplib::Request& request, httplib::Response& response) {
+    server().Get("/collect", [this](const httplib::Request& request, httplib::Response& response) {
       {
         std::lock_guard<std::mutex> lock(mutex_);
         targets_.push_back(request.target);
       }
       response.set_content("thanks", "text/plain");
     });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    start();
   }
-  ~AnalyticsServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string endpoint() const { return "http://127.0.0.1:" + std::to_string(port_) + "/collect"; }
+  ~AnalyticsServer() { stop(); }  // before the recorded targets go
+  std::string endpoint() const { return url("/collect"); }
   Strings targets() {
     std::lock_guard<std::mutex> lock(mutex_);
     return targets_;
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
   Strings targets_;
 };
@@ -343,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTraceTest, BackWithTheLanguageSelectionOpenOnTheTitleClosesItAndStays) {
   const Trace trace = run(std::string(kWaitForTitle) + kTapTitleLanguage + "back\nwait 0.3\ndump\n");
   EXPECT_TRUE(nodesOfClass(trace.dump(), "LanguageSelection").empty());
-  EXPECT_EQ(trace.hostMethodsAfterLog("Start 1"), (Strings{"mainScreenTrue", "showMore"}));
+  // The title's calls, then the closed selection's own answer to the same key.
+  EXPECT_EQ(trace.hostMethodsAfterLog("Start 1"), (Strings{"mainScreenTrue", "showMore", "showMore"}));
   EXPECT_EQ(trace.sceneChanges(), (Strings{"run Start_Screen 1"}));
 }
 

@@ -302,7 +302,8 @@ TEST_F(StartScreenTest, BackWithTheLanguageSelectionOpenClosesItAndStays) {
   backKey();
   EXPECT_EQ(multi.get(), nullptr);  // removed, so gone
   EXPECT_EQ(isOpenMore, 0);
-  EXPECT_EQ(hostMethods(), (Methods{"mainScreenTrue", "showMore"}));
+  // The title's calls, then the closed selection's own answer to the same key.
+  EXPECT_EQ(hostMethods(), (Methods{"mainScreenTrue", "showMore", "showMore"}));
   EXPECT_TRUE(log.contains("Start 1"));
   EXPECT_EQ(running(), before);
 

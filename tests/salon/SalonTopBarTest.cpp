@@ -223,7 +223,9 @@ TEST_F(SalonTopBarTest, BackClosesAnOpenChooserFirstThenLeavesForTheSalonChooser
     };
     back();
     EXPECT_TRUE(log.contains("in keybackclicked"));
-    EXPECT_EQ(sound.count(engine::SoundOp::StopAllEffects), 1u);
+    // The chooser the spa closes during a back key still hears that key and stops the effects too;
+    // the host message reaches the spa alone.
+    EXPECT_EQ(sound.count(engine::SoundOp::StopAllEffects), byHostMessage ? 1u : 2u);
     EXPECT_EQ(isOpenMore, 0);
     EXPECT_EQ(mini.get(), nullptr);
     EXPECT_TRUE(choosers().empty());

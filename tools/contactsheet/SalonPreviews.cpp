@@ -3,57 +3,66 @@
 #include <string>
 
 #include "Preview.h"
+#include "menus/MenuLayout.h"
 #include "salon/SpaLayout.h"
 
 namespace contactsheet {
 
 namespace {
 
+// A picture of a menu's layout where the menu puts it; `z` (when given) stands for the z-order of
+// an overlay over the screen beneath.
+Placement& add(Preview& p, const menus::Spot& spot, int z) {
+  return p.add(spot.file, spot.x, spot.y, z, spot.scale);
+}
+Placement& add(Preview& p, const menus::Spot& spot) { return add(p, spot, spot.z); }
+
+constexpr int kOverlayZ = 10;
+
 void titleScreen() {
+  namespace layout = menus::title;
   Preview p{"title"};
-  p.add("MainScreen_Background.png", 384, 512, 0);
-  p.add("vd_title_french.png", 384, 710, 2);
-  p.add("sound-on-button.png", 544, 284, 2);
-  p.add("MainScreen_play-button.png", 389, 405, 2);
-  p.add("MiniGame_Button.png", 150, 850, 0);
-  p.add("language-button.png", 625, 850, 0, 0.9);
+  add(p, layout::kBackground);
+  p.add("vd_title_french.png", layout::kTitle.x, layout::kTitle.y, layout::kTitle.z);
+  add(p, layout::kSoundButton);
+  add(p, layout::kPlayButton);
+  add(p, layout::kMiniGameButton);
+  add(p, layout::kLanguageButton);
   addPreview(p);
 }
 
 void languageOverlay() {
+  namespace layout = menus::language;
   Preview p{"language"};
-  p.add("MainScreen_Background.png", 384, 512, 0);
-  p.add("MainScreen_Halloween-lumi-salon.png", 384, 710, 2);
-  p.add("PopUp_Bg.png", 384, 512, 10).opacity = 150 / 255.0;
-  p.add("PopUp_Box.png", 384, 512, 10);
-  p.add("PopUp_Close.png", 620, 850, 10);
-  const double xs[] = {180, 380, 580}, ys[] = {740, 570, 400, 240};
+  add(p, menus::title::kBackground);
+  p.add("MainScreen_Halloween-lumi-salon.png", menus::title::kTitle.x, menus::title::kTitle.y,
+        menus::title::kTitle.z);
+  add(p, layout::kBackdrop, kOverlayZ).opacity = layout::kBackdropOpacity / 255.0;
+  add(p, layout::kBox, kOverlayZ);
+  add(p, layout::kClose, kOverlayZ);
   for (int i = 0; i <= 10; ++i)
-    p.add("Language_" + std::to_string(i) + ".png", xs[i % 3], ys[i / 3], 10, 0.6);
+    p.add("Language_" + std::to_string(i) + ".png", layout::kColumns[i % 3], layout::kRows[i / 3], kOverlayZ,
+          layout::kFlagScale);
   addPreview(p);
 }
 
 void salonChooser() {
+  namespace layout = menus::chooser;
   Preview p{"chooser"};
-  p.add("Level_background.png", 384, 512, 0);
-  p.add("Level_spa-view.png", 240, 750, 5);
-  p.add("Level_makeup.png", 509, 330, 5);
-  p.add("Level_back-button.png", 600, 875, 15);
-  p.add("MiniGame_Button.png", 600, 740, 0);
-  p.add("language-button.png", 600, 600, 0);
+  for (const menus::Spot& spot : {layout::kBackground, layout::kSpaChoice, layout::kMakeUpChoice,
+                                  layout::kBackButton, layout::kMiniGameButton, layout::kLanguageButton})
+    add(p, spot);
   addPreview(p);
 }
 
 void miniGameChooser() {
+  namespace layout = menus::minigames;
   Preview p{"minigames"};
-  p.add("Level_background.png", 384, 512, 0);
-  p.add("PopUp_Bg.png", 384, 512, 10).opacity = 150 / 255.0;
-  p.add("MiniGame_pop-Up.png", 384, 512, 10);
-  p.add("MiniGame_close.png", 630, 920, 10);
-  const char* games[] = {"Find-Jelly.png", "Basket-Ball.png", "Foot-Ball.png",
-                         "Flappy.png",     "Base-Ball.png",   "Jump-in-Water.png"};
-  const double xs[] = {255, 515}, ys[] = {780, 530, 275};
-  for (int i = 0; i < 6; ++i) p.add(games[i], xs[i % 2], ys[i / 2], 10);
+  add(p, menus::chooser::kBackground);
+  add(p, layout::kBackdrop, kOverlayZ).opacity = layout::kBackdropOpacity / 255.0;
+  add(p, layout::kPopUp, kOverlayZ);
+  add(p, layout::kClose, kOverlayZ);
+  for (const menus::Spot& game : layout::kGames) add(p, game, kOverlayZ);
   addPreview(p);
 }
 

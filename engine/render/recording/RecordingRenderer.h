@@ -11,6 +11,11 @@ namespace engine {
 
 class RecordingRenderer : public Renderer {
  public:
+  // Shows everything: it records whatever it is asked to draw.
+  RecordingRenderer() = default;
+  // Shows `viewport`, in design points: nodes wholly outside it are not drawn, as on a screen.
+  explicit RecordingRenderer(const Rect& viewport) : viewport_(viewport) {}
+
   struct RecordedQuad {
     Quad quad;
     const Texture* target;  // null: the frame
@@ -49,7 +54,8 @@ class RecordingRenderer : public Renderer {
   std::vector<RecordedMesh> meshes_;
   std::vector<const Texture*> targetStack_;
   Color4B clear_;
-  Rect viewport_{0, 0, 768, 1024};
+  static constexpr float kEverywhere = 1e30f;
+  Rect viewport_{-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere};
   bool supportsTargets_ = true;
   int framesBegun_ = 0, framesEnded_ = 0, targetsBegun_ = 0;
 };

@@ -75,6 +75,16 @@ void pinLoadedLibrariesForLeakReports() {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
+  if (options.design.width < 1 || options.design.height < 1) {
+    log("renderer: no design size given (%gx%g), nothing will be drawn", options.design.width,
+        options.design.height);
+    return nullptr;
+  }
+  if (options.mode == Mode::Window && (options.windowPixels.width < 1 || options.windowPixels.height < 1)) {
+    log("renderer: no window size given (%gx%g), nothing will be drawn", options.windowPixels.width,
+        options.windowPixels.height);
+    return nullptr;
+  }
   std::vector<std::string> drivers = {"opengles2", "opengl", "software"};
   // A driver named in the environment is tried first (comparing drivers, working around one).
   if (const char* wanted = SDL_getenv("SDL_RENDER_DRIVER"); wanted && *wanted)

@@ -4,9 +4,9 @@
 // software renderer is only the last fallback: it is several times slower and has no custom blend
 // modes, so choosing it is logged.
 //
-// Every frame is drawn into a design-sized target first. A screenshot is therefore always
-// 768 x 1024 whatever the window, and the window shows the target with the no-border mapping
-// (uniform scale by the larger factor, centred, overflow cropped).
+// Every frame is drawn into a design-sized target first (the size the application gave the
+// director). A screenshot is therefore always of the design size whatever the window, and the
+// window shows the whole target as large as fits, centred.
 //
 // Quads that follow each other with the same texture and blend function go to SDL in one call.
 #include <SDL.h>
@@ -24,9 +24,9 @@ class SdlRenderer : public Renderer {
   enum class Mode { Window, Offscreen };
   struct Options {
     Mode mode = Mode::Offscreen;
-    Size design{768, 1024};
-    Size windowPixels{768, 1024};  // window mode only
-    std::string title = "Lumi Salon";
+    Size design;        // required: the design area in points (the director's getWinSize())
+    Size windowPixels;  // window mode only
+    std::string title;  // of the window: the product's name, given by the front end
     // Window mode: the design area is shown whole, as large as fits and centred; this colour fills
     // the rest of the window.
     Color4B bars{0, 0, 0, 255};
@@ -37,7 +37,8 @@ class SdlRenderer : public Renderer {
     bool limitTextureCache = true;
   };
 
-  // nullptr, with a log line, when SDL can give no renderer at all.
+  // nullptr, with a log line, when SDL can give no renderer at all or the options name no design
+  // size (or, for a window, no window size).
   static std::unique_ptr<SdlRenderer> create(const Options& options);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -87,7 +88,7 @@ class SdlRenderer : public Renderer {
   int maxTextureSide_ = 0;
   bool ownsVideo_ = false;
   Mode mode_ = Mode::Offscreen;
-  Size design_{768, 1024};
+  Size design_;
   Color4B bars_{0, 0, 0, 255};
   std::string driverName_;
   bool accelerated_ = false;
@@ -101,7 +102,7 @@ class SdlRenderer : public Renderer {
     float height;
   };
   std::vector<TargetLevel> targets_;
-  float targetHeight_ = 1024;  // of what is drawn into now, for flipping y
+  float targetHeight_ = 0;  // of what is drawn into now, for flipping y
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

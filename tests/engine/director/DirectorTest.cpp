@@ -1,6 +1,7 @@
 // The scene stack, the frame order and the design-space mapping.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,14 +67,14 @@ TEST_F(SceneStack, ChangesTakeEffectAtTheStartOfTheNextFrame) {
   CountingScene* a = CountingScene::make("a");
   director()->runWithScene(a);
   EXPECT_EQ(director()->getRunningScene(), nullptr);
-  step();
+  stepFrames();
   EXPECT_EQ(director()->getRunningScene(), a);
 
   CountingScene* b = CountingScene::make("b");
   director()->replaceScene(b);
   EXPECT_EQ(director()->getRunningScene(), a) << "still the old scene until the next frame";
   EXPECT_TRUE(director()->hasPendingSceneChange());
-  step();
+  stepFrames();
   EXPECT_EQ(director()->getRunningScene(), b);
   EXPECT_EQ(observed, (std::vector<Observed>{{"run", "a", 1}, {"replace", "b", 1}}));
 }
@@ -82,10 +83,10 @@ TEST_F(SceneStack, ReplacedSceneIsExitedAndCleanedUp) {
   RefPtr<CountingScene> a(CountingScene::make("a"));
   engine::WeakRef<CountingScene> weakA(a.get());
   runScene(a.get());
-  step(2);
+  stepFrames(2);
   const int ticks = a->ticks;
   director()->replaceScene(CountingScene::make("b"));
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(a->exits, 1);
   EXPECT_FALSE(a->isRunning());
   EXPECT_EQ(a->ticks, ticks);
@@ -100,7 +101,7 @@ TEST_F(SceneStack, SeveralChangesInOneFrameApplyInOrder) {
   director()->pushScene(CountingScene::make("c"));
   director()->popScene();
   director()->replaceScene(CountingScene::make("d"));
-  step();
+  stepFrames();
   EXPECT_EQ(director()->getSceneDepth(), 2u);
   EXPECT_EQ(director()->getRunningScene()->getName(), "d");
   EXPECT_EQ(observed,
@@ -111,15 +112,15 @@ TEST_F(SceneStack, SeveralChangesInOneFrameApplyInOrder) {
 TEST_F(SceneStack, PushPausesTheSceneBeneathAndPopResumesIt) {
   CountingScene* a = CountingScene::make("a");
   runScene(a);
-  step(4);
+  stepFrames(4);
   director()->pushScene(CountingScene::make("b"));
-  step();
+  stepFrames();
   const int ticksAtPush = a->ticks;
-  step(10);
+  stepFrames(10);
   EXPECT_EQ(a->ticks, ticksAtPush) << "paused beneath";
   EXPECT_EQ(a->exits, 1);
   director()->popScene();
-  step(5);
+  stepFrames(5);
   EXPECT_EQ(director()->getRunningScene(), a);
   EXPECT_EQ(a->enters, 2);
   EXPECT_GT(a->ticks, ticksAtPush);
@@ -130,13 +131,13 @@ TEST_F(SceneStack, PoppingTheLastSceneEndsTheRun) {
   runScene(a);
   director()->popScene();
   director()->pushScene(CountingScene::make("never"));  // asked after the end: dropped
-  step();
+  stepFrames();
   EXPECT_TRUE(director()->isEnded());
   EXPECT_EQ(director()->getSceneDepth(), 0u);
   EXPECT_EQ(director()->getRunningScene(), nullptr);
   EXPECT_EQ(observed.back(), (Observed{"pop", "-", 0}));
   const double t = director()->getTotalTime();
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(director()->getTotalTime(), t) << "an ended run does not go on";
 }
 
@@ -145,9 +146,43 @@ TEST_F(SceneStack, NullScenesAreRefused) {
   director()->replaceScene(nullptr);
   director()->pushScene(nullptr);
   director()->popScene();  // nothing to pop
-  step();
+  stepFrames();
   EXPECT_FALSE(director()->isEnded());
-  EXPECT_EQ(log_.lines.size(), 4u);
+  EXPECT_EQ(log.lines.size(), 4u);
+}
+
+// A scene whose enter hook always asks for a fresh one of its kind.
+class RestlessScene : public Scene {
+ public:
+  static RestlessScene* make(int* entered) {
+    auto* s = new RestlessScene(entered);
+    s->init();
+    s->autorelease();
+    return s;
+  }
+  void onEnter() override {
+    Scene::onEnter();
+    ++*entered_;
+    Director::getInstance()->replaceScene(make(entered_));
+  }
+
+ private:
+  explicit RestlessScene(int* entered) : entered_(entered) {}
+  int* entered_;
+};
+
+TEST_F(SceneStack, AnEnterHookThatAlwaysAsksForAnotherSceneIsCutShortWithALogLine) {
+  runScene(CountingScene::make("a"));
+  int entered = 0;
+  director()->replaceScene(RestlessScene::make(&entered));
+  director()->pushScene(CountingScene::make("queued too"));  // queued behind it in the same frame
+  stepFrames();                                              // returns: the chain is bounded
+  EXPECT_EQ(static_cast<size_t>(entered), Director::kMaxChainedSceneChanges + 1);
+  EXPECT_TRUE(log.contains("scene changes kept asking for more")) << log.all();
+  EXPECT_FALSE(director()->hasPendingSceneChange()) << "the rest is refused, not left for later";
+  EXPECT_EQ(director()->getSceneDepth(), 2u) << "the changes queued before the frame all applied";
+  stepFrames();
+  EXPECT_EQ(static_cast<size_t>(entered), Director::kMaxChainedSceneChanges + 1);
 }
 
 // Shows the outgoing scene for a few frames while the incoming one already runs, then hands over.
@@ -180,7 +215,7 @@ TEST_F(SceneStack, ATransitionIsAnOrdinaryReplaceThatReportsItsIncomingScene) {
   runScene(CountingScene::make("a"));
   CountingScene* b = CountingScene::make("b");
   director()->replaceScene(FakeTransition::make(b, 5));
-  step(10);
+  stepFrames(10);
   EXPECT_EQ(director()->getRunningScene(), b);
   EXPECT_EQ(b->enters, 1) << "a scene already running is not entered again";
   EXPECT_GT(b->ticks, 5) << "it ran during the transition too";
@@ -194,19 +229,19 @@ TEST_F(SceneStack, StoppedAnimationFreezesClockTimersAndInput) {
   const int ticks = a->ticks;
   director()->stopAnimation();
   director()->replaceScene(CountingScene::make("b"));
-  step(10);
+  stepFrames(10);
   EXPECT_EQ(director()->getTotalTime(), t);
   EXPECT_EQ(a->ticks, ticks);
   EXPECT_EQ(director()->getRunningScene(), a);
   director()->startAnimation();
-  step();
+  stepFrames();
   EXPECT_EQ(director()->getRunningScene()->getName(), "b");
   EXPECT_NEAR(director()->getTotalTime(), t + enginetest::kFrame, 1e-9);
 }
 
 TEST_F(SceneStack, VirtualClockAdvancesByExactlyTheGivenStep) {
   runScene(CountingScene::make("a"));
-  step(59);
+  stepFrames(59);
   EXPECT_EQ(director()->getFrameCount(), 60u);
   EXPECT_NEAR(director()->getTotalTime(), 1.0, 1e-6);
 }
@@ -242,16 +277,16 @@ TEST_F(SceneStack, FrameRunsSceneChangeHooksInputThenTimers) {
     journal.push_back(director()->getRunningScene() ? "hook after change" : "hook before change");
   });
   director()->getKeypadDispatcher()->queueBackKey();
-  down(10, 10);
-  step();
+  touchDown(10, 10);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"hook after change", "touch", "back"}));
 
   layer->scheduleUpdate();
-  step();
+  stepFrames();
   journal.clear();
   director()->getKeypadDispatcher()->queueBackKey();
-  down(20, 20, 1);
-  step();
+  touchDown(20, 20, 1);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"hook after change", "touch", "back", "update"}));
 }
 
@@ -265,26 +300,25 @@ TEST_F(SceneStack, FrameHooksMayRemoveThemselvesAndAddOthers) {
     for (int i = 0; i < 16; ++i) director()->addFrameStartHook([&calls] { calls.push_back("added"); });
   });
   director()->addFrameStartHook([&calls] { calls.push_back("always"); });
-  step();
+  stepFrames();
   EXPECT_EQ(calls, (std::vector<std::string>{"once", "always"}));
   calls.clear();
-  step();
+  stepFrames();
   EXPECT_EQ(calls.size(), 17u);
   EXPECT_EQ(calls.front(), "always");
 }
 
 TEST_F(SceneStack, DrawFrameClearsAndVisitsTheRunningScene) {
-  enginetest::QuadRecorder recorder;
-  director()->setRenderer(&recorder);
+  engine::RecordingRenderer& recorder = useRecordingRenderer();
   director()->setClearColor({1, 2, 3, 255});
   director()->drawFrame();
-  EXPECT_EQ(recorder.frames, 1) << "a frame with nothing running is still cleared";
-  EXPECT_EQ(recorder.clearColor, (engine::Color4B{1, 2, 3, 255}));
-  step();
-  EXPECT_EQ(recorder.frames, 1) << "headless: no drawing unless asked";
+  EXPECT_EQ(recorder.framesBegun(), 1) << "a frame with nothing running is still cleared";
+  EXPECT_EQ(recorder.clearColor(), (engine::Color4B{1, 2, 3, 255}));
+  stepFrames();
+  EXPECT_EQ(recorder.framesBegun(), 1) << "headless: no drawing unless asked";
   director()->setDrawEveryFrame(true);
-  step();
-  EXPECT_EQ(recorder.frames, 2);
+  stepFrames();
+  EXPECT_EQ(recorder.framesBegun(), 2);
   director()->setRenderer(nullptr);
 }
 
@@ -331,6 +365,23 @@ TEST_F(SceneStack, NoBorderShowsTheCentreAndCropsTheRest) {
   EXPECT_EQ(director()->getWinSize(), (engine::Size{768, 1024})) << "scenes always see the design size";
   director()->setFrameSize({0, 100});  // refused
   EXPECT_EQ(director()->getFrameSize(), (engine::Size{1920, 1080}));
+}
+
+// The design size is the application's to give: a director of its own knows none, and until it
+// has both sizes its mapping is one to one (no division by a size of zero).
+TEST(FreshDirector, KnowsNoDesignSizeAndMapsOneToOneUntilGivenOne) {
+  engine::Director director;
+  EXPECT_EQ(director.getWinSize(), (engine::Size{0, 0}));
+  EXPECT_EQ(director.getFrameSize(), (engine::Size{0, 0}));
+  EXPECT_FLOAT_EQ(director.designScale(), 1.0f);
+  EXPECT_EQ(director.designOffset(), (Vec2{0, 0}));
+  const Vec2 point = director.frameToDesign({10, 20});
+  EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+  director.setDesignResolution({600, 800}, engine::ResolutionPolicy::NoBorder);
+  EXPECT_EQ(director.getWinSize(), (engine::Size{600, 800}));
+  EXPECT_FLOAT_EQ(director.designScale(), 1.0f) << "no frame yet";
+  director.setFrameSize({1200, 1600});
+  EXPECT_FLOAT_EQ(director.designScale(), 2.0f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Gesture recognition on the director's clock.
+// Gesture recognition on the layer's own clock.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/EngineFixture.h"
+#include "engine/director/Director.h"
 #include "engine/gesture/XTLayer.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
@@ -75,7 +76,7 @@ TEST_P(Gestures, AreRecognisedFromTouchesAndTime) {
   int frame = 0;
   for (const Input& in : GetParam().inputs) {
     while (frame < in.frame) {
-      step();
+      stepFrames();
       ++frame;
     }
     auto* touches = director()->getTouchDispatcher();
@@ -83,7 +84,7 @@ TEST_P(Gestures, AreRecognisedFromTouchesAndTime) {
     if (in.kind == 'm') touches->queueTouchMove(in.id, {in.x, in.y});
     if (in.kind == 'u') touches->queueTouchUp(in.id, {in.x, in.y});
   }
-  step(120);
+  stepFrames(120);
   EXPECT_EQ(layer->gestures, GetParam().expected);
 }
 
@@ -150,14 +151,14 @@ TEST_F(XTLayerTouches, EveryTouchReachesTheXtCallbacks) {
   GestureLog* layer = GestureLog::make();
   scene->addChild(layer);
   runScene(scene);
-  down(10, 10, 0);
-  down(20, 20, 1);
-  step();
-  move(12, 12, 0);
-  step();
-  up(12, 12, 0);
+  touchDown(10, 10, 0);
+  touchDown(20, 20, 1);
+  stepFrames();
+  touchMove(12, 12, 0);
+  stepFrames();
+  touchUp(12, 12, 0);
   director()->getTouchDispatcher()->queueTouchCancel(1, {20, 20});
-  step();
+  stepFrames();
   EXPECT_EQ(layer->touches,
             (std::vector<std::string>{"began 0", "began 1", "moved 0", "ended 0", "ended 1"}));
 }
@@ -167,14 +168,55 @@ TEST_F(XTLayerTouches, LongTapWaitsWhileTheLayerIsPaused) {
   GestureLog* layer = GestureLog::make();
   scene->addChild(layer);
   runScene(scene);
-  down(10, 10);
-  step(5);
+  touchDown(10, 10);
+  stepFrames(5);
   layer->pauseActionsAndTimers();
-  step(60);
+  stepFrames(60);
   EXPECT_TRUE(layer->gestures.empty());
   layer->resumeActionsAndTimers();
-  step(60);
+  stepFrames(60);
   EXPECT_EQ(layer->gestures, (std::vector<std::string>{"long 10,10"}));
+}
+
+// While the layer is paused its clock stands still, as its timers do: the time a gesture takes is
+// the time the layer ran, not the time that passed in the director. The finger goes down in the
+// first frame before the pause and lifts in the last frame after it; the clock counts the frames in
+// between that the layer ran (before + after - 2: the frame it resumes in gives it no time, as for
+// every timer).
+TEST_F(XTLayerTouches, GestureTimesCountOnlyTheFramesTheLayerRuns) {
+  struct Case {
+    const char* name;
+    float upX;
+    int framesBefore, framesPaused, framesAfter;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      // 3 frames down: a tap, whatever the second of pause in the middle.
+      {"tap across a pause", 100, 2, 60, 3, {"tap 100,100"}},
+      // 150 points in 15 frames (0.25 s): 600 points a second (1.25 s would be too slow a swipe).
+      {"swipe across a pause", 250, 6, 60, 11, {"swipe right 150 600"}},
+      // 0.9 s of play is still a swipe, even with two seconds of pause inside.
+      {"slow swipe across a long pause", 250, 30, 120, 26, {"swipe right 150 167"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetDirector();
+    engine::Scene* scene = engine::Scene::create();
+    GestureLog* layer = GestureLog::make();
+    scene->addChild(layer);
+    runScene(scene);
+    touchDown(100, 100);
+    stepFrames(1);
+    touchMove(c.upX, 100);  // straying at once: no long tap
+    stepFrames(c.framesBefore - 1);
+    layer->pauseActionsAndTimers();
+    stepFrames(c.framesPaused);
+    layer->resumeActionsAndTimers();
+    stepFrames(c.framesAfter - 1);
+    touchUp(c.upX, 100);
+    stepFrames(1);
+    EXPECT_EQ(layer->gestures, c.expected);
+  }
 }
 
 }  // namespace

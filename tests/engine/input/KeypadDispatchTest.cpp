@@ -53,7 +53,7 @@ TEST_F(KeypadDispatch, ParentsBeforeChildrenChildrenInDrawingOrder) {
   screen->addChild(behind, -1);
   screen->addChild(deaf, 3);
   runScene(scene);
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "behind", "overlay", "sibling"}));
 }
 
@@ -66,11 +66,11 @@ TEST_F(KeypadDispatch, AParkedOrHiddenOverlayStillHearsTheKey) {
   overlay->setPosition(564654592, 56456456);
   overlay->setVisible(false);
   runScene(scene);
-  back();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay"}));
 }
 
-TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerIsSkipped) {
+TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerStillHearsThatKeyButOneSwitchedOffDoesNot) {
   Scene* scene = Scene::create();
   BackLog* screen = BackLog::make("screen", &journal);
   BackLog* overlay = BackLog::make("overlay", &journal);
@@ -78,18 +78,22 @@ TEST_F(KeypadDispatch, ALayerRemovedByAnEarlierHandlerIsSkipped) {
   scene->addChild(screen);
   scene->addChild(later);
   screen->addChild(overlay, 100000);
-  // The opener closes its overlay (held weakly, as screens hold theirs) and switches off a later
-  // listener.
+  // The opener closes its overlay (held weakly, as screens hold theirs, so removing it is its end)
+  // and switches off a later listener. The overlay's handler looks for its own handle.
   engine::WeakRef<BackLog> overlayHandle(overlay);
+  bool handleAliveInItsHandler = false;
   screen->onBack = [&] {
-    screen->removeChild(overlayHandle.get());
+    if (BackLog* open = overlayHandle.get()) screen->removeChild(open);  // gone once: a no-op later
     later->setKeypadEnabled(false);
   };
+  overlay->onBack = [&] { handleAliveInItsHandler = overlayHandle.get() != nullptr; };
   runScene(scene);
-  back();
-  EXPECT_EQ(journal, (std::vector<std::string>{"screen"}));
-  back();
-  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "screen"}));
+  backKey();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay"}));
+  EXPECT_TRUE(handleAliveInItsHandler) << "kept alive for the key it was collected for";
+  EXPECT_EQ(overlayHandle.get(), nullptr) << "destroyed once the dispatch is over";
+  backKey();
+  EXPECT_EQ(journal, (std::vector<std::string>{"screen", "overlay", "screen"}));
 }
 
 TEST_F(KeypadDispatch, SceneChangesInAHandlerWaitForTheNextFrame) {
@@ -104,10 +108,10 @@ TEST_F(KeypadDispatch, SceneChangesInAHandlerWaitForTheNextFrame) {
   runScene(scene);
   director()->getKeypadDispatcher()->queueBackKey();
   director()->getKeypadDispatcher()->queueBackKey();
-  step();
+  stepFrames();
   // Both keys of the frame reach the old screen; the new one hears only later keys.
   EXPECT_EQ(journal, (std::vector<std::string>{"screen", "screen"}));
-  back();
+  backKey();
   EXPECT_EQ(journal.back(), "next");
 }
 
@@ -118,8 +122,8 @@ TEST_F(KeypadDispatch, OnlyTheRunningSceneHearsTheKey) {
   Scene* above = Scene::create();
   above->addChild(BackLog::make("above", &journal));
   director()->pushScene(above);
-  step();
-  back();
+  stepFrames();
+  backKey();
   EXPECT_EQ(journal, (std::vector<std::string>{"above"}));
 }
 

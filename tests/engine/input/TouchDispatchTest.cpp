@@ -98,12 +98,12 @@ TEST_F(TouchDispatch, CloseButtonOverABackdropButtonWinsAndSwallowsTheTouch) {
 TEST_F(TouchDispatch, LayersGetTouchesNoMenuClaimed) {
   buildOverlay();
   backdrop->setVisible(false);
-  down(100, 100);
-  step();
-  move(110, 100);
-  step();
-  up(120, 100);
-  step();
+  touchDown(100, 100);
+  stepFrames();
+  touchMove(110, 100);
+  stepFrames();
+  touchUp(120, 100);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"layer began 0", "layer moved 0", "layer ended 0"}));
 }
 
@@ -122,10 +122,10 @@ TEST_P(MenuItemTouches, FireOnlyWhenTheTouchBeganAndEndedOnTheItem) {
   scene->addChild(button("item", 384, 512, 100, 100));
   runScene(scene);
   for (const auto& [kind, at] : GetParam().events) {
-    if (kind == 'd') down(at.x, at.y);
-    if (kind == 'm') move(at.x, at.y);
-    if (kind == 'u') up(at.x, at.y);
-    step();
+    if (kind == 'd') touchDown(at.x, at.y);
+    if (kind == 'm') touchMove(at.x, at.y);
+    if (kind == 'u') touchUp(at.x, at.y);
+    stepFrames();
   }
   EXPECT_EQ(journal, GetParam().expected);
 }
@@ -155,17 +155,17 @@ TEST_F(TouchDispatch, ItemShowsItsSelectedPictureWhileTheTouchStaysOnIt) {
   MenuItemImage* item = itemOf(closer);
   EXPECT_TRUE(item->getNormalImage()->isVisible());
   EXPECT_FALSE(item->getSelectedImage()->isVisible());
-  down(700, 950);
-  step();
+  touchDown(700, 950);
+  stepFrames();
   EXPECT_TRUE(item->isSelected());
   EXPECT_FALSE(item->getNormalImage()->isVisible());
   EXPECT_TRUE(item->getSelectedImage()->isVisible());
-  move(500, 500);
-  step();
+  touchMove(500, 500);
+  stepFrames();
   EXPECT_FALSE(item->isSelected());
   EXPECT_TRUE(item->getNormalImage()->isVisible());
-  up(500, 500);
-  step();
+  touchUp(500, 500);
+  stepFrames();
   EXPECT_TRUE(journal.empty()) << "the backdrop under the finger at the end does not fire either";
 }
 
@@ -211,20 +211,20 @@ TEST_F(TouchDispatch, LayersAreAskedTopmostFirstAndOnlyWhenEnabled) {
   scene->addChild(bottom, 1);
   scene->addChild(off, 9);
   runScene(scene);
-  down(10, 10);
-  step();
+  touchDown(10, 10);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"top began 0", "bottom began 0"}));
 }
 
 TEST_F(TouchDispatch, EachFingerIsItsOwnTouch) {
   buildOverlay();
   backdrop->setVisible(false);
-  down(10, 10, 0);
-  down(20, 20, 1);
-  step();
-  up(20, 20, 1);
-  up(10, 10, 0);
-  step();
+  touchDown(10, 10, 0);
+  touchDown(20, 20, 1);
+  stepFrames();
+  touchUp(20, 20, 1);
+  touchUp(10, 10, 0);
+  stepFrames();
   EXPECT_EQ(journal,
             (std::vector<std::string>{"layer began 0", "layer began 1", "layer ended 1", "layer ended 0"}));
   EXPECT_EQ(director()->getTouchDispatcher()->activeTouchCount(), 0u);
@@ -251,10 +251,10 @@ TEST_F(TouchDispatch, TouchRemembersWhereItBeganAndWhereItWas) {
   Spy* spy = Spy::make();
   scene->addChild(spy);
   runScene(scene);
-  down(10, 20);
-  move(30, 40);
-  move(50, 60);
-  step();
+  touchDown(10, 20);
+  touchMove(30, 40);
+  touchMove(50, 60);
+  stepFrames();
   EXPECT_EQ(spy->start, (engine::Vec2{10, 20}));
   EXPECT_EQ(spy->previous, (engine::Vec2{30, 40}));
   EXPECT_EQ(spy->now, (engine::Vec2{50, 60}));
@@ -265,30 +265,30 @@ TEST_F(TouchDispatch, TouchRemembersWhereItBeganAndWhereItWas) {
 TEST_F(TouchDispatch, BadFingerSequencesAreLoggedNotFatal) {
   buildOverlay();
   backdrop->setVisible(false);
-  move(5, 5, 3);  // never went down
-  up(5, 5, 3);
-  down(10, 10, 0);
-  down(12, 12, 0);  // down again without up
-  step();
+  touchMove(5, 5, 3);  // never went down
+  touchUp(5, 5, 3);
+  touchDown(10, 10, 0);
+  touchDown(12, 12, 0);  // down again without up
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"layer began 0", "layer cancelled 0", "layer began 0"}));
-  EXPECT_TRUE(log_.contains("finger 3 is not down"));
-  EXPECT_TRUE(log_.contains("finger 0 went down again"));
+  EXPECT_TRUE(log.contains("finger 3 is not down"));
+  EXPECT_TRUE(log.contains("finger 0 went down again"));
 }
 
 TEST_F(TouchDispatch, CancellingAllEndsEveryTouchStillDown) {
   buildOverlay();
-  down(700, 950, 0);  // on the close button
-  down(10, 10, 1);    // on the backdrop
-  step();
+  touchDown(700, 950, 0);  // on the close button
+  touchDown(10, 10, 1);    // on the backdrop
+  stepFrames();
   backdrop->setVisible(false);
-  down(20, 20, 2);  // on the layer
-  step();
+  touchDown(20, 20, 2);  // on the layer
+  stepFrames();
   director()->getTouchDispatcher()->cancelAll(scene);
   EXPECT_EQ(director()->getTouchDispatcher()->activeTouchCount(), 0u);
   EXPECT_FALSE(itemOf(closer)->isSelected());
   EXPECT_FALSE(closer->isTracking());
-  up(700, 950, 0);
-  step();
+  touchUp(700, 950, 0);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"layer began 2", "layer cancelled 2"})) << "nothing fires";
 }
 
@@ -299,7 +299,7 @@ TEST_F(TouchDispatch, OnlyTheRunningSceneGetsTouches) {
   TouchLog* aboveLayer = TouchLog::make("above", &journal);
   above->addChild(aboveLayer);
   director()->pushScene(above);
-  step();
+  stepFrames();
   tap(700, 950);  // the close button beneath is not on stage
   EXPECT_EQ(journal, (std::vector<std::string>{"above began 0", "above ended 0"}));
 }
@@ -317,10 +317,10 @@ TEST_F(TouchDispatch, AHandlerMayRemoveTheNextLayerOrItself) {
     middle->removeFromParent();
     top->removeFromParent();  // the last reference but the dispatcher's
   };
-  down(10, 10);
-  step();
-  up(10, 10);
-  step();
+  touchDown(10, 10);
+  stepFrames();
+  touchUp(10, 10);
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"top began 0", "bottom began 0", "bottom ended 0"}));
   EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
@@ -338,7 +338,7 @@ TEST_F(TouchDispatch, AMenuCallbackMayRemoveItsOwnMenuAndChangeScene) {
   scene->addChild(menu);
   runScene(scene);
   tap(384, 512);
-  step();
+  stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"sender is the item"}));
   EXPECT_EQ(weakMenu.get(), nullptr);
   EXPECT_NE(director()->getRunningScene(), scene);
@@ -346,13 +346,13 @@ TEST_F(TouchDispatch, AMenuCallbackMayRemoveItsOwnMenuAndChangeScene) {
 
 TEST_F(TouchDispatch, ATouchWhoseMenuLeavesBeforeItEndsReachesNoOne) {
   buildOverlay();
-  down(700, 950);
-  step();
+  touchDown(700, 950);
+  stepFrames();
   closer->removeFromParent();
-  move(600, 600);
-  step();
-  up(600, 600);
-  step();
+  touchMove(600, 600);
+  stepFrames();
+  touchUp(600, 600);
+  stepFrames();
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(director()->getTouchDispatcher()->activeTouchCount(), 0u);
 }
@@ -370,7 +370,7 @@ TEST_F(TouchDispatch, ItemWithAGoneTargetIsSkipped) {
   engine::AutoreleasePool::current().drain();
   tap(384, 512);
   EXPECT_EQ(calls, 0);
-  EXPECT_TRUE(log_.contains("target of a MenuItemImage is gone"));
+  EXPECT_TRUE(log.contains("target of a MenuItemImage is gone"));
 }
 
 TEST_F(TouchDispatch, MenuItemBindsAMemberFunctionOfItsTarget) {

@@ -1,6 +1,7 @@
 // Children, z-order, tags, the running state and who keeps whom alive.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,15 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/director/Director.h"
+#include "engine/node/DrawWalkGuard.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Node.h"
 #include "engine/node/Scene.h"
 
 namespace {
 
+using engine::Director;
 using engine::Node;
 using engine::RefPtr;
 
@@ -101,7 +105,7 @@ TEST_F(NodeTree, TagLookupFollowsTagChangesAndRemovals) {
   parent->removeChildByTag(8);
   EXPECT_EQ(parent->getChildrenCount(), 0u);
   parent->removeChildByTag(8);  // nothing left: a log line, no harm
-  EXPECT_TRUE(log_.contains("no child with tag 8"));
+  EXPECT_TRUE(log.contains("no child with tag 8"));
 }
 
 TEST_F(NodeTree, RefusesChildrenThatWouldBreakTheTree) {
@@ -115,7 +119,7 @@ TEST_F(NodeTree, RefusesChildrenThatWouldBreakTheTree) {
   EXPECT_EQ(child->getParent(), parent.get());
   EXPECT_EQ(other->getChildrenCount(), 0u);
   EXPECT_EQ(parent->getChildrenCount(), 1u);
-  EXPECT_EQ(log_.lines.size(), 3u);
+  EXPECT_EQ(log.lines.size(), 3u);
   // Removing a node from a parent it does not belong to changes nothing.
   other->removeChild(child);
   EXPECT_EQ(child->getParent(), parent.get());
@@ -182,6 +186,94 @@ TEST_F(NodeTree, ExitHookMayRemoveASiblingWhileTheParentClearsItsChildren) {
   EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "exit a", "exit b"}));
 }
 
+TEST_F(NodeTree, EnterHookMayRemoveALaterSiblingWhichIsThenNeverEntered) {
+  bool bDead = false;
+  std::vector<std::string> journal;
+  engine::Scene* scene = engine::Scene::create();
+  Probe* a = Probe::make(nullptr, &journal, "a");
+  Probe* b = Probe::make(&bDead, &journal, "b");
+  Probe* c = Probe::make(nullptr, &journal, "c");
+  scene->addChild(a);
+  scene->addChild(b);
+  scene->addChild(c);
+  a->onEnterHook = [scene, b] { scene->removeChild(b); };
+  runScene(scene);
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter c"}));
+  EXPECT_TRUE(bDead) << "removed before its turn, it is released, not left running outside the tree";
+  EXPECT_TRUE(c->isRunning());
+  EXPECT_EQ(scene->getChildrenCount(), 2u);
+  scene->removeAllChildren();  // before the journal goes
+}
+
+// Runs `onDraw` from inside its own draw.
+class DrawHookNode : public Node {
+ public:
+  static DrawHookNode* make() {
+    auto* n = new DrawHookNode();
+    n->autorelease();
+    return n;
+  }
+  void draw(engine::Renderer& renderer, const engine::AffineTransform& world, float opacity) override {
+    (void)renderer;
+    (void)world;
+    (void)opacity;
+    if (onDraw) onDraw();
+  }
+  std::function<void()> onDraw;
+};
+
+TEST_F(NodeTree, TheTreeIsNotChangedWhileItIsDrawn) {
+  struct Case {
+    const char* change;
+    std::function<void(Node* parent, Node* drawn, Node* sibling)> ask;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"add a child to the node being drawn",
+       [](Node*, Node* drawn, Node*) { drawn->addChild(Node::create()); },
+       "Node::addChild: Node added to Node while the tree is drawn; refused"},
+      {"add a sibling after it", [](Node* parent, Node*, Node*) { parent->addChild(Node::create(), 5); },
+       "Node::addChild: Node added to Node while the tree is drawn; refused"},
+      {"remove a sibling", [](Node* parent, Node*, Node* sibling) { parent->removeChild(sibling); },
+       "Node::removeChild: Node removed from Node while the tree is drawn; refused"},
+      {"remove itself", [](Node*, Node* drawn, Node*) { drawn->removeFromParent(); },
+       "Node::removeChild: Node removed from Node while the tree is drawn; refused"},
+      {"reorder a sibling", [](Node* parent, Node*, Node* sibling) { parent->reorderChild(sibling, -3); },
+       "Node::reorderChild: Node reordered in Node while the tree is drawn; refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    resetDirector();
+    director()->setRenderer(&renderer);
+    log.lines.clear();
+    std::vector<std::string> violations;
+    const auto previous = engine::DrawWalkGuard::setViolationHandler(
+        [&violations](const std::string& message) { violations.push_back(message); });
+
+    engine::Scene* scene = engine::Scene::create();
+    Node* parent = Node::create();
+    DrawHookNode* drawn = DrawHookNode::make();
+    Node* sibling = Node::create();
+    parent->addChild(drawn, 1);
+    parent->addChild(sibling, 2);
+    scene->addChild(parent);
+    runScene(scene);
+    drawn->onDraw = [&] { c.ask(parent, drawn, sibling); };
+    director()->drawFrame();
+    drawn->onDraw = nullptr;
+    engine::DrawWalkGuard::setViolationHandler(previous);
+
+    EXPECT_EQ(violations, (std::vector<std::string>{c.logged}));
+    EXPECT_TRUE(log.contains(c.logged)) << log.all();
+    EXPECT_EQ(parent->getChildren(), (std::vector<Node*>{drawn, sibling})) << "the tree is as it was";
+    EXPECT_EQ(drawn->getChildrenCount(), 0u);
+    EXPECT_FALSE(engine::DrawWalkGuard::drawing()) << "the walk is over";
+    // After the walk the same change is an ordinary one.
+    c.ask(parent, drawn, sibling);
+    EXPECT_EQ(violations.size(), 1u);
+  }
+}
+
 TEST_F(NodeTree, ANodeMayRemoveItselfFromItsOwnTimerAndAction) {
   bool timerNodeDead = false, actionNodeDead = false;
   engine::Scene* scene = engine::Scene::create();
@@ -201,7 +293,7 @@ TEST_F(NodeTree, ANodeMayRemoveItselfFromItsOwnTimerAndAction) {
   byAction->runAction(engine::Sequence::create(
       engine::DelayTime::create(0.1f), engine::CallFunc::create([byAction] { byAction->removeFromParent(); }),
       nullptr));
-  step(30);
+  stepFrames(30);
   EXPECT_TRUE(timerNodeDead);
   EXPECT_TRUE(actionNodeDead);
   EXPECT_EQ(timerCalls, 1);
@@ -214,22 +306,22 @@ TEST_F(NodeTree, TimersRunOnlyWhileTheNodeIsInTheRunningScene) {
   int calls = 0;
   RefPtr<Node> node(Node::create());
   node->schedule([&calls](float) { ++calls; }, "count");
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, 0) << "not in the scene yet";
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   const int whileIn = calls;
   EXPECT_GT(whileIn, 0);
   scene->removeChild(node.get(), false);  // kept, not cleaned up: paused
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, whileIn);
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   const int afterReturn = calls;
   EXPECT_GT(afterReturn, whileIn) << "resumed where it stopped";
   scene->removeChild(node.get());  // cleaned up: gone for good
   scene->addChild(node.get());
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(calls, afterReturn);
 }
 
@@ -240,9 +332,9 @@ TEST_F(NodeTree, ScheduleOnceOnANodeThatLeavesFirstNeverFires) {
   runScene(scene);
   bool fired = false;
   node->scheduleOnce([&fired](float) { fired = true; }, "later", 0.5f);
-  step(10);
+  stepFrames(10);
   node->removeFromParent();
-  step(60);
+  stepFrames(60);
   EXPECT_FALSE(fired);
 }
 

@@ -38,12 +38,11 @@ TEST_F(SpriteTest, AMissingPictureShowsThePlaceholderAndSaysSo) {
   ASSERT_NE(sprite->getTexture(), nullptr);
   EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
   EXPECT_EQ(sprite->getContentSize().width, engine::TextureCache::kPlaceholderSize);
-  EXPECT_TRUE(log_.contains("no-such-picture.png"));
+  EXPECT_TRUE(log.contains("no-such-picture.png"));
 }
 
 TEST_F(SpriteTest, FrameDrawsInZOrderWithCascadedOpacityAndSkipsOffScreenPictures) {
-  enginetest::QuadRecorder recorder;
-  director()->setRenderer(&recorder);
+  engine::RecordingRenderer& recorder = useRecordingRenderer();
   engine::Scene* scene = engine::Scene::create();
   Sprite* parent = Sprite::createWithTexture(texture(100, 100, "parent.png"));
   parent->setPosition(384, 512);
@@ -67,22 +66,21 @@ TEST_F(SpriteTest, FrameDrawsInZOrderWithCascadedOpacityAndSkipsOffScreenPicture
   director()->drawFrame();
   director()->setRenderer(nullptr);
 
-  ASSERT_EQ(recorder.quads.size(), 3u);
-  EXPECT_EQ(recorder.quads[0].texture->name(), "under.png");
-  EXPECT_EQ(recorder.quads[1].texture->name(), "parent.png");
-  EXPECT_EQ(recorder.quads[2].texture->name(), "over.png");
-  EXPECT_EQ(recorder.quads[1].color.a, 128);
-  EXPECT_EQ(recorder.quads[2].color.a, 64) << "opacity cascades";
-  EXPECT_TRUE(recorder.quads[2].flipX);
-  EXPECT_EQ(recorder.quads[2].color.r, 10);
+  ASSERT_EQ(recorder.quadCount(), 3u);
+  EXPECT_EQ(recorder.quads()[0].quad.texture->name(), "under.png");
+  EXPECT_EQ(recorder.quads()[1].quad.texture->name(), "parent.png");
+  EXPECT_EQ(recorder.quads()[2].quad.texture->name(), "over.png");
+  EXPECT_EQ(recorder.quads()[1].quad.color.a, 128);
+  EXPECT_EQ(recorder.quads()[2].quad.color.a, 64) << "opacity cascades";
+  EXPECT_TRUE(recorder.quads()[2].quad.flipX);
+  EXPECT_EQ(recorder.quads()[2].quad.color.r, 10);
   // The parent's picture spans its box, bottom-left corner first.
-  EXPECT_EQ(recorder.quads[1].corners[0], (engine::Vec2{334, 462}));
-  EXPECT_EQ(recorder.quads[1].corners[3], (engine::Vec2{434, 562}));
+  EXPECT_EQ(recorder.quads()[1].quad.corners[0], (engine::Vec2{334, 462}));
+  EXPECT_EQ(recorder.quads()[1].quad.corners[3], (engine::Vec2{434, 562}));
 }
 
 TEST_F(SpriteTest, ColourLayerDrawsOnePlainQuad) {
-  enginetest::QuadRecorder recorder;
-  director()->setRenderer(&recorder);
+  engine::RecordingRenderer& recorder = useRecordingRenderer();
   engine::Scene* scene = engine::Scene::create();
   engine::LayerColor* layer = engine::LayerColor::create({0, 0, 0, 150}, 100, 50);
   layer->setPosition(10, 10);
@@ -90,11 +88,11 @@ TEST_F(SpriteTest, ColourLayerDrawsOnePlainQuad) {
   runScene(scene);
   director()->drawFrame();
   director()->setRenderer(nullptr);
-  ASSERT_EQ(recorder.quads.size(), 1u);
-  EXPECT_EQ(recorder.quads[0].texture, nullptr);
-  EXPECT_EQ(recorder.quads[0].color.a, 150);
-  EXPECT_EQ(recorder.quads[0].corners[0], (engine::Vec2{10, 10}));
-  EXPECT_EQ(recorder.quads[0].corners[3], (engine::Vec2{110, 60}));
+  ASSERT_EQ(recorder.quadCount(), 1u);
+  EXPECT_EQ(recorder.quads()[0].quad.texture, nullptr);
+  EXPECT_EQ(recorder.quads()[0].quad.color.a, 150);
+  EXPECT_EQ(recorder.quads()[0].quad.corners[0], (engine::Vec2{10, 10}));
+  EXPECT_EQ(recorder.quads()[0].quad.corners[3], (engine::Vec2{110, 60}));
 }
 
 TEST_F(SpriteTest, BatchChildrenShareItsTextureAndAreFoundByTag) {
@@ -107,17 +105,16 @@ TEST_F(SpriteTest, BatchChildrenShareItsTextureAndAreFoundByTag) {
   }
   EXPECT_EQ(batch->getChildrenCount(), 5u);
   EXPECT_TRUE(batch->accepts(batch->getChildByTag(103)));
-  EXPECT_TRUE(log_.lines.empty());
+  EXPECT_TRUE(log.lines.empty());
   batch->addChild(Sprite::createWithTexture(texture(4, 4, "stray.png")));
   EXPECT_EQ(batch->getChildrenCount(), 6u) << "a stray picture still shows";
-  EXPECT_TRUE(log_.contains("does not show \"pillar.png\""));
+  EXPECT_TRUE(log.contains("does not show \"pillar.png\""));
 }
 
 }  // namespace
 
 TEST_F(SpriteTest, ATransparentBoardKeepsItsPicturesOpaqueUnlessItCascades) {
-  enginetest::QuadRecorder recorder;
-  director()->setRenderer(&recorder);
+  engine::RecordingRenderer& recorder = useRecordingRenderer();
   engine::Scene* scene = engine::Scene::create();
   engine::LayerColor* board = engine::LayerColor::create({100, 100, 100, 0}, 768, 1024);
   Sprite* picture = Sprite::createWithTexture(texture(10, 10, "board.png"));
@@ -126,12 +123,11 @@ TEST_F(SpriteTest, ATransparentBoardKeepsItsPicturesOpaqueUnlessItCascades) {
   scene->addChild(board);
   runScene(scene);
   director()->drawFrame();
-  ASSERT_FALSE(recorder.quads.empty());
-  EXPECT_EQ(recorder.quads.back().color.a, 255);
+  ASSERT_FALSE(recorder.quads().empty());
+  EXPECT_EQ(recorder.quads().back().quad.color.a, 255);
 
-  recorder.quads.clear();
   board->setCascadeOpacityEnabled(true);
   director()->drawFrame();
   director()->setRenderer(nullptr);
-  for (const auto& q : recorder.quads) EXPECT_EQ(q.color.a, 0);
+  for (const auto& q : recorder.quads()) EXPECT_EQ(q.quad.color.a, 0);
 }

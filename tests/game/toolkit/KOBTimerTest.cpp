@@ -20,10 +20,12 @@ class TimedLayer : public engine::Layer {
   }
   void entry(float) {
     entryTimes.push_back(engine::Director::getInstance()->getTotalTime());
+    entryFrames.push_back(engine::Director::getInstance()->getFrameCount());
     if (callsSeenOutside) ++*callsSeenOutside;
   }
   void other(float) { ++otherCalls; }
   std::vector<double> entryTimes;
+  std::vector<unsigned long long> entryFrames;
   int otherCalls = 0;
   int* callsSeenOutside = nullptr;  // outlives the node
 };
@@ -47,6 +49,82 @@ TEST_F(KOBTimerTest, IntervalRepeatAndDelayCallRepeatPlusOneTimesOnTime) {
   for (size_t i = 0; i < 8; ++i) {
     // 1.0, 1.1, ... 1.7 s: each a whole number of frames, so each lands on its frame exactly.
     EXPECT_NEAR(layer->entryTimes[i] - start, 1.0 + 0.1 * static_cast<double>(i), 1e-4) << i;
+  }
+}
+
+std::vector<int> everyNthFrame(int first, int step, int count) {
+  std::vector<int> v;
+  for (int i = 0; i < count; ++i) v.push_back(first + i * step);
+  return v;
+}
+
+// Frames of the calls, counted from the frame the timer was scheduled in. Scheduling happens
+// between frames here, so it belongs to the next frame, as a touch handler's or an onEnter's would.
+std::vector<int> framesSince(const std::vector<unsigned long long>& at, unsigned long long scheduledIn) {
+  std::vector<int> v;
+  for (unsigned long long f : at) v.push_back(static_cast<int>(f - scheduledIn));
+  return v;
+}
+
+TEST_F(KOBTimerTest, TheFirstCallComesAfterTheDelayAndAtTheNextFrameWithNoDelay) {
+  struct Case {
+    float interval;
+    unsigned int repeat;
+    float delay;
+    int runFrames;
+    std::vector<int> expectedFrames;  // at 60 frames a second
+  };
+  const Case cases[] = {
+      // The ball games' countdown: the first beat with the first frame of time, the rest on the
+      // 0.8 s (48 frame) grid counted from scheduling, as with any delay.
+      {0.8f, 3, 0.0f, 300, {1, 48, 96, 144}},
+      {0.25f, 1, 0.0f, 100, {1, 15}},
+      {0.5f, engine::Node::kRepeatForever, 0.0f, 100, {1, 30, 60, 90}},
+      {0.0f, 2, 0.0f, 100, {1, 2, 3}},
+      // With a delay the first call waits for it, the rest follow every interval.
+      {0.1f, 7, 1.0f, 200, everyNthFrame(60, 6, 8)},
+      {0.8f, 3, 0.5f, 300, {30, 78, 126, 174}},
+      {0.0f, 2, 0.5f, 100, {30, 31, 32}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = "interval " + std::to_string(c.interval) + ", repeat " +
+                             std::to_string(c.repeat) + ", delay " + std::to_string(c.delay);
+    TimedLayer* timed = TimedLayer::create();
+    root->addChild(timed);
+    const unsigned long long scheduledIn = director()->getFrameCount() + 1;
+    KOBTimer::KOBSchedule(timed, &TimedLayer::entry, c.interval, c.repeat, c.delay);
+    stepFrames(c.runFrames);
+    EXPECT_EQ(framesSince(timed->entryFrames, scheduledIn), c.expectedFrames) << name;
+    timed->removeFromParent();
+  }
+}
+
+TEST_F(KOBTimerTest, TheShortFormsKeepTheirTiming) {
+  struct Case {
+    const char* name;
+    void (*schedule)(TimedLayer*);
+    int runFrames;
+    std::vector<int> expectedFrames;
+  };
+  const Case cases[] = {
+      {"every frame", [](TimedLayer* t) { KOBTimer::KOBSchedule(t, &TimedLayer::entry); }, 5, {1, 2, 3, 4}},
+      {"every 0.5 s: the first call one interval in",
+       [](TimedLayer* t) { KOBTimer::KOBSchedule(t, &TimedLayer::entry, 0.5f); },
+       100,
+       {30, 60, 90}},
+      {"once after 0.25 s",
+       [](TimedLayer* t) { KOBTimer::KOBScheduleOnce(t, &TimedLayer::entry, 0.25f); },
+       100,
+       {15}},
+  };
+  for (const Case& c : cases) {
+    TimedLayer* timed = TimedLayer::create();
+    root->addChild(timed);
+    const unsigned long long scheduledIn = director()->getFrameCount() + 1;
+    c.schedule(timed);
+    stepFrames(c.runFrames);
+    EXPECT_EQ(framesSince(timed->entryFrames, scheduledIn), c.expectedFrames) << c.name;
+    timed->removeFromParent();
   }
 }
 

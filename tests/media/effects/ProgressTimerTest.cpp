@@ -27,7 +27,7 @@ class ProgressTimerTest : public MediaTest {
     return timer;
   }
   engine::Quad drawnQuad() {
-    engine::RecordingRenderer recorder;
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
     director()->setRenderer(&recorder);
     director()->drawFrame();
     director()->setRenderer(nullptr);
@@ -87,7 +87,7 @@ TEST_F(ProgressTimerTest, PercentageIsClampedAndAnEmptyBarDrawsNothing) {
   EXPECT_EQ(timer->getPercentage(), 100);
   timer->setPercentage(-3);
   EXPECT_EQ(timer->getPercentage(), 0);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);
@@ -98,9 +98,9 @@ TEST_F(ProgressTimerTest, ProgressToDrivesIt) {
   ProgressTimer* timer = bar();
   timer->setPercentage(10);
   timer->runAction(engine::ProgressTo::create(1.0f, 60));
-  step(30);
+  stepFrames(30);
   EXPECT_NEAR(timer->getPercentage(), 35, 2);
-  step(40);
+  stepFrames(40);
   EXPECT_FLOAT_EQ(timer->getPercentage(), 60);
 }
 

@@ -63,7 +63,7 @@ TEST_F(RenderTextureTest, ShowsItselfCentredThroughItsSpriteWithTheSpritesBlend)
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(rt, 4);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);
@@ -92,7 +92,7 @@ TEST_F(RenderTextureTest, AbsurdSizesAreClamped) {
   RenderTexture* rt = RenderTexture::create(-5, 100000);
   EXPECT_EQ(rt->pixelWidth(), 1);
   EXPECT_EQ(rt->pixelHeight(), 4096);
-  EXPECT_TRUE(log_.contains("clamped"));
+  EXPECT_TRUE(log.contains("clamped"));
 }
 
 }  // namespace

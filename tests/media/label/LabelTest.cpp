@@ -58,7 +58,7 @@ TEST_F(LabelTest, ACharacterNoFaceHasIsReported) {
       "B",
       "Arial", 30);
   EXPECT_THAT(label->missingGlyphs(), ::testing::ElementsAre(U'\uE000'));
-  EXPECT_TRUE(log_.contains("no glyph"));
+  EXPECT_TRUE(log.contains("no glyph"));
 }
 
 TEST_F(LabelTest, ShapingJoinsArabicAndCombinesDevanagari) {
@@ -159,7 +159,7 @@ TEST_F(LabelTest, IsTintedWithItsColourAndCentredOnItsPosition) {
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(label);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   ASSERT_EQ(recorder.quadCount(), 1u);
@@ -181,8 +181,8 @@ TEST_F(LabelTest, FontMapNamesResolveWhateverTheirCaseOrSuffix) {
 TEST_F(LabelTest, ABrokenFontMapLineIsSkippedWithItsLineNumber) {
   engine::FontMap& map = engine::FontMap::instance();
   EXPECT_EQ(map.loadFromText("# comment\nArial = Noto Sans\nthis line is wrong\n = x\n", "test map"), 1);
-  EXPECT_TRUE(log_.contains("test map line 3"));
-  EXPECT_TRUE(log_.contains("test map line 4"));
+  EXPECT_TRUE(log.contains("test map line 3"));
+  EXPECT_TRUE(log.contains("test map line 4"));
   EXPECT_EQ(map.patternFor("arial"), "Noto Sans");
   EXPECT_EQ(map.patternFor("CHEESEBU"), engine::FontMap::kDefaultPattern);
   map.reload();

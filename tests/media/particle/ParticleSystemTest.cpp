@@ -112,9 +112,9 @@ TEST_F(ParticleSystemTest, EveryShippedParticleFileIsAccepted) {
                          "all_puzzles_fullscreen.plist",
                          "SimpleTAskFinishStars2.plist"};
   for (const char* file : files) {
-    log_.lines.clear();
+    log.lines.clear();
     ParticleSystem* system = ParticleSystem::create(file);
-    EXPECT_TRUE(system->isLoaded()) << file << "\n" << log_.all();
+    EXPECT_TRUE(system->isLoaded()) << file << "\n" << log.all();
   }
 }
 
@@ -142,14 +142,14 @@ TEST_F(ParticleSystemTest, BadValuesAreRefusedNamingFileAndKey) {
       {"textureFileName", "<string>/etc/passwd</string>", "outside the asset folders"},
   };
   for (const Case& c : cases) {
-    log_.lines.clear();
+    log.lines.clear();
     ParticleSystem* system = load(particleFile({{c.key, c.value}}), "bad.plist");
     ASSERT_NE(system, nullptr);
     EXPECT_FALSE(system->isLoaded()) << c.key << " = " << c.value;
-    EXPECT_TRUE(log_.contains(std::string("bad.plist: ") + c.key + ": ")) << c.key << "\n" << log_.all();
-    EXPECT_TRUE(log_.contains(c.why)) << c.key << "\n" << log_.all();
+    EXPECT_TRUE(log.contains(std::string("bad.plist: ") + c.key + ": ")) << c.key << "\n" << log.all();
+    EXPECT_TRUE(log.contains(c.why)) << c.key << "\n" << log.all();
     running(system);
-    step(30);
+    stepFrames(30);
     EXPECT_EQ(system->getParticleCount(), 0u) << c.key;
   }
 }
@@ -157,53 +157,53 @@ TEST_F(ParticleSystemTest, BadValuesAreRefusedNamingFileAndKey) {
 TEST_F(ParticleSystemTest, AMissingOrMalformedFileGivesAnEmptyEffect) {
   ParticleSystem* missing = ParticleSystem::create("no-such-effect.plist");
   EXPECT_FALSE(missing->isLoaded());
-  EXPECT_TRUE(log_.contains("no-such-effect.plist"));
+  EXPECT_TRUE(log.contains("no-such-effect.plist"));
   ParticleSystem* broken = load("<plist><dict><key>maxParticles</key>", "broken.plist");
   EXPECT_FALSE(broken->isLoaded());
-  EXPECT_TRUE(log_.contains("broken.plist"));
+  EXPECT_TRUE(log.contains("broken.plist"));
 }
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsMaximum) {
   ParticleSystem* system = running(load(particleFile()));
-  step(60);  // one second at 30 a second
+  stepFrames(60);  // one second at 30 a second
   EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 30.0, 2.0);
-  step(240);  // life 2 s: 60 alive at the steady state, never more
+  stepFrames(240);  // life 2 s: 60 alive at the steady state, never more
   EXPECT_LE(system->getParticleCount(), 60u);
   EXPECT_GE(system->getParticleCount(), 55u);
 }
 
 TEST_F(ParticleSystemTest, ADurationStopsEmissionAndParticlesPlayOut) {
   ParticleSystem* system = running(load(particleFile({{"duration", "<real>0.5</real>"}})));
-  step(40);
+  stepFrames(40);
   EXPECT_FALSE(system->isActive());
   const size_t alive = system->getParticleCount();
   EXPECT_GT(alive, 0u);
-  step(150);  // past every particle's life of 2 s
+  stepFrames(150);  // past every particle's life of 2 s
   EXPECT_EQ(system->getParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, NegativeLifeEndsEveryParticleAtOnceAndPositiveLifeBringsThemBack) {
   ParticleSystem* system = running(load(particleFile()));
-  step(30);
+  stepFrames(30);
   ASSERT_GT(system->getParticleCount(), 0u);
   system->setLife(-1);
   EXPECT_EQ(system->getParticleCount(), 0u);
-  step(30);
+  stepFrames(30);
   EXPECT_EQ(system->getParticleCount(), 0u);  // nothing shows while the life is negative
   system->setLife(1);
-  step(30);
+  stepFrames(30);
   EXPECT_GT(system->getParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, StopThenResetRestartsTheEffect) {
   ParticleSystem* system = running(load(particleFile({{"duration", "<real>0.2</real>"}})));
-  step(20);
+  stepFrames(20);
   system->stopSystem();
-  step(200);
+  stepFrames(200);
   ASSERT_EQ(system->getParticleCount(), 0u);
   system->resetSystem();
   EXPECT_TRUE(system->isActive());
-  step(6);
+  stepFrames(6);
   EXPECT_GT(system->getParticleCount(), 0u);
 }
 
@@ -212,8 +212,8 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesAndFreeParticlesStayWhenTheEmitt
                                                       {"speedVariance", "<real>0</real>"},
                                                       {"gravityy", "<real>-100</real>"},
                                                       {"maxParticles", "<integer>2</integer>"}})));
-  step(90);  // one a second: the first is half a second old
-  engine::RecordingRenderer recorder;
+  stepFrames(90);  // one a second: the first is half a second old
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   ASSERT_GE(recorder.quadCount(), 1u);
@@ -229,10 +229,10 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesAndFreeParticlesStayWhenTheEmitt
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
   auto positions = [this]() {
     engine::seedRandom(7);
-    engine::Director::reset();
+    resetDirector();
     ParticleSystem* system = running(load(particleFile()));
-    step(45);
-    engine::RecordingRenderer recorder;
+    stepFrames(45);
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
     director()->setRenderer(&recorder);
     director()->drawFrame();
     director()->setRenderer(nullptr);
@@ -251,8 +251,8 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheSource) {
                                                       {"maxRadius", "<real>100</real>"},
                                                       {"minRadius", "<real>100</real>"},
                                                       {"rotatePerSecond", "<real>90</real>"}})));
-  step(20);
-  engine::RecordingRenderer recorder;
+  stepFrames(20);
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);
@@ -269,7 +269,7 @@ TEST_F(ParticleSystemTest, TheEffectsDemoDrawsSparks) {
   engine::SdlRenderer* renderer = offscreen();
   if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
   runScene(mediademo::particleScene());
-  step(40);
+  stepFrames(40);
   director()->setRenderer(renderer);
   director()->drawFrame();
   director()->setRenderer(nullptr);

@@ -162,6 +162,7 @@ TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
 TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRenderer) {
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Window;
+  options.design = testsupport::kDesign;
   options.windowPixels = {1200, 700};
   options.allowSoftware = false;
   std::unique_ptr<engine::SdlRenderer> window = engine::SdlRenderer::create(options);
@@ -187,11 +188,12 @@ TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRend
 TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
   setenv("SDL_RENDER_DRIVER", "software", 1);
   engine::SdlRenderer::Options options;
+  options.design = testsupport::kDesign;
   std::unique_ptr<engine::SdlRenderer> software = engine::SdlRenderer::create(options);
   unsetenv("SDL_RENDER_DRIVER");
   ASSERT_NE(software, nullptr);
   EXPECT_EQ(software->name(), "software");
-  EXPECT_TRUE(log_.contains("software renderer"));
+  EXPECT_TRUE(log.contains("software renderer"));
   engine::Scene* scene = sceneOn({0, 0, 0, 255});
   add(scene, solidTexture(40, 40, {0, 255, 0, 255}), 100, 100)->setBlendFunc(engine::BlendFunc::ERASE);
   add(scene, solidTexture(40, 40, {255, 0, 0, 255}), 300, 100);
@@ -203,7 +205,7 @@ TEST_F(RenderTest, TheSoftwareFallbackSaysSoAndStillDraws) {
   int w = 0, h = 0;
   ASSERT_TRUE(software->readFrame(rgba, w, h));
   EXPECT_THAT(pixelAt(rgba, w, h, 300, 100), Near(Color4B{255, 0, 0, 255}, 1));
-  EXPECT_TRUE(log_.contains("no custom blend modes")) << log_.all();
+  EXPECT_TRUE(log.contains("no custom blend modes")) << log.all();
 }
 
 class TextureCacheTest : public MediaTest {
@@ -221,18 +223,17 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesAPlaceholderAndOneLogLine) 
   };
   const Case cases[] = {{"no-such-picture.png", "picture missing"}, {"broken.png", "picture unreadable"}};
   for (const Case& c : cases) {
-    log_.lines.clear();
+    log.lines.clear();
     engine::Texture* t = engine::TextureCache::instance().addImage(c.file);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(t->isPlaceholder()) << c.file;
     EXPECT_EQ(t->width(), engine::TextureCache::kPlaceholderSize);
     EXPECT_EQ(t->height(), engine::TextureCache::kPlaceholderSize);
-    ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
-    EXPECT_THAT(log_.lines[0],
-                ::testing::AllOf(::testing::HasSubstr(c.logged), ::testing::HasSubstr(c.file)));
+    ASSERT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_THAT(log.lines[0], ::testing::AllOf(::testing::HasSubstr(c.logged), ::testing::HasSubstr(c.file)));
     // Asked again: the same placeholder, no second line.
     EXPECT_EQ(engine::TextureCache::instance().addImage(c.file), t);
-    EXPECT_EQ(log_.lines.size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
     // A sprite of it shows something of the placeholder's size.
     engine::Sprite* sprite = engine::Sprite::create(c.file);
     EXPECT_EQ(sprite->getContentSize().width, engine::TextureCache::kPlaceholderSize);
@@ -255,7 +256,7 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
   EXPECT_EQ(first->height(), 4);
   EXPECT_EQ(first->pixels()[0], 200);
   EXPECT_EQ(engine::TextureCache::instance().addImage("tiny.png"), first);  // not read again
-  EXPECT_TRUE(log_.lines.empty()) << log_.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 // An hour of play passes through every scene: a scene change lets go of what only the scenes
@@ -277,23 +278,23 @@ TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesOnlyTheScenesLeftBehindUsed
 
   runScene(sceneOf({"under.png", "gone.png"}));
   director()->pushScene(sceneOf({"dropped.png"}));
-  step();
+  stepFrames();
   EXPECT_NE(cache.find("dropped.png"), nullptr);
   director()->replaceScene(sceneOf({"top.png", "gone.png"}));
-  step();
+  stepFrames();
   EXPECT_EQ(cache.find("dropped.png"), nullptr);
   EXPECT_NE(cache.find("under.png"), nullptr) << "the stacked scene still shows it";
   EXPECT_NE(cache.find("top.png"), nullptr);
   director()->popScene();
-  step();
+  stepFrames();
   EXPECT_EQ(cache.find("top.png"), nullptr);
   EXPECT_NE(cache.find("under.png"), nullptr);
   // A missing picture keeps its placeholder: it is still reported once, not at every visit.
   EXPECT_NE(cache.find("gone.png"), nullptr);
-  EXPECT_EQ(std::count_if(log_.lines.begin(), log_.lines.end(),
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                           [](const std::string& line) { return line.find("gone.png") != std::string::npos; }),
             1)
-      << log_.all();
+      << log.all();
   std::filesystem::remove_all(dir);
 }
 
@@ -319,15 +320,15 @@ TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheir
   engine::TextureCache& cache = engine::TextureCache::instance();
   engine::Texture* huge = cache.addImage("huge.png");
   EXPECT_TRUE(huge->isPlaceholder());
-  ASSERT_EQ(log_.lines.size(), 1u) << log_.all();
-  EXPECT_THAT(log_.lines[0],
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  EXPECT_THAT(log.lines[0],
               ::testing::AllOf(::testing::HasSubstr("picture too large"), ::testing::HasSubstr("huge.png"),
                                ::testing::HasSubstr("20000 x 20000")));
 
   // The renderer's own limit counts when it is smaller; the ceiling holds when it is larger.
   cache.setMaxTextureSide(6);
   EXPECT_TRUE(cache.addImage("wide.png")->isPlaceholder());
-  EXPECT_TRUE(log_.contains("wide.png (8 x 4, at most 6 on a side)")) << log_.all();
+  EXPECT_TRUE(log.contains("wide.png (8 x 4, at most 6 on a side)")) << log.all();
   cache.setMaxTextureSide(1 << 20);
   EXPECT_EQ(cache.maxTextureSide(), engine::TextureCache::kMaxSide);
   cache.removeAll();
@@ -338,7 +339,7 @@ TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheir
 TEST_F(TextureCacheTest, NamesOutsideTheAssetFoldersAreRefused) {
   engine::Texture* t = engine::TextureCache::instance().addImage("../../etc/passwd");
   EXPECT_TRUE(t->isPlaceholder());
-  EXPECT_TRUE(log_.contains("refused"));
+  EXPECT_TRUE(log.contains("refused"));
 }
 
 TEST_F(TextureCacheTest, OffScreenSpritesAreSkipped) {
@@ -350,7 +351,7 @@ TEST_F(TextureCacheTest, OffScreenSpritesAreSkipped) {
   shown->setPosition(10, 10);
   scene->addChild(shown);
   runScene(scene);
-  engine::RecordingRenderer recorder;
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   director()->setRenderer(&recorder);
   director()->drawFrame();
   director()->setRenderer(nullptr);

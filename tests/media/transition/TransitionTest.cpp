@@ -64,7 +64,7 @@ class TransitionTest : public MediaTest {
   // Steps until the transition's progress reaches `t`.
   void stepTo(TransitionScene* transition, float t) {
     for (int i = 0; i < 1000 && transition->getProgress() < t - 1e-4f && !transition->isFinished(); ++i)
-      step();
+      stepFrames();
   }
 };
 
@@ -76,7 +76,7 @@ TEST_F(TransitionTest, EveryKindFrom0To33IsMadeAndOthersChangeNothing) {
   engine::Scene* running = director()->getRunningScene();
   for (int kind : {-1, 34, 100})
     EXPECT_EQ(createTransition(kind, 0.5f, engine::Scene::create()), nullptr) << kind;
-  step(3);
+  stepFrames(3);
   EXPECT_EQ(director()->getRunningScene(), running);
 }
 
@@ -91,11 +91,11 @@ TEST_F(TransitionTest, HandsOverToTheIncomingSceneThroughTheDirector) {
   TransitionScene* transition = createTransition(21, 0.5f, incoming);
   ASSERT_NE(transition, nullptr);
   director()->replaceScene(transition);
-  step();
+  stepFrames();
   EXPECT_EQ(director()->getRunningScene(), transition);
   EXPECT_TRUE(incoming->isRunning());  // it runs during the effect
   EXPECT_EQ(outgoing->exited, 1);
-  step(31);
+  stepFrames(31);
   EXPECT_EQ(director()->getRunningScene(), incoming);
   EXPECT_EQ(incoming->entered, 1);  // entered once, not again when it took over
   EXPECT_EQ(incoming->exited, 0);
@@ -106,10 +106,10 @@ TEST_F(TransitionTest, AnInterruptedTransitionLetsItsIncomingSceneLeave) {
   runScene(engine::Scene::create());
   engine::RefPtr<CountingScene> incoming = CountingScene::create();  // outlives the transition
   director()->replaceScene(createTransition(0, 2.0f, incoming.get()));
-  step(5);
+  stepFrames(5);
   ASSERT_TRUE(incoming->isRunning());
   director()->replaceScene(engine::Scene::create());
-  step();
+  stepFrames();
   EXPECT_FALSE(incoming->isRunning());
   EXPECT_EQ(incoming->exited, 1);
 }
@@ -120,8 +120,8 @@ TEST_F(TransitionTest, WithoutRenderTargetsTheNearerSceneIsShown) {
   engine::Scene* b = mediademo::colourScene(0, 0, 255);
   TransitionScene* transition = createTransition(0, 1.0f, b);
   director()->replaceScene(transition);
-  step();
-  engine::RecordingRenderer recorder;
+  stepFrames();
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
   recorder.setSupportsTargets(false);
   director()->setRenderer(&recorder);
   director()->drawFrame();
@@ -140,17 +140,17 @@ TEST_F(TransitionTest, EachKindsMiddleFrameDiffersFromBothEndsAndFromEveryOtherK
   std::vector<Picture> middles;
   std::vector<uint8_t> sheet(6 * 96 * 6 * 128 * 4, 0);
   for (int kind = 0; kind < engine::kTransitionKinds; ++kind) {
-    engine::Director::reset();
+    resetDirector();
     runScene(mediademo::spriteScene(40));
     const Picture start = frame(*renderer);
     engine::Scene* target = mediademo::labelScene();
     TransitionScene* transition = createTransition(kind, 1.0f, target);
     director()->replaceScene(transition);
-    step();
+    stepFrames();
     stepTo(transition, 0.45f);
     const Picture middle = frame(*renderer);
     stepTo(transition, 1.0f);
-    step(2);
+    stepFrames(2);
     ASSERT_EQ(director()->getRunningScene(), target) << kind;
     const Picture end = frame(*renderer);
     EXPECT_GT(difference(middle, start), 0.05) << "kind " << kind << " middle looks like the start";
@@ -180,7 +180,7 @@ TEST_F(TransitionTest, TheVerticalWipeShowsTheOutgoingSceneBelowAFallingLine) {
   runScene(mediademo::colourScene(255, 0, 0));
   TransitionScene* transition = createTransition(21, 0.5f, mediademo::colourScene(0, 0, 255));
   director()->replaceScene(transition);
-  step();
+  stepFrames();
   for (float t : {0.1f, 0.25f, 0.5f, 0.8f}) {
     stepTo(transition, t);
     const float progress = transition->getProgress();

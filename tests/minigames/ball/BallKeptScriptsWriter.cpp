@@ -17,15 +17,15 @@ void save(const std::string& name, const std::string& header, const std::string&
   ASSERT_TRUE(out.good()) << name;
 }
 
-// The countdown of a level after the first: "321 Go" at once, play 2.4 s later.
-const char* kCountdown = "wait 3.4\n";
+// The countdown of a level after the first: "321 Go" at once, play 2.4 s later (and 0.2 s of it).
+const char* kCountdown = "wait 2.6\n";
 // From level 3 a ball is worth 5 points: sixteen make 80 %, two stars when the clock runs out (the
 // search does not find twenty safe balls in 30 s among two girls' bombs).
 constexpr int kBallsFromLevelThree = 16;
 // The result screen's buttons have jumped up by 2.5 s.
 const char* kButtonsUp = "wait 2.6\n";
 
-TEST(BallKeptScripts, DISABLED_WriteKeptScripts) {
+TEST(BallKeptScriptsWriter, DISABLED_WriteKeptScripts) {
   // Baseball: every level won, then past the last one.
   std::string script = openFromTitle(kBaseballRun) + kTapHint + kCountdown;
   script = playBalls(script, kBaseballRun, 10);
@@ -43,7 +43,7 @@ TEST(BallKeptScripts, DISABLED_WriteKeptScripts) {
   save("baseball_levels_1_to_5.txt",
        "# Baseball from the title screen: levels 1 to 5 won (10, 10, 16, 16, 16 balls), level 5 again\n"
        "# after the back key on its result screen, then MENU and level 1 again. Written by\n"
-       "# BallKeptScripts.DISABLED_WriteKeptScripts (seed 11).\n",
+       "# BallKeptScriptsWriter.DISABLED_WriteKeptScripts (seed 11).\n",
        script);
 
   // Basketball: levels 1 to 3 won, the third with the second girl on the left.
@@ -58,7 +58,8 @@ TEST(BallKeptScripts, DISABLED_WriteKeptScripts) {
   basket += "wait 0.5\ndump\n" + std::string(kButtonsUp) + "tap 240 400\nwait 1\n";
   save("basketball_levels_1_to_3.txt",
        "# Basketball from the title screen: levels 1 to 3 won (10, 10, 16 balls), then the result\n"
-       "# screen's menu button back to the chooser. Written by BallKeptScripts.DISABLED_WriteKeptScripts\n"
+       "# screen's menu button back to the chooser. Written by "
+       "BallKeptScriptsWriter.DISABLED_WriteKeptScripts\n"
        "# (seed 11).\n",
        basket);
 }

@@ -321,13 +321,15 @@ TEST_P(BothGames, TenHitsAtLevelOneFillTheBarAndEndTheMatchWithThreeStars) {
     ++hits;
     ASSERT_EQ(layerOf<BallMatch>(), match) << "ended after " << hits << " hits";
   }
+  // Read while the match still runs: the result screen replaces it, and it is gone after that.
+  const int timeLeft = match->timeLeft();
   advance(0.2);
   auto* result = layerOf<BallResultScreen>();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(star_count, 3);
   EXPECT_EQ(level_status, 1);
   EXPECT_EQ(level_no, 1);
-  EXPECT_GT(match->timeLeft(), 0) << "before the clock ran out";
+  EXPECT_GT(timeLeft, 0) << "before the clock ran out";
 }
 
 TEST_P(BothGames, AMatchEndsOnceEvenWhenTheBarAndTheClockBothEndIt) {

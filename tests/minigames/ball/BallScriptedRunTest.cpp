@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Ball, BallScriptedRun, ::testing::ValuesIn(kBothGames),
 // Untouched after the hint: the clock runs out 31 s after the countdown; the last five seconds are
 // red; the failed result screen follows.
 TEST_P(BallScriptedRun, AnUntouchedMatchRunsOutThirtyOneSecondsAfterTheCountdownAndFails) {
-  // The countdown ends 3.2 s after the hint tap; dumps at 24.5, 25.5, 29.5 and 30.5 s of play.
-  const std::string script = intoLevelOne() + "wait 27.7\ndump\nwait 1\ndump\nwait 4\ndump\nwait 1\ndump\n" +
+  // The countdown ends 2.4 s after the hint tap; dumps at 24.5, 25.5, 29.5 and 30.5 s of play.
+  const std::string script = intoLevelOne() + "wait 26.9\ndump\nwait 1\ndump\nwait 4\ndump\nwait 1\ndump\n" +
                              "wait 1\nwait 3.5\ndump\n";
   const Trace trace = run(script);
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;

@@ -120,7 +120,8 @@ TEST_F(MakeUpChooserTraceTest, TheChooserOpensOverTheSceneClosesQuietlyAndStaysO
       firstFrame(trace, opened, [](const Json& l) { return l.value("url", "") == kInterstitial; });
   EXPECT_EQ(interstitial - opened, 18);
   EXPECT_EQ(choosersIn(trace.dump(0)), 1u);
-  for (const Json& node : makeUpNode(trace.dump(0))["children"])
+  const Json scene = makeUpNode(trace.dump(0));  // kept: the loop walks its children
+  for (const Json& node : scene["children"])
     if (node.value("class", "") == "MiniGame_LavelScreen") {
       EXPECT_EQ(node.value("z", 0), 100000);
     }

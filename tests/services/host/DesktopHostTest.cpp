@@ -6,6 +6,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/RecordingHostBridge.h"
+#include "engine/host/SdlExitPrompt.h"
 #include "services/LogCapture.h"
 
 using engine::DesktopHost;
@@ -165,6 +166,15 @@ TEST(RecordingHostBridge, RecordsCallsAndCanMakeLookupsFail) {
   EXPECT_EQ(host.methodNames(), (std::vector<std::string>{"getAd", "adshow"}));
   EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"admobX"});
   EXPECT_EQ(host.count("showAdDialog"), 0u);
+}
+
+// The window's quit dialog names the product the front end gives it (the engine names none).
+TEST(SdlExitPromptText, NamesTheProductItWasGiven) {
+  const engine::SdlExitPrompt named("Toy Shop");
+  EXPECT_EQ(named.title(), "Toy Shop");
+  EXPECT_EQ(named.question(), "Quit Toy Shop?");
+  const engine::SdlExitPrompt unnamed("");
+  EXPECT_EQ(unnamed.question(), "Quit?");
 }
 
 }  // namespace

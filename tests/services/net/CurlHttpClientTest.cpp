@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include "services/LogCapture.h"
 #include "services/TempFolder.h"
 #include "services/net/SelfSignedCertificate.h"
+#include "support/LoopbackServer.h"
 
 using engine::CurlHttpClient;
 using engine::HttpRequest;
@@ -31,28 +33,30 @@ class Probe : public engine::Ref {
   bool* dead_;
 };
 
-// A loopback server with an answering page, a missing page, a slow page and a page that never
-// answers until the test lets it.
-class LoopbackServer {
+// A loopback server with an answering page, a page that answers with the request's user agent
+// ("none" without one), a missing page, a slow page and a page that never answers until the test
+// lets it.
+class LoopbackServer : public testsupport::LoopbackServer {
  public:
   LoopbackServer() {
-    server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+    server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("Hello from the loopback server", "text/plain");
     });
-    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    server().Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.has_header("User-Agent") ? req.get_header_value("User-Agent") : "none",
+                      "text/plain");
+    });
+    server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       res.set_content("slow", "text/plain");
     });
-    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+    server().Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock<std::mutex> lock(mutex_);
       ++hanging_;
       released_.wait(lock, [this] { return release_; });
       res.set_content("too late", "text/plain");
     });
-    server_.set_keep_alive_max_count(1);  // no idle connections to wait for when stopping
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    start();
   }
   ~LoopbackServer() {
     {
@@ -60,17 +64,10 @@ class LoopbackServer {
       release_ = true;
     }
     released_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    stop();  // before the page's lock and condition go
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
   std::condition_variable released_;
   bool release_ = false;
@@ -150,6 +147,25 @@ TEST_F(CurlHttp, AnswersArriveOnTheEngineThreadWithStatusAndBody) {
   EXPECT_EQ(client.pendingCount(), 0u);
 }
 
+// The engine names no product: the user agent is whatever the front end gives the client.
+TEST(CurlHttpUserAgent, IsTheOneTheClientWasGivenOrNone) {
+  LoopbackServer server;
+  for (const std::string agent : {"ToyShop/2.0.1", ""}) {
+    SCOPED_TRACE("user agent \"" + agent + "\"");
+    engine::AutoreleasePool pool;
+    CurlHttpClient client(agent);
+    client.setDeterministic(true);
+    std::string answer;
+    HttpRequest* request = HttpRequest::create();
+    request->setUrl(server.url("/agent"));
+    request->setResponseCallback([&answer](HttpResponse& r) { answer = r.body(); });
+    client.send(request);
+    client.dispatchResponses();
+    EXPECT_EQ(answer, agent.empty() ? "none" : agent);
+    client.shutdown();
+  }
+}
+
 TEST_F(CurlHttp, ARefusedConnectionIsAFailureWithAReason) {
   ClosedPort port;
   send(port.url(), "refused");
@@ -223,22 +239,20 @@ TEST_F(CurlHttp, ShutdownWithARequestPendingReturnsAndReleasesTheTarget) {
 TEST_F(CurlHttp, AServerWithAnUntrustedCertificateIsRefused) {
   servicestest::TempFolder folder;
   ASSERT_EQ(servicestest::writeSelfSignedCertificate(folder.str()), "");
-  httplib::SSLServer server(folder.file("cert.pem").c_str(), folder.file("key.pem").c_str());
-  ASSERT_TRUE(server.is_valid());
-  server.set_keep_alive_max_count(1);
-  bool served = false;
-  server.Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
+  auto tls =
+      std::make_unique<httplib::SSLServer>(folder.file("cert.pem").c_str(), folder.file("key.pem").c_str());
+  ASSERT_TRUE(tls->is_valid());
+  std::atomic<bool> served{false};
+  tls->Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
     served = true;
     res.set_content("should never be read", "text/plain");
   });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  testsupport::LoopbackServer server(std::move(tls));
+  ASSERT_TRUE(server.start());
 
-  send("https://127.0.0.1:" + std::to_string(port) + "/secret", "tls");
+  send(server.url("/secret", "https"), "tls");
   client.dispatchResponses();
   server.stop();
-  thread.join();
 
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_FALSE(delivered[0].succeeded);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/director/Director.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/host/RecordingHostBridge.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/net/RecordingHttpClient.h"
 #include "engine/platform/FakeDevice.h"
 #include "engine/platform/Services.h"
@@ -44,6 +49,37 @@ TEST(Services, TheDefaultHostSkipsEveryCallInsteadOfFailing) {
                                                   "()Lcom/velmora/android/lumisalon/lumisalon;");
   EXPECT_FALSE(result.has_value());
   EXPECT_TRUE(log.contains("call skipped"));
+}
+
+TEST(Services, TheDefaultHttpClientRefusesEveryRequestWithALogLineAndAFailedAnswer) {
+  servicestest::LogCapture log;
+  ASSERT_EQ(Services::setHttp(nullptr), nullptr);
+  struct Answer {
+    bool succeeded;
+    int status;
+    std::string error;
+  };
+  std::vector<Answer> answers;
+  for (const char* url : {"http://127.0.0.1:9/collect", "https://example.invalid/page"}) {
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setUrl(url);
+    request->setTag("probe");
+    request->setResponseCallback([&](engine::HttpResponse& response) {
+      answers.push_back({response.succeeded(), response.status(), response.errorText()});
+    });
+    Services::http().send(request);
+  }
+  EXPECT_TRUE(answers.empty()) << "answers come at the next dispatch, as every client's do";
+  Services::http().dispatchResponses();
+  ASSERT_EQ(answers.size(), 2u);
+  for (const Answer& answer : answers) {
+    EXPECT_FALSE(answer.succeeded);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.error, "no HTTP client installed: request refused");
+  }
+  EXPECT_EQ(log.countContaining("no HTTP client installed: request refused"), 2u) << log.all();
+  EXPECT_TRUE(log.contains("http://127.0.0.1:9/collect"));
+  EXPECT_EQ(Services::http().pendingCount(), 0u);
 }
 
 // The frame-start hook delivers host messages before HTTP responses, both during the frame's
