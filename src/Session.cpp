@@ -47,7 +47,7 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
   holdingSounds_ = soundsHeld_ = setup.prepareOffscreen;
   services_ = std::make_unique<PlatformServices>(services);
   if (setup.prepareOffscreen) {
-    preparation_ = std::make_unique<OffscreenPreparation>(engine::Size{768, 1024});
+    preparation_ = std::make_unique<OffscreenPreparation>(app_.designSize());
   }
 
   director_ = engine::Director::getInstance();
