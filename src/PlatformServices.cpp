@@ -27,8 +27,11 @@ std::string ServiceSetup::userAgentFor(const std::string& productName, const std
 
 PlatformServices::PlatformServices(const ServiceSetup& setup) {
   using engine::MixerSoundEngine;
-  sound_ = std::make_unique<MixerSoundEngine>(setup.headless ? MixerSoundEngine::Output::None
-                                                             : MixerSoundEngine::Output::Device);
+  auto mixer = std::make_unique<MixerSoundEngine>(
+      setup.headless ? MixerSoundEngine::Output::None : MixerSoundEngine::Output::Device,
+      setup.holdSoundDecoding ? MixerSoundEngine::Decoding::Held : MixerSoundEngine::Decoding::Now);
+  mixer_ = mixer.get();
+  sound_ = std::move(mixer);
 
   dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath() : setup.dataDir;
   if (dataDir_.empty()) {
@@ -73,5 +76,7 @@ PlatformServices::~PlatformServices() {
   engine::Services::setMessages(previousMessages_);
   engine::Services::setDevice(previousDevice_);
 }
+
+void PlatformServices::allowSoundDecoding() { mixer_->allowDecoding(); }
 
 }  // namespace driver

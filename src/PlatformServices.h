@@ -18,6 +18,7 @@ class HttpClient;
 class ReplayHttpClient;
 class KeyValueStore;
 class MessageBridge;
+class MixerSoundEngine;
 class SoundEngine;
 }  // namespace engine
 
@@ -43,6 +44,9 @@ struct ServiceSetup {
   bool replayHttp = false;
   // The window the exit page belongs to (window runs).
   SDL_Window* window = nullptr;
+  // Sounds wait to be decoded until allowSoundDecoding(), or until something waits for one (see
+  // MixerSoundEngine::Decoding).
+  bool holdSoundDecoding = false;
 };
 
 class PlatformServices {
@@ -54,6 +58,8 @@ class PlatformServices {
   PlatformServices& operator=(const PlatformServices&) = delete;
 
   engine::SoundEngine& sound() { return *sound_; }
+  // Lets sounds held by holdSoundDecoding be decoded; any thread.
+  void allowSoundDecoding();
   engine::KeyValueStore& store() { return *store_; }
   engine::HttpClient& http() { return *http_; }
   // The replaying client, or null when the network is real.
@@ -68,6 +74,7 @@ class PlatformServices {
   std::string dataDir_;
   std::unique_ptr<engine::ExitPrompt> prompt_;
   std::unique_ptr<engine::SoundEngine> sound_;
+  engine::MixerSoundEngine* mixer_ = nullptr;  // sound_
   std::unique_ptr<engine::KeyValueStore> store_;
   std::unique_ptr<engine::HttpClient> http_;
   engine::ReplayHttpClient* replayHttp_ = nullptr;

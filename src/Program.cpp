@@ -55,6 +55,11 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
       settings.builtInAssetFolders.empty() ? ResourceLocator::builtInFolders() : settings.builtInAssetFolders;
   setup.seed = options.seed;
   setup.trace = trace.get();
+  setup.prepareOffscreen =
+      options.headless &&
+      (!options.screenshotPath.empty() ||
+       std::any_of(script.commands.begin(), script.commands.end(),
+                   [](const ScriptCommand& c) { return c.kind == CommandKind::Screenshot; }));
 
   const std::vector<ScriptCommand>* commands = options.scriptPath.empty() ? nullptr : &script.commands;
   int status = 0;

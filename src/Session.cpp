@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "OffscreenPreparation.h"
 #include "TraceHooks.h"
 #include "TraceWriter.h"
 #include "engine/app/Application.h"
@@ -37,7 +38,17 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
   engine::seedRandom(seed_);
 
   setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
-  services_ = std::make_unique<PlatformServices>(setup.services);
+  ServiceSetup services = setup.services;
+  // A run that takes a screenshot gets its picture first: the sounds' FFmpeg (which holds the
+  // library loader a good while, as the GL driver does) waits for the frame after the first
+  // screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on when a
+  // decode runs.
+  services.holdSoundDecoding = setup.prepareOffscreen;
+  holdingSounds_ = soundsHeld_ = setup.prepareOffscreen;
+  services_ = std::make_unique<PlatformServices>(services);
+  if (setup.prepareOffscreen) {
+    preparation_ = std::make_unique<OffscreenPreparation>(app_.designSize());
+  }
 
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
@@ -86,6 +97,7 @@ Session::~Session() {
   // The next session in this process loads its pictures afresh, as a new process would (and logs
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
+  preparation_.reset();  // before the services: it lets the sound engine decode when done
   services_.reset();
   offscreen_.reset();
 }
@@ -99,6 +111,10 @@ bool Session::launch() {
 }
 
 void Session::runFrame() {
+  if (holdingSounds_ && !soundsHeld_) {
+    holdingSounds_ = false;
+    services_->allowSoundDecoding();
+  }
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
@@ -194,10 +210,17 @@ bool Session::screenshot(const std::string& path) {
   engine::Renderer* renderer = renderer_;
   if (!renderer) {
     if (!offscreen_) {
-      engine::SdlRenderer::Options options;
-      options.mode = engine::SdlRenderer::Mode::Offscreen;
-      options.design = director_->getWinSize();
-      offscreen_ = engine::SdlRenderer::create(options);
+      // The one made ahead serves when it has the design size (its attempt counts as this one's);
+      // an application with another gets its own, made now.
+      std::unique_ptr<OffscreenPreparation> ahead = std::move(preparation_);
+      if (ahead && ahead->design() == director_->getWinSize()) {
+        offscreen_ = ahead->take();
+      } else {
+        engine::SdlRenderer::Options options;
+        options.mode = engine::SdlRenderer::Mode::Offscreen;
+        options.design = director_->getWinSize();
+        offscreen_ = engine::SdlRenderer::create(options);
+      }
     }
     renderer = offscreen_.get();
   }
@@ -206,7 +229,9 @@ bool Session::screenshot(const std::string& path) {
     ++failedScreenshots_;
     return false;
   }
-  if (!engine::Screenshot::saveFrame(*director_, *renderer, path)) {
+  const bool saved = engine::Screenshot::saveFrame(*director_, *renderer, path);
+  soundsHeld_ = false;  // from the next frame on (after the run's last picture, never)
+  if (!saved) {
     ++failedScreenshots_;
     return false;
   }

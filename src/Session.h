@@ -26,6 +26,7 @@ class SdlRenderer;
 
 namespace driver {
 
+class OffscreenPreparation;
 class TraceHooks;
 class TraceWriter;
 
@@ -38,6 +39,8 @@ struct SessionSetup {
   std::optional<uint32_t> seed;
   // Where trace lines go (not owned; may be null).
   TraceWriter* trace = nullptr;
+  // A headless run that will take a screenshot: its offscreen renderer is made while it launches.
+  bool prepareOffscreen = false;
 };
 
 class Session {
@@ -97,6 +100,9 @@ class Session {
   bool inBackground_ = false;
   bool warnedNoTrace_ = false;
   engine::Renderer* renderer_ = nullptr;
+  std::unique_ptr<OffscreenPreparation> preparation_;
+  bool holdingSounds_ = false;  // the sound engine holds its decodes until told
+  bool soundsHeld_ = false;     // and is not to be told yet (no screenshot taken)
   std::unique_ptr<engine::SdlRenderer> offscreen_;
   int failedScreenshots_ = 0;
   CommandObserver commandObserver_;

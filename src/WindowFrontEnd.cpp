@@ -162,7 +162,10 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
 
     std::unique_ptr<ScriptPlayer> player;
     if (run.script) player = std::make_unique<ScriptPlayer>(*run.script);
+    // Launching is frame 0 and has its frame period, as every frame does, however quickly it went:
+    // an answer to a request sent at launch has that long to arrive before frame 1.
     FramePacer pacer;
+    pacer.waitForNextFrame();
     std::vector<ScriptCommand> frameCommands;
     bool open = true;
     while (open && !session.ended()) {

@@ -8,80 +8,154 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
 
+// FFmpeg is opened on the first decode rather than linked (see SharedLibrary for why): the
+// functions the decoder calls, looked up once by name, with the types of FFmpeg's own headers.
+#define LUMI_FFMPEG_FUNCTIONS(X)            \
+  X(avutil, av_channel_layout_copy)         \
+  X(avutil, av_channel_layout_default)      \
+  X(avutil, av_channel_layout_uninit)       \
+  X(avutil, av_dict_free)                   \
+  X(avutil, av_dict_set)                    \
+  X(avutil, av_frame_alloc)                 \
+  X(avutil, av_frame_free)                  \
+  X(avutil, av_frame_unref)                 \
+  X(avutil, av_log_set_level)               \
+  X(avutil, av_strerror)                    \
+  X(avcodec, av_packet_alloc)               \
+  X(avcodec, av_packet_free)                \
+  X(avcodec, av_packet_unref)               \
+  X(avcodec, avcodec_alloc_context3)        \
+  X(avcodec, avcodec_free_context)          \
+  X(avcodec, avcodec_open2)                 \
+  X(avcodec, avcodec_parameters_to_context) \
+  X(avcodec, avcodec_receive_frame)         \
+  X(avcodec, avcodec_send_packet)           \
+  X(avformat, av_find_best_stream)          \
+  X(avformat, av_read_frame)                \
+  X(avformat, avformat_close_input)         \
+  X(avformat, avformat_find_stream_info)    \
+  X(avformat, avformat_open_input)          \
+  X(swresample, swr_alloc_set_opts2)        \
+  X(swresample, swr_convert)                \
+  X(swresample, swr_free)                   \
+  X(swresample, swr_get_out_samples)        \
+  X(swresample, swr_init)
+
+#define LUMI_STRING(x) #x
+#define LUMI_SONAME(name, major) "lib" name ".so." LUMI_STRING(major)
+
+struct Ffmpeg {
+#define LUMI_SLOT(library, function) decltype(&::function) function = nullptr;
+  LUMI_FFMPEG_FUNCTIONS(LUMI_SLOT)
+#undef LUMI_SLOT
+  std::unique_ptr<SharedLibrary> avutil, avcodec, avformat, swresample;
+  std::string error;  // why FFmpeg cannot be used, when it cannot
+
+  Ffmpeg() {
+    // The majors of the headers we were built with: another major has another binary interface.
+    if (!(avutil = SharedLibrary::open(LUMI_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), error)) ||
+        !(avcodec = SharedLibrary::open(LUMI_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), error)) ||
+        !(avformat = SharedLibrary::open(LUMI_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), error)) ||
+        !(swresample = SharedLibrary::open(LUMI_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR), error))) {
+      error = "FFmpeg cannot be loaded: " + error;
+      return;
+    }
+    std::string missing;
+#define LUMI_BIND(library, function) bindSymbol(*library, #function, function, missing);
+    LUMI_FFMPEG_FUNCTIONS(LUMI_BIND)
+#undef LUMI_BIND
+    if (!missing.empty()) error = "FFmpeg has no " + missing;
+  }
+  bool usable() const { return error.empty(); }
+};
+
+// Loaded once, by whichever thread decodes first; never unloaded.
+const Ffmpeg& ffmpeg() {
+  static const Ffmpeg loaded;
+  return loaded;
+}
+
 std::string avError(int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, buf, sizeof buf);
+  ffmpeg().av_strerror(code, buf, sizeof buf);
   return buf;
 }
 
 struct FormatCloser {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+  void operator()(AVFormatContext* c) const { ffmpeg().avformat_close_input(&c); }
 };
 struct CodecCloser {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  void operator()(AVCodecContext* c) const { ffmpeg().avcodec_free_context(&c); }
 };
 struct SwrCloser {
-  void operator()(SwrContext* c) const { swr_free(&c); }
+  void operator()(SwrContext* c) const { ffmpeg().swr_free(&c); }
 };
 struct PacketCloser {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
+  void operator()(AVPacket* p) const { ffmpeg().av_packet_free(&p); }
 };
 struct FrameCloser {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
+  void operator()(AVFrame* f) const { ffmpeg().av_frame_free(&f); }
 };
 
+}  // namespace
+
 // Decoding state of one file; each step returns false with `error` set.
-class Decoding {
+class AudioDecoder::Decoding {
  public:
   Decoding(int rate, int channels) : rate_(rate), channels_(channels) {}
 
   bool open(const std::string& path) {
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", AudioDecoder::kAllowedFormats, 0);
+    ffmpeg().av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ffmpeg().av_dict_set(&options, "format_whitelist", AudioDecoder::kAllowedFormats, 0);
     AVFormatContext* raw = nullptr;
     // "file:" keeps FFmpeg from reading a protocol name out of a folder name with a colon.
     const std::string url = "file:" + path;
-    const int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int rc = ffmpeg().avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    ffmpeg().av_dict_free(&options);
     if (rc < 0) return fail("cannot open: " + avError(rc));
     format_.reset(raw);
-    if (const int r = avformat_find_stream_info(raw, nullptr); r < 0)
+    if (const int r = ffmpeg().avformat_find_stream_info(raw, nullptr); r < 0)
       return fail("no stream info: " + avError(r));
     const AVCodec* codec = nullptr;
-    stream_ = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    stream_ = ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (stream_ < 0 || !codec) return fail("no audio stream");
-    codec_.reset(avcodec_alloc_context3(codec));
+    codec_.reset(ffmpeg().avcodec_alloc_context3(codec));
     if (!codec_) return fail("out of memory");
-    if (avcodec_parameters_to_context(codec_.get(), raw->streams[stream_]->codecpar) < 0) {
+    if (ffmpeg().avcodec_parameters_to_context(codec_.get(), raw->streams[stream_]->codecpar) < 0) {
       return fail("bad codec parameters");
     }
-    if (const int r = avcodec_open2(codec_.get(), codec, nullptr); r < 0)
+    if (const int r = ffmpeg().avcodec_open2(codec_.get(), codec, nullptr); r < 0)
       return fail("cannot decode: " + avError(r));
     if (codec_->sample_rate <= 0) return fail("no sample rate");
     return true;
   }
 
-  bool run(SoundBuffer& out) {
+  bool run(SoundBuffer& out, const std::atomic<bool>* cancel) {
     out_ = &out;
     out.sampleRate = rate_;
     out.channels = channels_;
-    std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameCloser> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketCloser> packet(ffmpeg().av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameCloser> frame(ffmpeg().av_frame_alloc());
     if (!packet || !frame) return fail("out of memory");
     reserveForDuration(out);
     int rc = 0;
-    while ((rc = av_read_frame(format_.get(), packet.get())) >= 0) {
+    while ((rc = ffmpeg().av_read_frame(format_.get(), packet.get())) >= 0) {
+      if (cancel && cancel->load(std::memory_order_relaxed)) return fail("cancelled");
       if (packet->stream_index == stream_) {
         if (!sendAndReceive(packet.get(), frame.get(), out)) return false;
       }
-      av_packet_unref(packet.get());
+      ffmpeg().av_packet_unref(packet.get());
     }
     if (rc != AVERROR_EOF) return fail("read error: " + avError(rc));
     if (!sendAndReceive(nullptr, frame.get(), out)) return false;
@@ -116,15 +190,15 @@ class Decoding {
   }
 
   bool sendAndReceive(AVPacket* packet, AVFrame* frame, SoundBuffer& out) {
-    int rc = avcodec_send_packet(codec_.get(), packet);
+    int rc = ffmpeg().avcodec_send_packet(codec_.get(), packet);
     if (rc < 0 && rc != AVERROR_EOF) {
       // A damaged packet: skip it, as players do, rather than reject the whole sound.
       return true;
     }
-    while ((rc = avcodec_receive_frame(codec_.get(), frame)) >= 0) {
+    while ((rc = ffmpeg().avcodec_receive_frame(codec_.get(), frame)) >= 0) {
       const bool ok = ensureResampler(frame) &&
                       convert(const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples, out);
-      av_frame_unref(frame);
+      ffmpeg().av_frame_unref(frame);
       if (!ok) return false;
     }
     if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) return fail("decode error: " + avError(rc));
@@ -147,29 +221,29 @@ class Decoding {
     inChannels_ = channelsIn;
     AVChannelLayout in{};
     if (frame->ch_layout.nb_channels > 0 && frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_copy(&in, &frame->ch_layout);
+      ffmpeg().av_channel_layout_copy(&in, &frame->ch_layout);
     } else {
       const int n =
           frame->ch_layout.nb_channels > 0 ? frame->ch_layout.nb_channels : codec_->ch_layout.nb_channels;
       if (n <= 0) return fail("no channels");
-      av_channel_layout_default(&in, n);
+      ffmpeg().av_channel_layout_default(&in, n);
     }
     AVChannelLayout outLayout{};
-    av_channel_layout_default(&outLayout, channels_);
+    ffmpeg().av_channel_layout_default(&outLayout, channels_);
     SwrContext* raw = nullptr;
-    const int rc =
-        swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, rate_, &in,
-                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in);
-    av_channel_layout_uninit(&outLayout);
+    const int rc = ffmpeg().swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, rate_, &in,
+                                                static_cast<AVSampleFormat>(frame->format),
+                                                frame->sample_rate, 0, nullptr);
+    ffmpeg().av_channel_layout_uninit(&in);
+    ffmpeg().av_channel_layout_uninit(&outLayout);
     if (rc < 0 || !raw) return fail("cannot convert: " + avError(rc));
     resampler_.reset(raw);
-    if (const int r = swr_init(raw); r < 0) return fail("cannot convert: " + avError(r));
+    if (const int r = ffmpeg().swr_init(raw); r < 0) return fail("cannot convert: " + avError(r));
     return true;
   }
 
   bool convert(const uint8_t** input, int inputFrames, SoundBuffer& out) {
-    const int room = swr_get_out_samples(resampler_.get(), inputFrames);
+    const int room = ffmpeg().swr_get_out_samples(resampler_.get(), inputFrames);
     if (room < 0) return fail("cannot convert");
     if (room == 0) return true;
     const size_t before = out.samples.size();
@@ -180,7 +254,7 @@ class Decoding {
     }
     out.samples.resize(before + static_cast<size_t>(room) * static_cast<size_t>(channels_));
     uint8_t* target = reinterpret_cast<uint8_t*>(out.samples.data() + before);
-    const int made = swr_convert(resampler_.get(), &target, room, input, inputFrames);
+    const int made = ffmpeg().swr_convert(resampler_.get(), &target, room, input, inputFrames);
     if (made < 0) {
       out.samples.resize(before);
       return fail("conversion error: " + avError(made));
@@ -202,23 +276,70 @@ class Decoding {
   std::string error_;
 };
 
-}  // namespace
+AudioDecoder::AudioDecoder(int sampleRate, int channels) : rate_(sampleRate), channels_(channels) {}
 
-AudioDecoder::Result AudioDecoder::decodeFile(const std::string& path, int sampleRate, int channels) {
+AudioDecoder::~AudioDecoder() = default;
+
+void AudioDecoder::preload() { ffmpeg(); }
+
+bool AudioDecoder::looksLikeSound(const std::string& path) {
+  unsigned char head[12] = {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  const auto at = [&](size_t offset, const char* tag) {
+    const size_t n = std::strlen(tag);
+    return got >= offset + n && std::memcmp(head + offset, tag, n) == 0;
+  };
+  return at(0, "OggS") || at(4, "ftyp") || (at(0, "RIFF") && at(8, "WAVE")) || at(0, "fLaC") || at(0, "ID3");
+}
+
+bool AudioDecoder::open(const std::string& path) {
+  decoding_.reset();
+  if (rate_ <= 0 || channels_ <= 0 || channels_ > 8) {
+    error_ = "bad output format";
+    return false;
+  }
+  if (!ffmpeg().usable()) {
+    error_ = ffmpeg().error;
+    return false;
+  }
+  ffmpeg().av_log_set_level(AV_LOG_QUIET);  // failures are reported through the result, once
+  auto decoding = std::make_unique<Decoding>(rate_, channels_);
+  if (!decoding->open(path)) {
+    error_ = decoding->error();
+    return false;
+  }
+  decoding_ = std::move(decoding);
+  return true;
+}
+
+AudioDecoder::Result AudioDecoder::decode(const std::atomic<bool>* cancel) {
   Result result;
-  if (sampleRate <= 0 || channels <= 0 || channels > 8) {
-    result.error = "bad output format";
+  if (!decoding_) {
+    result.error = error_.empty() ? "not opened" : error_;
     return result;
   }
-  av_log_set_level(AV_LOG_QUIET);  // failures are reported through the result, once
-  Decoding decoding(sampleRate, channels);
-  if (!decoding.open(path) || !decoding.run(result.buffer)) {
-    result.error = decoding.error();
+  if (!decoding_->run(result.buffer, cancel)) {
+    result.error = decoding_->error();
     result.buffer = SoundBuffer{};
+  } else {
+    result.ok = true;
+  }
+  decoding_.reset();  // the file is closed as soon as it is read
+  return result;
+}
+
+AudioDecoder::Result AudioDecoder::decodeFile(const std::string& path, int sampleRate, int channels,
+                                              const std::atomic<bool>* cancel) {
+  AudioDecoder decoder(sampleRate, channels);
+  if (!decoder.open(path)) {
+    Result result;
+    result.error = decoder.error();
     return result;
   }
-  result.ok = true;
-  return result;
+  return decoder.decode(cancel);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void AudioMixer::startVoice(unsigned int id, const SoundBuffer* buffer, bool loop) {
+void AudioMixer::startVoice(unsigned int id, const SoundBuffer* buffer, bool loop, bool paused) {
   if (!buffer || buffer->frames() == 0 || buffer->channels != channels_) return;
   std::lock_guard<std::mutex> lock(mutex_);
   Voice* slot = nullptr;
@@ -23,7 +23,7 @@ void AudioMixer::startVoice(unsigned int id, const SoundBuffer* buffer, bool loo
     slot = &*std::min_element(voices_.begin(), voices_.end(),
                               [](const Voice& a, const Voice& b) { return a.started < b.started; });
   }
-  *slot = Voice{id, buffer, 0, loop, false, ++starts_};
+  *slot = Voice{id, buffer, 0, loop, paused, ++starts_};
 }
 
 void AudioMixer::stopVoice(unsigned int id) {

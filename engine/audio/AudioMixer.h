@@ -17,9 +17,9 @@ class AudioMixer {
   // Output channels (the buffers given must have as many).
   explicit AudioMixer(int channels = 2) : channels_(channels) {}
 
-  // Starts effect `id`. When every voice is busy, the oldest one that does not loop makes room
-  // (or the oldest of all, when all loop).
-  void startVoice(unsigned int id, const SoundBuffer* buffer, bool loop);
+  // Starts effect `id` (held from the start when `paused`). When every voice is busy, the oldest
+  // one that does not loop makes room (or the oldest of all, when all loop).
+  void startVoice(unsigned int id, const SoundBuffer* buffer, bool loop, bool paused = false);
   void stopVoice(unsigned int id);
   void stopAllVoices();
   void pauseAllVoices();

@@ -8,7 +8,10 @@ namespace engine {
 
 namespace {
 LogSink* g_sink = nullptr;
-}
+thread_local std::vector<std::string>* t_held = nullptr;
+}  // namespace
+
+void holdLogOnThisThread(std::vector<std::string>* into) { t_held = into; }
 
 std::string vformatString(const char* format, va_list args) {
   va_list copy;
@@ -30,7 +33,9 @@ std::string formatString(const char* format, ...) {
 }
 
 void logLine(const std::string& line) {
-  if (g_sink) {
+  if (t_held) {
+    t_held->push_back(line);
+  } else if (g_sink) {
     g_sink->write(line);
   } else {
     std::fprintf(stderr, "%s\n", line.c_str());

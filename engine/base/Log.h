@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,11 @@ void logLine(const std::string& line);
 
 // Installs `sink` (not owned; nullptr restores stderr). Returns the previous sink.
 LogSink* setLogSink(LogSink* sink);
+
+// Work done ahead on another thread must not log there (the sink belongs to the engine thread, and
+// the line would land at the wrong frame): while `into` is set, lines logged on the calling thread
+// are appended to it instead, for the engine thread to log when it takes the work. Null stops it.
+void holdLogOnThisThread(std::vector<std::string>* into);
 
 // printf into a std::string of whatever size it needs.
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

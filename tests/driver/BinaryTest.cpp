@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <filesystem>
+
 #include "DriverTestSupport.h"
 
 namespace drivertest {
@@ -164,6 +166,38 @@ TEST_F(BinaryTest, ScreenshotsAreDesignSizedPicturesAndAFailedOneFailsTheRun) {
                  {"SDL_VIDEODRIVER=offscreen"});
   EXPECT_EQ(failed.status, 1) << "a screenshot that was not written is no success";
   EXPECT_NE(failed.err.find("screenshot"), std::string::npos) << failed.err;
+}
+
+// A run that takes screenshots makes its renderer while it launches and decodes its sounds after
+// the first picture: none of that may show in the trace, with good sounds or bad ones (a text file
+// FFmpeg refuses at once, a damaged file that starts like Ogg and fails on the worker).
+TEST_F(BinaryTest, TakingScreenshotsChangesNothingInTheTrace) {
+  writeFile(dir.file("tour.txt"), kTour);
+  writeFile(dir.file("shots.txt"), std::string("screenshot ") + dir.file("start.png") + "\n" + kTour +
+                                       "screenshot " + dir.file("mid.png") + "\n" + kTour);
+  writeFile(dir.file("twice.txt"), std::string(kTour) + kTour);
+  std::filesystem::create_directories(dir.file("bad"));
+  writeFile(dir.file("bad/mg_bg.ogg"), "not a sound at all");
+  writeFile(dir.file("bad/other button.ogg"), std::string("OggS\0\2", 6) + std::string(300, 'x'));
+  for (const bool badSounds : {false, true}) {
+    SCOPED_TRACE(badSounds ? "bad sounds" : "good sounds");
+    std::vector<std::string> traces;
+    for (const char* run : {"plain", "shots"}) {
+      std::vector<std::string> args =
+          headless(dir.file(std::string(run) == "plain" ? "twice.txt" : "shots.txt"),
+                   dir.file(std::string(run) + ".jsonl"),
+                   dir.file(std::string("data-") + run + (badSounds ? "b" : "g")));
+      if (badSounds) args.insert(args.end(), {"--assets", dir.file("bad")});
+      if (std::string(run) == "shots") args.insert(args.end(), {"--screenshot", dir.file("end.png")});
+      const ProcessResult result = runProcess(args);
+      ASSERT_EQ(result.status, 0) << result.err;
+      traces.push_back(readFile(dir.file(std::string(run) + ".jsonl")));
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+    for (const char* shot : {"start.png", "mid.png", "end.png"})
+      EXPECT_TRUE(std::filesystem::exists(dir.file(shot)));
+    EXPECT_EQ(traces[0].find("not played: mg_bg.ogg") != std::string::npos, badSounds) << traces[0];
+  }
 }
 
 TEST_F(BinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {

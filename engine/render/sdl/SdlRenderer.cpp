@@ -150,8 +150,8 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   driverName_ = info.name;
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   // Pictures the renderer could not hold are refused when they load, before they are decoded.
-  const int maxSide = std::min(info.max_texture_width, info.max_texture_height);
-  if (maxSide > 0) TextureCache::instance().setMaxTextureSide(maxSide);
+  maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+  if (options.limitTextureCache) applyTextureLimit();
   frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
                                    static_cast<int>(design_.width), static_cast<int>(design_.height));
   if (!frameTarget_) return false;
@@ -162,6 +162,14 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
   targetHeight_ = design_.height;
   return true;
+}
+
+void SdlRenderer::applyTextureLimit() const {
+  if (maxTextureSide_ > 0) TextureCache::instance().setMaxTextureSide(maxTextureSide_);
+}
+
+void SdlRenderer::releaseContext() {
+  if (window_ && !isSoftware(driverName_.c_str())) SDL_GL_MakeCurrent(window_, nullptr);
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -32,6 +32,9 @@ class SdlRenderer : public Renderer {
     Color4B bars{0, 0, 0, 255};
     // Tests that need real custom blending turn the software fallback off.
     bool allowSoftware = true;
+    // Whether creating it tells the texture cache the largest picture it holds. A renderer made
+    // ahead on another thread leaves that to the engine thread (applyTextureLimit()).
+    bool limitTextureCache = true;
   };
 
   // nullptr, with a log line, when SDL can give no renderer at all or the options name no design
@@ -43,6 +46,11 @@ class SdlRenderer : public Renderer {
 
   std::string name() const override { return driverName_; }
   bool isAccelerated() const { return accelerated_; }
+  // Tells the texture cache the largest picture this renderer holds.
+  void applyTextureLimit() const;
+  // Lets go of the GL context on this thread, so that the renderer can be used on another one (it
+  // takes the context again itself when it next draws there).
+  void releaseContext();
   bool hasCustomBlending() const { return customBlending_; }
 
   void beginFrame(Color4B clear) override;
@@ -77,6 +85,7 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frameTarget_ = nullptr;
+  int maxTextureSide_ = 0;
   bool ownsVideo_ = false;
   Mode mode_ = Mode::Offscreen;
   Size design_;

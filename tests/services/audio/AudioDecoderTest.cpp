@@ -40,6 +40,7 @@ TEST_P(DecodedLength, MatchesTheEncodedToneAtTheMixerRate) {
   for (int rate : {44100, 48000, 22050}) {
     AudioDecoder::Result r = AudioDecoder::decodeFile(path, rate, 2);
     ASSERT_TRUE(r.ok) << GetParam().file << ": " << r.error;
+    EXPECT_TRUE(AudioDecoder::looksLikeSound(path));
     EXPECT_EQ(r.buffer.sampleRate, rate);
     EXPECT_EQ(r.buffer.channels, 2);
     const double expected = seconds * rate;
@@ -75,6 +76,12 @@ TEST_P(UndecodableFiles, FailWithAReasonAndNoSound) {
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.error.empty());
   EXPECT_TRUE(r.buffer.samples.empty());
+  // The sound engine asks FFmpeg at once about a file that does not start like a sound, and logs
+  // what it says there and then.
+  EXPECT_FALSE(AudioDecoder::looksLikeSound(folder.file("bad.ogg")));
+  AudioDecoder twoSteps(44100, 2);
+  EXPECT_FALSE(twoSteps.open(folder.file("bad.ogg")));
+  EXPECT_EQ(twoSteps.error(), r.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +98,17 @@ TEST(AudioDecoder, AMissingFileFails) {
   AudioDecoder::Result r = AudioDecoder::decodeFile("/nonexistent/sound.ogg", 44100, 2);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("cannot open"), std::string::npos) << r.error;
+}
+
+TEST(AudioDecoder, ACancelledDecodeStopsWithNoSound) {
+  servicestest::TempFolder folder;
+  const std::string path = folder.file("long.ogg");
+  ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 2, 44100, 0.5}).empty());
+  const std::atomic<bool> cancel{true};
+  AudioDecoder::Result r = AudioDecoder::decodeFile(path, 44100, 2, &cancel);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "cancelled");
+  EXPECT_TRUE(r.buffer.samples.empty());
 }
 
 TEST(AudioDecoder, ATruncatedFileNeverCrashesAndKeepsWhatItCouldRead) {

@@ -27,6 +27,11 @@ class SoundEngineTest : public ::testing::Test {
         servicestest::writeTone(assets.file("other button.ogg"), {"libvorbis", "ogg", 44100, 1, 4410, 0.5}),
         "");
     assets.write("broken.ogg", "not a sound at all");
+    // Starts like an Ogg file, so only the worker finds out.
+    assets.write("damaged.ogg", std::string("OggS\0\2", 6) + std::string(200, '\x5a'));
+    EXPECT_EQ(
+        servicestest::writeTone(assets.file("long music.ogg"), {"libvorbis", "ogg", 44100, 2, 88200, 0.5}),
+        "");
     engine::FileUtils::instance().setSearchPaths({assets.str()});
     sound.setObserver([this](const SoundEvent& e) { events.push_back(e); });
   }
@@ -62,6 +67,56 @@ TEST_F(SoundEngineTest, AMissingOrBrokenFileLogsOneLineHoweverOftenItIsPlayed) {
   EXPECT_EQ(log.countContaining("broken.ogg"), 1u);
   EXPECT_EQ(log.lines.size(), 2u);
   EXPECT_EQ(events.size(), 9u);  // every call is still reported
+}
+
+// Decoding runs on the worker; what the engine reports must not depend on how far it got.
+TEST_F(SoundEngineTest, MusicDecodedOnTheWorkerStartsLoopingAndHeldWhenPausedMeanwhile) {
+  sound.playMusic("long music.ogg", true);
+  sound.pauseMusic();  // most likely before the two seconds are decoded
+  EXPECT_FALSE(sound.mixer().isMusicAudible());
+  sound.resumeMusic();
+  EXPECT_TRUE(sound.mixer().isMusicAudible());
+  EXPECT_TRUE(sound.musicLoops());
+  sound.playMusic("missing.ogg");  // replaced: silent, whatever the first decode does after
+  EXPECT_FALSE(sound.mixer().isMusicAudible());
+  EXPECT_EQ(log.countContaining("missing.ogg"), 1u);
+}
+
+TEST_F(SoundEngineTest, AnEffectStoppedOrPausedBeforeItsSoundIsDecodedStaysSo) {
+  const unsigned int stopped = sound.playEffect("long music.ogg");
+  sound.stopEffect(stopped);
+  const unsigned int held = sound.playEffect("other button.ogg", true);
+  sound.pauseAllEffects();
+  EXPECT_FALSE(sound.isEffectActive(stopped));
+  EXPECT_TRUE(sound.isEffectActive(held));
+  EXPECT_EQ(sound.mixer().activeVoiceCount(), 1);
+  sound.stopAllEffects();
+  EXPECT_FALSE(sound.isEffectActive(held));
+}
+
+TEST_F(SoundEngineTest, ADamagedSoundIsLoggedOnceWhenTheEngineNextNeedsIt) {
+  const unsigned int first = sound.playEffect("damaged.ogg");
+  EXPECT_FALSE(sound.isEffectActive(first));
+  EXPECT_EQ(log.countContaining("damaged.ogg"), 0u);  // found out on the worker, said when next needed
+  sound.playEffect("damaged.ogg");
+  sound.playMusic("damaged.ogg");
+  EXPECT_EQ(log.countContaining("damaged.ogg"), 1u);
+  EXPECT_EQ(sound.bufferFor("damaged.ogg"), nullptr);
+  EXPECT_EQ(log.countContaining("damaged.ogg"), 1u);
+}
+
+TEST(MixerSoundEngineShutdown, EndingWhileDecodesRunDoesNotWaitForThemOrCrash) {
+  servicestest::TempFolder assets;
+  ASSERT_EQ(servicestest::writeTone(assets.file("long.ogg"), {"libvorbis", "ogg", 44100, 2, 44100 * 30, 0.5}),
+            "");
+  const std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
+  engine::FileUtils::instance().setSearchPaths({assets.str()});
+  for (int i = 0; i < 3; ++i) {
+    MixerSoundEngine sound{MixerSoundEngine::Output::None};
+    sound.playMusic("long.ogg");
+    sound.playEffect("long.ogg", true);
+  }  // each engine cancels its decode and joins its worker
+  engine::FileUtils::instance().setSearchPaths(paths);
 }
 
 TEST_F(SoundEngineTest, EachFileIsDecodedOnce) {

@@ -1,0 +1,35 @@
+#include "OffscreenPreparation.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace driver {
+
+OffscreenPreparation::OffscreenPreparation(engine::Size design) : design_(design) {
+  thread_ = std::thread([this] {
+    engine::holdLogOnThisThread(&held_);
+
+    engine::SdlRenderer::Options options;
+    options.mode = engine::SdlRenderer::Mode::Offscreen;
+    options.design = design_;
+    options.limitTextureCache = false;  // the texture cache belongs to the engine thread
+    renderer_ = engine::SdlRenderer::create(options);
+    if (renderer_) renderer_->releaseContext();
+
+    engine::holdLogOnThisThread(nullptr);
+  });
+}
+
+OffscreenPreparation::~OffscreenPreparation() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::unique_ptr<engine::SdlRenderer> OffscreenPreparation::take() {
+  if (thread_.joinable()) thread_.join();
+  for (const std::string& line : held_) engine::logLine(line);
+  held_.clear();
+  if (renderer_) renderer_->applyTextureLimit();
+  return std::move(renderer_);
+}
+
+}  // namespace driver

@@ -1,0 +1,65 @@
+// Screenshots as files: every pixel (alpha too) comes back as written, and a picture that cannot
+// be written whole says so and leaves no file behind.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/render/Screenshot.h"
+#include "services/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> readBack(const std::string& path, int& width, int& height) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  width = rgba->w;
+  height = rgba->h;
+  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(&px[static_cast<size_t>(y) * width * 4],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(width) * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return px;
+}
+
+TEST(Screenshot, APictureComesBackPixelForPixelWithItsAlpha) {
+  const int w = 37, h = 23;  // odd sizes: no row may run into the next
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 4);
+  const std::string path = ::testing::TempDir() + "/lumi-written.png";
+  ASSERT_TRUE(engine::Screenshot::writePng(path, w, h, rgba));
+  int rw = 0, rh = 0;
+  const std::vector<uint8_t> back = readBack(path, rw, rh);
+  fs::remove(path);
+  EXPECT_EQ(rw, w);
+  EXPECT_EQ(rh, h);
+  EXPECT_EQ(back, rgba);
+}
+
+TEST(Screenshot, APictureThatCannotBeWrittenLogsOneLineAndLeavesNoFile) {
+  const std::vector<uint8_t> pixels(4 * 4 * 4, 200);
+  const std::string nowhere = ::testing::TempDir() + "/lumi-no-such-folder/shot.png";
+  const std::string shortBuffer = ::testing::TempDir() + "/lumi-short.png";
+  struct Case {
+    std::string path;
+    int width, height;
+    size_t bytes;
+  } cases[] = {{nowhere, 4, 4, pixels.size()}, {shortBuffer, 4, 4, pixels.size() - 1}};
+  for (const Case& c : cases) {
+    servicestest::LogCapture log;
+    const std::vector<uint8_t> rgba(pixels.begin(), pixels.begin() + static_cast<long>(c.bytes));
+    EXPECT_FALSE(engine::Screenshot::writePng(c.path, c.width, c.height, rgba)) << c.path;
+    EXPECT_EQ(log.lines.size(), 1u) << c.path;
+    EXPECT_EQ(log.countContaining(c.path), 1u) << c.path;
+    EXPECT_FALSE(fs::exists(c.path)) << c.path;
+  }
+}
+
+}  // namespace
