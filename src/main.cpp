@@ -5,8 +5,10 @@
 #include "Program.h"
 #include "app/BuildSettings.h"
 #include "app/SalonApp.h"
+#include "engine/platform/AllocatorTuning.h"
 
 int main(int argc, char** argv) {
+  engine::useOneAllocatorArena();
   const driver::ParsedOptions parsed = driver::OptionsParser::parse(argc, argv);
   if (!parsed.ok()) {
     std::fprintf(stderr, "lumisalon: %s (see --help)\n", parsed.error.c_str());

@@ -34,6 +34,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "engine/platform/AllocatorTuning.h"
 #include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
 
@@ -171,6 +172,7 @@ bool parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::useOneAllocatorArena();
   Options options;
   if (!parse(argc, argv, options)) return usage();
   driver::ParsedScript script;
