@@ -60,15 +60,20 @@ bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 
 // checker cannot tell whose its process-lifetime allocations were and reports them as ours. Every
 // library loaded once the renderer exists is kept loaded, so such reports name their library and
 // are suppressed with the other system libraries'.
+// The names are gathered first and pinned after the walk: dlopen inside dl_iterate_phdr takes the
+// loader's locks in the opposite order to a dlopen on another thread (the sound worker loading
+// FFmpeg while the renderer starts), and the two threads wait for each other for ever.
 void pinLoadedLibrariesForLeakReports() {
 #if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> names;
   dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
+      [](dl_phdr_info* info, size_t, void* data) {
         if (info->dlpi_name && *info->dlpi_name)
-          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+          static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
         return 0;
       },
-      nullptr);
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 
