@@ -231,7 +231,7 @@ class AudioDecoder::Decoding {
     AVChannelLayout outLayout{};
     ffmpeg().av_channel_layout_default(&outLayout, channels_);
     SwrContext* raw = nullptr;
-    const int rc = ffmpeg().swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, rate_, &in,
+    const int rc = ffmpeg().swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, rate_, &in,
                                                 static_cast<AVSampleFormat>(frame->format),
                                                 frame->sample_rate, 0, nullptr);
     ffmpeg().av_channel_layout_uninit(&in);

@@ -101,16 +101,17 @@ void AudioMixer::setEffectsVolume(float volume) {
 
 bool AudioMixer::addVoice(Voice& voice, float gain, float* out, int frames) const {
   const size_t total = voice.buffer->frames();
-  const float* samples = voice.buffer->samples.data();
+  const int16_t* samples = voice.buffer->samples.data();
   const size_t ch = static_cast<size_t>(channels_);
+  const float scale = gain / SoundBuffer::kFullScale;
   for (int f = 0; f < frames; ++f) {
     if (voice.position >= total) {
       if (!voice.loop) return false;
       voice.position = 0;
     }
-    const float* in = samples + voice.position * ch;
+    const int16_t* in = samples + voice.position * ch;
     float* o = out + static_cast<size_t>(f) * ch;
-    for (size_t c = 0; c < ch; ++c) o[c] += in[c] * gain;
+    for (size_t c = 0; c < ch; ++c) o[c] += static_cast<float>(in[c]) * scale;
     ++voice.position;
   }
   return voice.loop || voice.position < total;

@@ -172,7 +172,7 @@ size_t MixerSoundEngine::cachedBytes() const {
   size_t bytes = 0;
   for (const auto& entry : cache_)
     if (entry.second->done && entry.second->buffer)
-      bytes += entry.second->buffer->samples.size() * sizeof(float);
+      bytes += entry.second->buffer->samples.size() * sizeof(int16_t);
   return bytes;
 }
 

@@ -119,9 +119,9 @@ engine::AudioDecoder::Result decodeSound(const fs::path& path) {
   return engine::AudioDecoder::decodeFile(path.string(), 44100, 1);
 }
 
-float peakOf(const std::vector<float>& s) {
+float peakOf(const std::vector<int16_t>& s) {
   float p = 0.0f;
-  for (float v : s) p = std::max(p, std::fabs(v));
+  for (int16_t v : s) p = std::max(p, std::fabs(engine::SoundBuffer::toFloat(v)));
   return p;
 }
 
@@ -175,9 +175,12 @@ TEST_F(AssetsCheck, MusicIsAboutHalfAMinuteAndEffectsAreShort) {
   EXPECT_TRUE(tooLong.empty()) << "effects longer than 6 s:" << joinNames(tooLong);
 }
 
-float rmsOf(const std::vector<float>& s, size_t from, size_t count) {
+float rmsOf(const std::vector<int16_t>& s, size_t from, size_t count) {
   double sum = 0.0;
-  for (size_t i = from; i < from + count && i < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i];
+  for (size_t i = from; i < from + count && i < s.size(); ++i) {
+    const double v = engine::SoundBuffer::toFloat(s[i]);
+    sum += v * v;
+  }
   return count ? static_cast<float>(std::sqrt(sum / count)) : 0.0f;
 }
 
@@ -192,7 +195,9 @@ TEST_F(AssetsCheck, EndlessLoopsJoinWithoutGapOrClick) {
     const size_t window = 44100 / 50;  // 20 ms
     EXPECT_GT(rmsOf(x, 0, window), 0.005f) << name << " starts faded in";
     EXPECT_GT(rmsOf(x, x.size() - window, window), 0.005f) << name << " ends faded out";
-    EXPECT_LT(std::fabs(x.back() - x.front()), 0.3f) << name << " clicks at the loop point";
+    EXPECT_LT(std::fabs(engine::SoundBuffer::toFloat(x.back()) - engine::SoundBuffer::toFloat(x.front())),
+              0.3f)
+        << name << " clicks at the loop point";
   }
 }
 

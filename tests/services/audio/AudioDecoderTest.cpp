@@ -26,7 +26,7 @@ class DecodedLength : public ::testing::TestWithParam<Format> {};
 // Peak of the decoded samples: a real tone, not silence or noise at full scale.
 float peak(const engine::SoundBuffer& buffer) {
   float p = 0;
-  for (float s : buffer.samples) p = std::max(p, std::fabs(s));
+  for (int16_t s : buffer.samples) p = std::max(p, std::fabs(engine::SoundBuffer::toFloat(s)));
   return p;
 }
 

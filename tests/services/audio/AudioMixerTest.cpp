@@ -9,14 +9,24 @@ using engine::SoundBuffer;
 
 namespace {
 
+// Samples of the given levels (-1..1).
+std::vector<int16_t> pcm(std::initializer_list<float> levels) {
+  std::vector<int16_t> out;
+  for (float level : levels) out.push_back(SoundBuffer::fromFloat(level));
+  return out;
+}
+
 // A stereo buffer of `frames` frames all holding `level`.
 SoundBuffer constant(size_t frames, float level) {
   SoundBuffer b;
   b.sampleRate = 44100;
   b.channels = 2;
-  b.samples.assign(frames * 2, level);
+  b.samples.assign(frames * 2, SoundBuffer::fromFloat(level));
   return b;
 }
+
+// One step of a 16-bit sample, with room for the sum of a few.
+constexpr float kQuantum = 4.0f / SoundBuffer::kFullScale;
 
 std::vector<float> mix(AudioMixer& mixer, int frames) {
   std::vector<float> out(static_cast<size_t>(frames) * 2, 99.0f);  // mix must overwrite, not add
@@ -32,7 +42,7 @@ TEST(AudioMixer, AddsVoicesScaledByTheirVolumeAndClipsTheSum) {
   mixer.setMusic(&music, true);
   mixer.setEffectsVolume(0.5f);
   mixer.setMusicVolume(0.5f);
-  EXPECT_FLOAT_EQ(mix(mixer, 4)[0], 0.25f * 0.5f + 0.5f * 0.5f + 0.4f * 0.5f);
+  EXPECT_NEAR(mix(mixer, 4)[0], 0.25f * 0.5f + 0.5f * 0.5f + 0.4f * 0.5f, kQuantum);
 
   mixer.setEffectsVolume(1.0f);
   mixer.setMusicVolume(1.0f);
@@ -46,13 +56,14 @@ TEST(AudioMixer, AnEffectEndsWhenItRunsOutAndALoopStartsAgain) {
   SoundBuffer ramp;
   ramp.sampleRate = 44100;
   ramp.channels = 2;
-  ramp.samples = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f};
+  ramp.samples = pcm({0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f});
   mixer.startVoice(1, &ramp, false);
   mixer.startVoice(2, &ramp, true);
   const std::vector<float> out = mix(mixer, 5);
   // Frame by frame (left channel): once 0.1+0.1, 0.2+0.2, 0.3+0.3, then the loop alone: 0.1, 0.2.
   const std::vector<float> expected = {0.2f, 0.4f, 0.6f, 0.1f, 0.2f};
-  for (size_t f = 0; f < expected.size(); ++f) EXPECT_NEAR(out[f * 2], expected[f], 1e-6) << "frame " << f;
+  for (size_t f = 0; f < expected.size(); ++f)
+    EXPECT_NEAR(out[f * 2], expected[f], kQuantum) << "frame " << f;
   EXPECT_FALSE(mixer.isVoiceActive(1));
   EXPECT_TRUE(mixer.isVoiceActive(2));
 }
@@ -62,14 +73,14 @@ TEST(AudioMixer, PausedVoicesAreSilentAndContinueWhereTheyStopped) {
   SoundBuffer ramp;
   ramp.sampleRate = 44100;
   ramp.channels = 2;
-  ramp.samples = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f};
+  ramp.samples = pcm({0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f});
   mixer.startVoice(7, &ramp, false);
   mix(mixer, 1);
   mixer.pauseAllVoices();
   EXPECT_FLOAT_EQ(mix(mixer, 2)[0], 0.0f);
   EXPECT_TRUE(mixer.isVoiceActive(7));
   mixer.resumeAllVoices();
-  EXPECT_FLOAT_EQ(mix(mixer, 1)[0], 0.2f);
+  EXPECT_NEAR(mix(mixer, 1)[0], 0.2f, kQuantum);
 }
 
 TEST(AudioMixer, WhenEveryVoiceIsBusyTheOldestOneShotMakesRoom) {
@@ -88,7 +99,7 @@ TEST(AudioMixer, BuffersOfTheWrongShapeAreNeverPlayed) {
   AudioMixer mixer;
   SoundBuffer mono;
   mono.channels = 1;
-  mono.samples = {0.5f, 0.5f};
+  mono.samples = pcm({0.5f, 0.5f});
   const SoundBuffer empty = constant(0, 0.0f);
   mixer.startVoice(1, &mono, false);
   mixer.startVoice(2, &empty, false);
