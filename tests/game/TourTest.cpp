@@ -5,10 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "support/GameRun.h"
 
@@ -20,10 +18,7 @@ const char* const kGames[] = {"Boo_Mini", "BasketBall", "football", "FlappyFruit
 const char* const kOpeners[] = {"Start_Screen", "Level_Screen", "Phase1", "MakeUp"};
 
 std::string readTour() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "scripts" / "tour.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return gamerun::readScript(std::filesystem::path(__FILE__).parent_path() / "scripts" / "tour.txt");
 }
 
 TEST(TourTest, EverySceneIsShownFromEveryPlaceThatOpensItAndLeftAndTheTitleIsAloneAtTheEnd) {

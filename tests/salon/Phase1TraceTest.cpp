@@ -39,10 +39,7 @@ const char* const kVoices[8] = {"1hair colour.ogg",
                                 "1i hate the mask.ogg"};
 
 std::string scriptFile(const std::string& name) {
-  std::ifstream in(std::filesystem::path(LUMI_TEST_FIXTURES) / ".." / "salon" / "scripts" / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return gamerun::readScript(std::filesystem::path(LUMI_TEST_FIXTURES) / ".." / "salon" / "scripts" / name);
 }
 
 // `moves` moves of the finger around (x, y), one a frame.

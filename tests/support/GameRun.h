@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,15 @@ struct RunOptions {
   // A folder searched for assets before the built-in ones (a test's own pictures); empty: none.
   std::string assetsDir;
 };
+
+// A script kept in the repository, as text; a missing or empty file fails the test that asked.
+inline std::string readScript(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_FALSE(text.str().empty()) << "no script " << path;
+  return text.str();
+}
 
 // Whether the generated pictures are there; the scripted runs look at them.
 inline bool haveBuiltAssets() {

@@ -226,11 +226,6 @@ inline std::filesystem::path scriptsFolder() {
   return std::filesystem::path(__FILE__).parent_path() / "scripts";
 }
 
-inline std::string readScript(const std::string& name) {
-  std::ifstream in(scriptsFolder() / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+inline std::string readScript(const std::string& name) { return gamerun::readScript(scriptsFolder() / name); }
 
 }  // namespace balltest

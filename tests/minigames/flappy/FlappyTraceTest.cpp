@@ -23,12 +23,7 @@ using gamerun::Json;
 using gamerun::Trace;
 
 std::string scriptFile(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "scripts" / name;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_FALSE(text.str().empty()) << "no script " << path;
-  return text.str();
+  return gamerun::readScript(std::filesystem::path(__FILE__).parent_path() / "scripts" / name);
 }
 
 // Where the runs leave their screenshots: under the build tree, for a person to look at.

@@ -28,12 +28,7 @@ const char* kIntoTheGameFromTheSalonChooser =
     "wait 1.2\ntap 389 405\nwait 1.0\ntap 600 740\nwait 1.5\ntap 255 530\nwait 1\n";
 const char* kTapTheBall = "tap 384 150\n";
 
-std::string readScript(const std::string& name) {
-  std::ifstream in(kScripts / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string readScript(const std::string& name) { return gamerun::readScript(kScripts / name); }
 
 void collect(const Json& nodes, std::vector<Json>& out) {
   if (!nodes.is_array()) return;
@@ -148,8 +143,7 @@ TEST_F(FootballTraceTest, PlayThroughTwoGoalsAWideShotASaveAGoalAndHome) {
     EXPECT_EQ(balls[0].value("tag", 0), static_cast<int>(shot) + 2);
   }
   // The game keeps nothing: no store write or flush from the push to the way home.
-  for (const Json& line : linesInTheGame(trace))
-    EXPECT_NE(line.value("type", ""), "store") << line.dump();
+  for (const Json& line : linesInTheGame(trace)) EXPECT_NE(line.value("type", ""), "store") << line.dump();
   // Home: the title with the chooser still open over it.
   EXPECT_TRUE(hasChooserOpen(trace.dump(10)));
   EXPECT_EQ(trace.dump(10).value("scene", ""), "Start_Screen");

@@ -23,11 +23,7 @@ inline const char* const kReach =
 
 // A script of tests/salon/makeup/scripts, as text.
 inline std::string scriptFile(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "scripts" / name;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return gamerun::readScript(std::filesystem::path(__FILE__).parent_path() / "scripts" / name);
 }
 
 // Where a player taps item n's button (item 9: inside the hidden button's box only).
