@@ -1,28 +1,28 @@
 #include "engine/label/FontLibrary.h"
 
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 #include "engine/base/Log.h"
+#include "engine/label/TextLibraries.h"
 
 namespace engine {
 
 namespace {
 
+const TextLibraries& lib() { return TextLibraries::get(); }
+
 FontFace faceOf(FcPattern* match) {
   FontFace face;
   FcChar8* file = nullptr;
   int index = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+  if (lib().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
     face.file = reinterpret_cast<char*>(file);
-  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+  if (lib().FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
   return face;
 }
 
 bool hasChar(FcPattern* font, char32_t codepoint) {
   FcCharSet* charset = nullptr;
-  return FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch &&
-         FcCharSetHasChar(charset, static_cast<FcChar32>(codepoint));
+  return lib().FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch &&
+         lib().FcCharSetHasChar(charset, static_cast<FcChar32>(codepoint));
 }
 
 }  // namespace
@@ -32,19 +32,30 @@ FontLibrary& FontLibrary::instance() {
   return library;
 }
 
-FontLibrary::FontLibrary() {
-  const bool fc = FcInit() == FcTrue;
-  const bool ttf = TTF_WasInit() || TTF_Init() == 0;
+FontLibrary::FontLibrary() = default;
+
+bool FontLibrary::ready() {
+  // Started at the first text, not with the library: fontconfig reads its whole configuration
+  // when it starts, and the title draws no text (it only lets go of unused fonts at each scene).
+  if (started_) return ready_;
+  started_ = true;
+  if (!lib().usable()) {
+    log("fonts: %s, labels stay empty", lib().error.c_str());
+    return false;
+  }
+  const bool fc = lib().FcInit() == FcTrue;
+  const bool ttf = lib().TTF_WasInit() || lib().TTF_Init() == 0;
   ready_ = fc && ttf;
   if (!fc) log("fonts: fontconfig could not start, labels stay empty");
-  if (!ttf) log("fonts: SDL_ttf could not start (%s), labels stay empty", TTF_GetError());
+  if (!ttf) log("fonts: SDL_ttf could not start (%s), labels stay empty", SDL_GetError());
+  return ready_;
 }
 
 FontLibrary::~FontLibrary() {
   // Only while SDL_ttf is still up: closing after its shutdown would touch freed state.
-  if (!TTF_WasInit()) return;
+  if (!ready_ || !lib().TTF_WasInit()) return;
   for (auto& entry : open_) {
-    if (entry.second.font) TTF_CloseFont(entry.second.font);
+    if (entry.second.font) lib().TTF_CloseFont(entry.second.font);
   }
 }
 
@@ -52,17 +63,17 @@ FontFace FontLibrary::faceFor(const std::string& pattern) {
   auto it = byPattern_.find(pattern);
   if (it != byPattern_.end()) return it->second;
   FontFace face;
-  if (ready_) {
-    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (ready()) {
+    FcPattern* request = lib().FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (request) {
-      FcConfigSubstitute(nullptr, request, FcMatchPattern);
-      FcDefaultSubstitute(request);
+      lib().FcConfigSubstitute(nullptr, request, FcMatchPattern);
+      lib().FcDefaultSubstitute(request);
       FcResult result = FcResultNoMatch;
-      if (FcPattern* match = FcFontMatch(nullptr, request, &result)) {
+      if (FcPattern* match = lib().FcFontMatch(nullptr, request, &result)) {
         face = faceOf(match);
-        FcPatternDestroy(match);
+        lib().FcPatternDestroy(match);
       }
-      FcPatternDestroy(request);
+      lib().FcPatternDestroy(request);
     }
   }
   if (!face.valid()) log("fonts: no installed face matches \"%s\"", pattern.c_str());
@@ -76,28 +87,28 @@ FontFace FontLibrary::fallbackFor(char32_t codepoint, const std::string& pattern
   auto it = fallbacks_.find(key);
   if (it != fallbacks_.end()) return it->second;
   FontFace face;
-  if (ready_) {
-    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (ready()) {
+    FcPattern* request = lib().FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (request) {
       // Keep weight and slant from the pattern, but let the character decide the family.
-      FcPatternDel(request, FC_FAMILY);
-      FcPatternDel(request, FC_STYLE);
-      FcCharSet* charset = FcCharSetCreate();
-      FcCharSetAddChar(charset, static_cast<FcChar32>(codepoint));
-      FcPatternAddCharSet(request, FC_CHARSET, charset);
-      FcCharSetDestroy(charset);
+      lib().FcPatternDel(request, FC_FAMILY);
+      lib().FcPatternDel(request, FC_STYLE);
+      FcCharSet* charset = lib().FcCharSetCreate();
+      lib().FcCharSetAddChar(charset, static_cast<FcChar32>(codepoint));
+      lib().FcPatternAddCharSet(request, FC_CHARSET, charset);
+      lib().FcCharSetDestroy(charset);
       if (!language.empty())
-        FcPatternAddString(request, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
-      FcConfigSubstitute(nullptr, request, FcMatchPattern);
-      FcDefaultSubstitute(request);
+        lib().FcPatternAddString(request, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+      lib().FcConfigSubstitute(nullptr, request, FcMatchPattern);
+      lib().FcDefaultSubstitute(request);
       FcResult result = FcResultNoMatch;
-      if (FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result)) {
+      if (FcFontSet* sorted = lib().FcFontSort(nullptr, request, FcFalse, nullptr, &result)) {
         for (int i = 0; i < sorted->nfont && !face.valid(); ++i) {
           if (hasChar(sorted->fonts[i], codepoint)) face = faceOf(sorted->fonts[i]);
         }
-        FcFontSetDestroy(sorted);
+        lib().FcFontSetDestroy(sorted);
       }
-      FcPatternDestroy(request);
+      lib().FcPatternDestroy(request);
     }
   }
   fallbacks_[key] = face;
@@ -105,15 +116,15 @@ FontFace FontLibrary::fallbackFor(char32_t codepoint, const std::string& pattern
 }
 
 _TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
-  if (!ready_ || !face.valid() || pixelSize <= 0) return nullptr;
+  if (!face.valid() || pixelSize <= 0 || !ready()) return nullptr;
   const auto key = std::make_pair(face, pixelSize);
   auto it = open_.find(key);
   if (it != open_.end()) {
     it->second.usedSinceRelease = true;
     return it->second.font;
   }
-  TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-  if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), TTF_GetError());
+  TTF_Font* font = lib().TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+  if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
   open_[key] = OpenFont{font, true};
   return font;
 }
@@ -122,7 +133,7 @@ size_t FontLibrary::releaseUnused() {
   size_t closed = 0;
   for (auto it = open_.begin(); it != open_.end();) {
     if (it->second.font && !it->second.usedSinceRelease) {
-      TTF_CloseFont(it->second.font);
+      lib().TTF_CloseFont(it->second.font);
       it = open_.erase(it);
       ++closed;
     } else {
@@ -140,7 +151,7 @@ size_t FontLibrary::openFonts() const {
 }
 
 bool FontLibrary::provides(_TTF_Font* font, char32_t codepoint) {
-  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint)) != 0;
+  return font && lib().TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint)) != 0;
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class FontLibrary {
  private:
   FontLibrary();
   ~FontLibrary();
+  // Starts fontconfig and SDL_ttf the first time it is asked; whether both did.
+  bool ready();
+  bool started_ = false;
   bool ready_ = false;
   std::unordered_map<std::string, FontFace> byPattern_;
   std::map<std::tuple<char32_t, std::string, std::string>, FontFace> fallbacks_;

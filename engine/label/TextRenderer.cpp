@@ -1,17 +1,18 @@
 #include "engine/label/TextRenderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
+#include "engine/label/TextLibraries.h"
 
 namespace engine {
 
 namespace {
+
+const TextLibraries& lib() { return TextLibraries::get(); }
 
 enum class Script {
   Common,
@@ -203,9 +204,9 @@ class RunBuilder {
 SDL_Surface* drawRun(const Run& run) {
   const std::string utf8 = TextRenderer::encodeUtf8(run.text);
   if (utf8.empty()) return nullptr;
-  TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  TTF_SetFontScriptName(run.font, scriptTag(run.script));
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  lib().TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  lib().TTF_SetFontScriptName(run.font, scriptTag(run.script));
+  SDL_Surface* surface = lib().TTF_RenderUTF8_Blended(run.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;  // a run of spaces only draws nothing in some faces
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
@@ -216,7 +217,7 @@ SDL_Surface* drawRun(const Run& run) {
 int advanceOf(const Run& run, SDL_Surface* surface) {
   int w = 0, h = 0;
   const std::string utf8 = TextRenderer::encodeUtf8(run.text);
-  if (!utf8.empty() && TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0)
+  if (!utf8.empty() && lib().TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0)
     return std::max(w, surface ? surface->w : 0);
   return surface ? surface->w : 0;
 }
@@ -309,17 +310,17 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
   std::vector<char32_t> current;
   auto finishLine = [&]() {
     Line line;
-    line.ascent = TTF_FontAscent(primary);
-    int descent = -TTF_FontDescent(primary);
+    line.ascent = lib().TTF_FontAscent(primary);
+    int descent = -lib().TTF_FontDescent(primary);
     for (const Run& run : builder.build(current)) {
       SDL_Surface* surface = drawRun(run);
       const int advance = advanceOf(run, surface);
       line.width += advance;
-      line.ascent = std::max(line.ascent, TTF_FontAscent(run.font));
-      descent = std::max(descent, -TTF_FontDescent(run.font));
+      line.ascent = std::max(line.ascent, lib().TTF_FontAscent(run.font));
+      descent = std::max(descent, -lib().TTF_FontDescent(run.font));
       line.runs.push_back({surface, run.font, advance});
     }
-    line.height = std::max(TTF_FontLineSkip(primary), line.ascent + descent);
+    line.height = std::max(lib().TTF_FontLineSkip(primary), line.ascent + descent);
     lines.push_back(std::move(line));
     current.clear();
   };
@@ -350,7 +351,7 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
         x += run.advance;
         continue;
       }
-      const int y0 = top + line.ascent - TTF_FontAscent(run.font);
+      const int y0 = top + line.ascent - lib().TTF_FontAscent(run.font);
       SDL_Surface* s = run.surface;
       for (int y = 0; y < s->h; ++y) {
         const int ty = y0 + y;

@@ -1,6 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -53,20 +53,25 @@ bool readPngSize(const std::string& path, uint32_t& width, uint32_t& height) {
   return true;
 }
 
-Texture* loadPng(const std::string& path, const std::string& name) {
-  SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, "PNG");
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
-  std::vector<uint8_t> px(static_cast<size_t>(rgba->w * rgba->h * 4));
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&px[static_cast<size_t>(y * rgba->w * 4)],
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
+// The picture as straight-alpha RGBA bytes; null with `error` set (libpng's reason) when the file
+// is damaged. libpng's whole-picture reader converts every PNG colour type and depth to that.
+Texture* loadPng(const std::string& path, const std::string& name, std::string& error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    error = image.message;
+    return nullptr;
   }
-  Texture* t = Texture::createWithPixels(rgba->w, rgba->h, std::move(px), name);
-  SDL_FreeSurface(rgba);
-  return t;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
+    error = image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return Texture::createWithPixels(static_cast<int>(image.width), static_cast<int>(image.height),
+                                   std::move(px), name);
 }
 
 }  // namespace
@@ -88,8 +93,9 @@ Texture* TextureCache::addImage(const std::string& file) {
       log("picture too large, showing a placeholder: %s (%u x %u, at most %d on a side)", file.c_str(), width,
           height, maxSide_);
     } else {
-      t = loadPng(*path, file);
-      if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), IMG_GetError());
+      std::string error;
+      t = loadPng(*path, file, error);
+      if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), error.c_str());
     }
   } else {
     log("picture missing, showing a placeholder: %s", file.c_str());

@@ -3,6 +3,7 @@
 #include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
 #include "engine/label/Label.h"
+#include "engine/label/TextLibraries.h"
 #include "engine/label/TextRenderer.h"
 #include "engine/node/DumpFields.h"
 #include "engine/render/Screenshot.h"
@@ -141,6 +142,25 @@ TEST_F(LabelTest, FontsUnusedSinceTheLastSceneChangeAreClosed) {
   const engine::Size before = Label::create("Level", "CHEESEBU_1", 47)->getContentSize();
   EXPECT_GT(before.width, 0);
   EXPECT_EQ(fonts.openFonts(), 2u);
+}
+
+TEST(TextLibrariesTest, AreFoundOnThisSystemAndAMissingOneIsNamed) {
+  EXPECT_TRUE(engine::TextLibraries::get().usable()) << engine::TextLibraries::get().error;
+  EXPECT_NE(engine::TextLibraries::get().TTF_RenderUTF8_Blended, nullptr);
+  struct Case {
+    const char* ttf;
+    const char* fontconfig;
+    const char* named;
+  };
+  const Case cases[] = {{"libno-such-ttf.so.0", "libfontconfig.so.1", "libno-such-ttf.so.0"},
+                        {"libSDL2_ttf-2.0.so.0", "libno-such-fc.so.1", "libno-such-fc.so.1"},
+                        // a library that opens but has none of the functions
+                        {"libSDL2_ttf-2.0.so.0", "libz.so.1", "FcInit"}};
+  for (const Case& c : cases) {
+    const engine::TextLibraries broken(c.ttf, c.fontconfig);
+    EXPECT_FALSE(broken.usable()) << c.named;
+    EXPECT_THAT(broken.error, ::testing::HasSubstr(c.named));
+  }
 }
 
 TEST_F(LabelTest, DumpShowsTheTextNotThePicture) {

@@ -2,6 +2,7 @@
 // offscreen frame.
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -238,6 +239,75 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesAPlaceholderAndOneLogLine) 
     engine::Sprite* sprite = engine::Sprite::create(c.file);
     EXPECT_EQ(sprite->getContentSize().width, engine::TextureCache::kPlaceholderSize);
   }
+}
+
+// Pictures handed in with --assets come from any paint program: every colour type a PNG may have
+// reads as the same straight-alpha RGBA, and a file cut short is a placeholder, not a crash.
+TEST_F(TextureCacheTest, EveryKindOfPngReadsAsStraightRgbaAndATruncatedOneAsAPlaceholder) {
+  const std::string dir = ::testing::TempDir() + "/lumi-kinds-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  engine::FileUtils::instance().addSearchPathFront(dir);
+  // Two pixels: an opaque orange and a half-transparent blue (grey files get their grey level).
+  const uint8_t rgba[8] = {250, 120, 10, 255, 20, 40, 200, 128};
+  struct Kind {
+    const char* file;
+    png_uint_32 format;
+    std::vector<uint8_t> expected;
+  };
+  const Kind kinds[] = {
+      {"rgba.png", PNG_FORMAT_RGBA, {250, 120, 10, 255, 20, 40, 200, 128}},
+      {"rgb.png", PNG_FORMAT_RGB, {250, 120, 10, 255, 20, 40, 200, 255}},
+      {"palette.png", PNG_FORMAT_RGBA_COLORMAP, {250, 120, 10, 255, 20, 40, 200, 128}},
+      {"grey.png", PNG_FORMAT_GRAY, {90, 90, 90, 255, 60, 60, 60, 255}},
+      {"grey-alpha.png", PNG_FORMAT_GA, {90, 90, 90, 255, 60, 60, 60, 128}},
+  };
+  for (const Kind& k : kinds) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = k.format;
+    std::vector<uint8_t> source;
+    std::vector<uint8_t> colormap;
+    if (k.format == PNG_FORMAT_RGBA_COLORMAP) {
+      colormap.assign(rgba, rgba + 8);
+      source = {0, 1};
+      image.colormap_entries = 2;
+    } else if (k.format == PNG_FORMAT_GRAY) {
+      source = {90, 60};
+    } else if (k.format == PNG_FORMAT_GA) {
+      source = {90, 255, 60, 128};
+    } else if (k.format == PNG_FORMAT_RGB) {
+      source = {250, 120, 10, 20, 40, 200};
+    } else {
+      source.assign(rgba, rgba + 8);
+    }
+    ASSERT_TRUE(png_image_write_to_file(&image, (dir + "/" + k.file).c_str(), 0, source.data(), 0,
+                                        colormap.empty() ? nullptr : colormap.data()))
+        << k.file << ": " << image.message;
+    engine::Texture* t = engine::TextureCache::instance().addImage(k.file);
+    ASSERT_FALSE(t->isPlaceholder()) << k.file << " " << log.all();
+    ASSERT_EQ(t->width(), 2) << k.file;
+    ASSERT_EQ(t->height(), 1) << k.file;
+    EXPECT_EQ(t->pixels(), k.expected) << k.file;
+  }
+
+  // Its header intact (so its size reads) but the picture data cut off half way.
+  {
+    std::vector<uint8_t> px(64 * 64 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 7919 % 251);
+    ASSERT_TRUE(engine::Screenshot::writePng(dir + "/whole.png", 64, 64, px));
+    const auto size = std::filesystem::file_size(dir + "/whole.png");
+    std::filesystem::copy_file(dir + "/whole.png", dir + "/cut.png");
+    std::filesystem::resize_file(dir + "/cut.png", size / 2);
+  }
+  log.lines.clear();
+  engine::Texture* cut = engine::TextureCache::instance().addImage("cut.png");
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(cut->isPlaceholder());
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  EXPECT_THAT(log.lines[0], ::testing::HasSubstr("picture unreadable, showing a placeholder: cut.png ("));
 }
 
 TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
