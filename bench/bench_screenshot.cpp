@@ -2,7 +2,9 @@
 // Screenshot::writePng from pixels in memory until the file is closed. Two frames: the game's own
 // title screen (drawn once by the built `lumisalon` beside this benchmark's folder and read back)
 // and a generated gradient with noise, which compresses worse than any frame the game draws.
-// Wall time: the writer may use threads besides the calling one.
+// "InBands" encodes the title frame in memory in 1, 2, 4 and 8 bands: what each thread more saves
+// (1 is the same writer on the calling thread alone). Wall time: the writer uses threads besides
+// the calling one.
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "ResourceLocator.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/Screenshot.h"
 
 extern char** environ;
@@ -126,9 +129,28 @@ void timeWrite(benchmark::State& state, const Frame& frame, const std::string& n
   fs::remove(path, ec);
 }
 
-void BM_WritePngTitleFrame(benchmark::State& state) {
+const Frame& title() {
   static const Frame frame = scratchFolder().empty() ? Frame{} : titleFrame(scratchFolder());
-  timeWrite(state, frame, "written-title.png");
+  return frame;
+}
+
+void BM_WritePngTitleFrame(benchmark::State& state) { timeWrite(state, title(), "written-title.png"); }
+
+// The title frame encoded in memory in a given number of bands: what each thread more saves.
+void BM_EncodeTitleFrameInBands(benchmark::State& state) {
+  const Frame& frame = title();
+  if (frame.rgba.empty()) {
+    state.SkipWithError("no frame to write (is lumisalon built?)");
+    return;
+  }
+  engine::PngEncoder encoder;
+  for (auto _ : state) {
+    if (!encoder.encode(frame.width, frame.height, frame.rgba.data(), engine::Screenshot::kCompressionLevel,
+                        static_cast<int>(state.range(0)))) {
+      state.SkipWithError(encoder.error().c_str());
+      break;
+    }
+  }
 }
 
 void BM_WritePngNoisyGradient(benchmark::State& state) {
@@ -140,3 +162,10 @@ void BM_WritePngNoisyGradient(benchmark::State& state) {
 
 BENCHMARK(BM_WritePngTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePngNoisyGradient)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeTitleFrameInBands)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
