@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config ninja-build clang-format
   # window, input, audio, renderer, pictures, text
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libharfbuzz-dev libfontconfig-dev
+  # screenshots are deflated with zlib
+  zlib1g-dev
   # headless accelerated drawing through Mesa (llvmpipe) over EGL
   libegl-mesa0 libegl1 libgl1-mesa-dri libgles2 libegl-dev
   # audio decoding and encoding

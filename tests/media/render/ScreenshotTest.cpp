@@ -1,8 +1,9 @@
 // Screenshots as files: every pixel (alpha too) comes back as written, and a picture that cannot
-// be written whole says so and leaves no file behind.
+// be written whole says so and leaves no file behind (nor removes the device it was sent to).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -30,17 +31,22 @@ std::vector<uint8_t> readBack(const std::string& path, int& width, int& height) 
 }
 
 TEST(Screenshot, APictureComesBackPixelForPixelWithItsAlpha) {
-  const int w = 37, h = 23;  // odd sizes: no row may run into the next
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 4);
-  const std::string path = ::testing::TempDir() + "/lumi-written.png";
-  ASSERT_TRUE(engine::Screenshot::writePng(path, w, h, rgba));
-  int rw = 0, rh = 0;
-  const std::vector<uint8_t> back = readBack(path, rw, rh);
-  fs::remove(path);
-  EXPECT_EQ(rw, w);
-  EXPECT_EQ(rh, h);
-  EXPECT_EQ(back, rgba);
+  // Odd sizes, so no row may run into the next; the tall one is big enough to be compressed in
+  // bands on several threads.
+  const struct Size { int w, h; } sizes[] = {{37, 23}, {331, 1201}};
+  for (const Size& size : sizes) {
+    const int w = size.w, h = size.h;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 4 + i / 4093);
+    const std::string path = ::testing::TempDir() + "/lumi-written.png";
+    ASSERT_TRUE(engine::Screenshot::writePng(path, w, h, rgba)) << w << "x" << h;
+    int rw = 0, rh = 0;
+    const std::vector<uint8_t> back = readBack(path, rw, rh);
+    fs::remove(path);
+    EXPECT_EQ(rw, w);
+    EXPECT_EQ(rh, h);
+    EXPECT_TRUE(back == rgba) << w << "x" << h;
+  }
 }
 
 TEST(Screenshot, APictureThatCannotBeWrittenLogsOneLineAndLeavesNoFile) {
@@ -59,6 +65,24 @@ TEST(Screenshot, APictureThatCannotBeWrittenLogsOneLineAndLeavesNoFile) {
     EXPECT_EQ(log.lines.size(), 1u) << c.path;
     EXPECT_EQ(log.countContaining(c.path), 1u) << c.path;
     EXPECT_FALSE(fs::exists(c.path)) << c.path;
+  }
+}
+
+TEST(Screenshot, AFullDiskFailsTheWriteWithItsReasonButLeavesTheDeviceAlone) {
+  // The small picture fits in the stream's buffer and fails only when the file is closed; the big
+  // one fails while it is written.
+  const std::string full = "/dev/full";
+  if (!fs::exists(full)) GTEST_SKIP() << "no " << full << " on this system";
+  const struct Size { int w, h; } sizes[] = {{4, 4}, {768, 1024}};
+  for (const Size& size : sizes) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(size.w) * size.h * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 131 + i / 7);
+    servicestest::LogCapture log;
+    EXPECT_FALSE(engine::Screenshot::writePng(full, size.w, size.h, rgba)) << size.w;
+    ASSERT_EQ(log.lines.size(), 1u) << size.w;
+    EXPECT_EQ(log.countContaining("screenshot: cannot write " + full + ": " + std::strerror(ENOSPC)), 1u)
+        << log.lines[0];
+    EXPECT_TRUE(fs::exists(full));
   }
 }
 
