@@ -25,6 +25,10 @@
 namespace driver {
 
 Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app), trace_(setup.trace) {
+  // The renderer takes longest of all to start, and the first picture waits for it: begun first.
+  if (setup.prepareOffscreen) {
+    preparation_ = std::make_unique<OffscreenPreparation>(app_.designSize());
+  }
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -46,9 +50,6 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
   services.holdSoundDecoding = setup.prepareOffscreen;
   holdingSounds_ = soundsHeld_ = setup.prepareOffscreen;
   services_ = std::make_unique<PlatformServices>(services);
-  if (setup.prepareOffscreen) {
-    preparation_ = std::make_unique<OffscreenPreparation>(app_.designSize());
-  }
 
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
