@@ -20,6 +20,15 @@ if grep -q -- '-dev\b' <<<"$depends"; then
   echo "package: a development package among the dependencies" >&2
   exit 1
 fi
+# What the game opens at run time without linking (FFmpeg, curl, SDL_ttf, fontconfig) is invisible
+# to dpkg-shlibdeps: CPACK_DEBIAN_PACKAGE_DEPENDS in CMakeLists.txt names it, and the package
+# must carry it.
+for opened in libavformat59 libavcodec59 libswresample4 libavutil57 libcurl4 libsdl2-ttf-2.0-0 libfontconfig1; do
+  if ! grep -Eq "(^|, )$opened( |,|$)" <<<"$depends"; then
+    echo "package: $opened (opened at run time) is not among the dependencies" >&2
+    exit 1
+  fi
+done
 
 root=$(mktemp -d)
 data=$(mktemp -d)

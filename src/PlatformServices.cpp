@@ -46,7 +46,8 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
     replayHttp_ = replay.get();
     http_ = std::move(replay);
   } else {
-    http_ = std::make_unique<engine::CurlHttpClient>(setup.userAgent);
+    http_ = std::make_unique<engine::CurlHttpClient>(
+        setup.userAgent, setup.httpLibrary.empty() ? engine::CurlHttpClient::kLibrary : setup.httpLibrary);
     http_->setDeterministic(setup.deterministicHttp);
   }
 

@@ -38,6 +38,8 @@ struct ServiceSetup {
   std::string language;
   // Folder of the stored settings; empty: the XDG default.
   std::string dataDir;
+  // The file libcurl is opened from; empty: the system's (tests give one that opens slowly).
+  std::string httpLibrary;
   // HTTP answers arrive at the start of the frame after their request (headless runs).
   bool deterministicHttp = true;
   // No network at all: the answers come from the script's `http` lines (a replayed recording).

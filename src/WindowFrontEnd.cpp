@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "WindowInput.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
@@ -162,6 +164,15 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
 
     std::unique_ptr<ScriptPlayer> player;
     if (run.script) player = std::make_unique<ScriptPlayer>(*run.script);
+    if (recorder) {
+      // While recording, launch also lasts until the requests it sent have gone out. The HTTP
+      // library opens on its worker with the first request, behind whatever the loader is busy
+      // with as the game starts (the sounds' FFmpeg), and the first frame's drawing waits for the
+      // loader as well (llvmpipe's shader compiler goes through it): how long all that took must
+      // not move an answer in the recording, so the same play records the same. The answers
+      // themselves are not waited for, and play that is not recorded never waits for the library.
+      session.services().http().waitUntilSent(std::chrono::steady_clock::now() + kLaunchSendWait);
+    }
     // Launching is frame 0 and has its frame period, as every frame does, however quickly it went:
     // an answer to a request sent at launch has that long to arrive before frame 1.
     FramePacer pacer;

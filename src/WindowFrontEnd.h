@@ -7,6 +7,7 @@
 //
 // Without a display it says so in one line and suggests --headless, rather than failing somewhere
 // inside SDL.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ class WindowFrontEnd {
  public:
   // The window's starting share of the screen's usable height (or width).
   static constexpr float kScreenShare = 0.9f;
+  // How long a recorded launch waits at most for its requests to go out.
+  static constexpr std::chrono::milliseconds kLaunchSendWait{2000};
 
   // Exit status: 0 when the player closed the window (or the run ended), 1 when there is no display
   // or the game could not start, 2 when the recording cannot be written.

@@ -4,11 +4,18 @@
 // and host names are verified, and answers larger than kMaxBodyBytes are cut off as failures, so a
 // hostile server cannot fill the memory.
 //
+// libcurl is not linked: it brings some 28 libraries (TLS, Kerberos, LDAP, ...) into the process's
+// start and its global symbol scope (SharedLibrary says why that matters), and most runs send no
+// request before their first frame. The worker opens it privately before its first transfer, so
+// the engine thread never waits for the loader. When it cannot be opened (or lacks a function),
+// every request fails with kCannotStart and the engine thread logs why, once.
+//
 // Shutdown wakes the worker at once and waits for it a bounded time (kStopWait); should a transfer
 // refuse to let go within that (a name lookup stuck in the system resolver, say), the worker is
 // left to finish on its own with the state it shares, and shutdown returns anyway.
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/net/HttpClient.h"
@@ -19,11 +26,18 @@ class CurlHttpClient : public HttpClient {
  public:
   static constexpr size_t kMaxBodyBytes = 16u << 20;
   static constexpr std::chrono::milliseconds kStopWait{2000};
+  // The soname of the interface <curl/curl.h> describes (curl has kept major 4 since 2006).
+  static constexpr const char* kLibrary = "libcurl.so.4";
+  // The failure of every request when the library cannot be used.
+  static constexpr const char* kCannotStart = "the network library could not start";
 
   // `userAgent`: what each request says it comes from (the front end names the product); empty:
-  // no User-Agent header at all.
-  explicit CurlHttpClient(std::string userAgent = "");
+  // no User-Agent header at all. `library`: the file libcurl is opened from (tests name one that
+  // is not there).
+  explicit CurlHttpClient(std::string userAgent = "", std::string library = kLibrary);
   ~CurlHttpClient() override;
+
+  void waitUntilSent(Clock::time_point deadline) override;
 
  protected:
   void startTransfer(const Transfer& transfer) override;
@@ -37,6 +51,7 @@ class CurlHttpClient : public HttpClient {
 
   std::shared_ptr<Shared> shared_;
   std::thread worker_;
+  bool reportedUnusable_ = false;  // the log has said why every request fails
 };
 
 }  // namespace engine

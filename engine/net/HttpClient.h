@@ -62,6 +62,11 @@ class HttpClient {
 
   void setObserver(Observer observer) { observer_ = std::move(observer); }
 
+  // Waits, at most until `deadline`, until every request sent so far has gone out (or failed):
+  // the real client opens its library on its worker first. Never waits for an answer; a client
+  // that sends at once returns at once. Engine thread.
+  virtual void waitUntilSent(Clock::time_point deadline) { (void)deadline; }
+
   // Extra time the deterministic wait allows beyond a request's own timeout.
   static constexpr double kDeterministicGrace = 2.0;
 

@@ -318,5 +318,58 @@ TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWitho
   EXPECT_NE(window.find("probe: answered 200"), std::string::npos) << window;
 }
 
+// The HTTP library opens on its worker with the first request, behind whatever the loader is busy
+// with as the game starts, and the first frame's drawing waits for the loader too: a recorded
+// launch lasts until its requests have gone out, so a quick answer is recorded before frame 1
+// however long the library took to open (this one takes a third of a second), and the replay of
+// the recording reads as the window did.
+TEST(WindowRecordReplayTest, ARecordedLaunchWaitsForItsRequestsToGoOutButNotForTheirAnswers) {
+  TempDir dir;
+  testsupport::LoopbackServer server;
+  server.server().Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("quick", "text/plain");
+  });
+  ASSERT_TRUE(server.start());
+  driver::WindowRun run = probeWindowRun(dir);
+  run.session.seed = 5;
+  run.session.services.httpLibrary = LUMI_GATED_CURL;
+  run.frameLimit = 40;
+  run.recordPath = dir.file("recorded.txt");
+  run.version = "test";
+  std::string error;
+  std::unique_ptr<driver::TraceWriter> trace = driver::TraceWriter::openFile(dir.file("window.jsonl"), error);
+  ASSERT_TRUE(trace) << error;
+  run.session.trace = trace.get();
+  probe::ProbeApp windowApp(server.url("/quick"));
+
+  const std::string gate = dir.file("gate");
+  setenv("LUMI_CURL_GATE", gate.c_str(), 1);
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(330));
+    writeFile(gate, "");
+  });
+  const int status = driver::WindowFrontEnd::run(windowApp, run);
+  opener.join();
+  unsetenv("LUMI_CURL_GATE");
+  ASSERT_EQ(status, 0);
+  trace.reset();
+
+  const std::string recording = readFile(dir.file("recorded.txt"));
+  const size_t answer = recording.find("\nhttp 200 ");
+  ASSERT_NE(answer, std::string::npos) << recording;
+  EXPECT_EQ(recording.substr(0, answer).find("\nwait "), std::string::npos)
+      << "the answer was recorded after frame 1:\n"
+      << recording;
+  EXPECT_NE(recording.find("\nwait 0.667\n", answer), std::string::npos) << recording;
+
+  ASSERT_EQ(runProbe({"--headless", "--seed", "5", "--script", dir.file("recorded.txt"), "--trace",
+                      dir.file("replay.jsonl"), "--data-dir", dir.file("replay-data")},
+                     server.url("/quick")),
+            0);
+  const std::string window = readFile(dir.file("window.jsonl"));
+  EXPECT_EQ(window, readFile(dir.file("replay.jsonl")));
+  EXPECT_NE(window.find("probe: answered 200"), std::string::npos) << window;
+}
+
 }  // namespace
 }  // namespace drivertest

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -260,6 +263,111 @@ TEST_F(CurlHttp, AServerWithAnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(delivered[0].body.empty());
   EXPECT_FALSE(served);
   EXPECT_NE(delivered[0].error.find("certificate"), std::string::npos) << delivered[0].error;
+}
+
+// Where libcurl cannot be used (not there, or a library that is not curl), every request fails
+// with the one text the traces know, the log says why once, and nothing crashes: not the requests
+// sent once the client knows, not shutdown. In the window's mode as in the deterministic one.
+TEST(CurlHttpWithoutItsLibrary, EveryRequestFailsWithOneTextAndTheLogSaysWhyOnce) {
+  ClosedPort port;  // never reached: nothing is sent
+  struct Case {
+    const char* library;
+    const char* why;
+    bool deterministic;
+  };
+  const Case cases[] = {
+      {"libno-such-curl.so.4", "libno-such-curl.so.4", true},
+      {"libno-such-curl.so.4", "libno-such-curl.so.4", false},
+      {"libz.so.1", "libz.so.1 has no curl_global_init", true},
+      {"libz.so.1", "libz.so.1 has no curl_global_init", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.library) + (c.deterministic ? ", deterministic" : ", as in the window"));
+    engine::AutoreleasePool pool;
+    servicestest::LogCapture log;
+    std::vector<Delivered> delivered;
+    {
+      CurlHttpClient client("", c.library);
+      client.setDeterministic(c.deterministic);
+      const auto send = [&](const std::string& tag) {
+        HttpRequest* request = HttpRequest::create();
+        request->setUrl(port.url());
+        request->setTag(tag);
+        request->setResponseCallback([&delivered](HttpResponse& r) {
+          delivered.push_back({r.request()->getTag(), r.status(), r.body(), r.errorText(), r.succeeded(),
+                               std::this_thread::get_id()});
+        });
+        client.send(request);
+      };
+      // Frames until `count` answers are in; the bound only tells a hang from an answer.
+      const auto dispatchUntil = [&](size_t count) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+          client.dispatchResponses();
+          if (delivered.size() >= count || std::chrono::steady_clock::now() >= limit) return;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      };
+      send("first");
+      send("second");
+      dispatchUntil(2);
+      send("after");  // the client knows by now that its library is not to be had
+      dispatchUntil(3);
+      client.shutdown();
+    }
+    ASSERT_EQ(delivered.size(), 3u) << log.all();
+    const char* const tags[] = {"first", "second", "after"};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(delivered[i].tag, tags[i]);
+      EXPECT_EQ(delivered[i].status, 0) << tags[i];
+      EXPECT_FALSE(delivered[i].succeeded) << tags[i];
+      EXPECT_TRUE(delivered[i].body.empty()) << tags[i];
+      EXPECT_EQ(delivered[i].error, "the network library could not start") << tags[i];
+      EXPECT_EQ(delivered[i].thread, std::this_thread::get_id()) << tags[i];
+    }
+    EXPECT_EQ(log.countContaining("could not start"), 1u) << log.all();
+    EXPECT_TRUE(log.contains(c.why)) << log.all();
+  }
+}
+
+// The engine thread never waits for the loader: a send returns while the library is still opening
+// on the worker (this one opens when the test lets it), and the answer comes once it has.
+TEST(CurlHttpLibraryLoading, ASendReturnsWhileTheLibraryStillOpensOnTheWorker) {
+  LoopbackServer server;
+  servicestest::TempFolder folder;
+  const std::string gate = folder.file("gate");
+  setenv("LUMI_CURL_GATE", gate.c_str(), 1);
+  // Should a send wait for the library, only this lets it open, and late.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool sent = false;
+  std::thread opener([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return sent; });
+    folder.write("gate", "");
+  });
+
+  engine::AutoreleasePool pool;
+  CurlHttpClient client("", LUMI_GATED_CURL);
+  client.setDeterministic(true);
+  std::string answer;
+  HttpRequest* request = HttpRequest::create();
+  request->setUrl(server.url("/hello"));
+  request->setResponseCallback([&answer](HttpResponse& r) { answer = r.body(); });
+  client.send(request);
+  const bool stillClosed = !std::filesystem::exists(gate);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    sent = true;
+  }
+  changed.notify_all();
+  opener.join();
+  EXPECT_TRUE(stillClosed) << "the send waited for the library to open";
+
+  client.dispatchResponses();  // deterministic: waits for the answer
+  EXPECT_EQ(answer, "Hello from the loopback server");
+  client.shutdown();
+  unsetenv("LUMI_CURL_GATE");
 }
 
 }  // namespace
