@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Girl.h"
+#include "PngFile.h"
 #include "Style.h"
 
 namespace assetgen {
@@ -66,10 +67,11 @@ bool writeDesktopIcons(const std::filesystem::path& dir, const char* name) {
     drawIcon(cr, size);
     cairo_destroy(cr);
     const std::filesystem::path file = folder / (std::string(name) + ".png");
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    std::string error = ec.message();
+    const bool written = !ec && writeSurfacePng(surface, file.string(), error);
     cairo_surface_destroy(surface);
-    if (ec || status != CAIRO_STATUS_SUCCESS) {
-      std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+    if (!written) {
+      std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), error.c_str());
       return false;
     }
   }

@@ -2,10 +2,16 @@
 
 #include <cstdio>
 
+#include "PngFile.h"
 #include "Sizes.h"
 #include "Style.h"
 
 namespace assetgen {
+
+namespace {
+// Part of every picture's recipe: pictures written another way are made again.
+constexpr const char* kPngWriting = "png unfiltered, level 9";
+}  // namespace
 
 std::vector<Job>& jobs() {
   static std::vector<Job> all;
@@ -19,19 +25,18 @@ void addPicture(const std::string& family, const std::string& recipe, const std:
   Job job;
   job.file = file;
   job.family = family;
-  job.recipe = recipe + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + drawingKitStamp();
+  job.recipe = recipe + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + drawingKitStamp() + "|" +
+               kPngWriting;
   job.make = [w, h, draw, file](const std::string& out) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     draw(cr, w, h);
     cairo_destroy(cr);
-    cairo_status_t st = cairo_surface_write_to_png(s, out.c_str());
+    std::string error;
+    const bool written = writeSurfacePng(s, out, error);
     cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-      std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
-      return false;
-    }
-    return true;
+    if (!written) std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(), error.c_str());
+    return written;
   };
   addJob(std::move(job));
 }
