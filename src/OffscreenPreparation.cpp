@@ -13,11 +13,24 @@ OffscreenPreparation::OffscreenPreparation(engine::Size design) : design_(design
     options.mode = engine::SdlRenderer::Mode::Offscreen;
     options.design = design_;
     options.limitTextureCache = false;  // the texture cache belongs to the engine thread
+    options.driverLoaded = [this] { signalDriverLoaded(); };
     renderer_ = engine::SdlRenderer::create(options);
     if (renderer_) renderer_->releaseContext();
+    signalDriverLoaded();  // also when it never got that far
 
     engine::holdLogOnThisThread(nullptr);
   });
+}
+
+void OffscreenPreparation::signalDriverLoaded() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  driverLoaded_ = true;
+  driverChanged_.notify_all();
+}
+
+void OffscreenPreparation::waitForDriver() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  driverChanged_.wait(lock, [this] { return driverLoaded_; });
 }
 
 OffscreenPreparation::~OffscreenPreparation() {

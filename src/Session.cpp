@@ -104,6 +104,7 @@ Session::~Session() {
 }
 
 bool Session::launch() {
+  if (preparation_) preparation_->waitForDriver();
   if (!app_.applicationDidFinishLaunching()) {
     engine::log("driver: the application could not start");
     return false;

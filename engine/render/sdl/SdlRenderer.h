@@ -11,6 +11,7 @@
 // Quads that follow each other with the same texture and blend function go to SDL in one call.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class SdlRenderer : public Renderer {
     // Whether creating it tells the texture cache the largest picture it holds. A renderer made
     // ahead on another thread leaves that to the engine thread (applyTextureLimit()).
     bool limitTextureCache = true;
+    // Called (on the creating thread) once the window exists, and with it the loaded GL driver,
+    // before the GL context is made.
+    std::function<void()> driverLoaded;
   };
 
   // nullptr, with a log line, when SDL can give no renderer at all or the options name no design
