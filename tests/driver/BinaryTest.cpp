@@ -166,6 +166,16 @@ TEST_F(BinaryTest, ScreenshotsAreDesignSizedPicturesAndAFailedOneFailsTheRun) {
                  {"SDL_VIDEODRIVER=offscreen"});
   EXPECT_EQ(failed.status, 1) << "a screenshot that was not written is no success";
   EXPECT_NE(failed.err.find("screenshot"), std::string::npos) << failed.err;
+
+  // No video driver at all: the launch, which waits for the renderer's GL driver, still goes ahead
+  // (the renderer gave up), the run plays its frames and reports the missing picture.
+  const ProcessResult noVideo =
+      runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--data-dir", dir.file("data"), "--frames", "3",
+                  "--screenshot", dir.file("none.png")},
+                 {"SDL_VIDEODRIVER=no-such-video-driver"});
+  EXPECT_EQ(noVideo.status, 1);
+  EXPECT_NE(noVideo.err.find("Lumi Salon....init"), std::string::npos) << noVideo.err;
+  EXPECT_NE(noVideo.err.find("nothing can draw here"), std::string::npos) << noVideo.err;
 }
 
 // A run that takes screenshots makes its renderer while it launches and decodes its sounds after
