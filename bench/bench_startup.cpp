@@ -5,8 +5,10 @@
 // teardown after it. The goal is 300 ms. "WholeRun" also counts the exit; "LaunchOnly" leaves the
 // drawing out, to show what the renderer's start costs. "AgainstFloor" times, in the same run and
 // turn about, the bare SDL program of floor/StartupFloor.cpp (same offscreen renderer, one cleared
-// frame read back and saved) and reports the game's first saved frame as a multiple of it: the
-// goal is at most 1.25.
+// frame read back and saved) and reports the game's first saved frame as a multiple of it (the
+// median of each game run over the floor run before it; ratio_of_medians beside it): the goal is
+// at most 1.25. The machine's load moves both by several milliseconds from run to run: run it a
+// few times on a quiet machine.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -90,6 +92,8 @@ void run(benchmark::State& state, Measure measure) {
   const int watch = inotify_init1(IN_CLOEXEC);
   inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE);
   for (auto _ : state) {
+    std::error_code ec;
+    fs::remove(dir + "/first.png", ec);
     const auto start = Clock::now();
     const pid_t pid = spawn(args);
     if (pid < 0) {
@@ -119,7 +123,12 @@ void run(benchmark::State& state, Measure measure) {
 
 // Seconds from the spawn of `args` until `shot` (in the watched folder) is closed after writing;
 // negative when it never was or the program failed.
-double secondsToSaved(const std::vector<std::string>& args, int watch, const std::string& shot) {
+double secondsToSaved(const std::vector<std::string>& args, int watch, const std::string& dir,
+                      const std::string& shot) {
+  // A cold start writes a new file: the last iteration's is not left to be truncated (a 200 KB
+  // picture takes the file system a millisecond or two to let go of).
+  std::error_code ec;
+  fs::remove(fs::path(dir) / shot, ec);
   const auto start = Clock::now();
   const pid_t pid = spawn(args);
   if (pid < 0) return -1;
@@ -139,8 +148,8 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
   inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE);
   std::vector<double> games, floors;
   for (auto _ : state) {
-    const double f = secondsToSaved(bare, watch, "floor.png");
-    const double g = secondsToSaved(game, watch, "game.png");
+    const double f = secondsToSaved(bare, watch, dir, "floor.png");
+    const double g = secondsToSaved(game, watch, dir, "game.png");
     if (f < 0 || g < 0) {
       state.SkipWithError("the floor program or the game did not save its frame");
       break;
@@ -158,9 +167,14 @@ void BM_StartupAgainstFloor(benchmark::State& state) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
+  // Each game run is set against the floor run just before it, so that a machine whose load
+  // drifts during the benchmark compares like with like.
+  std::vector<double> ratios;
+  for (size_t i = 0; i < games.size(); ++i) ratios.push_back(games[i] / floors[i]);
   state.counters["floor_ms"] = median(floors) * 1000;
   state.counters["game_ms"] = median(games) * 1000;
-  state.counters["ratio"] = median(games) / median(floors);
+  state.counters["ratio"] = median(ratios);
+  state.counters["ratio_of_medians"] = median(games) / median(floors);
 }
 
 void BM_StartupToFirstFrameSaved(benchmark::State& state) { run(state, Measure::FirstFrameSaved); }
@@ -169,7 +183,7 @@ void BM_StartupLaunchOnly(benchmark::State& state) { run(state, Measure::LaunchO
 
 }  // namespace
 
-BENCHMARK(BM_StartupAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartupAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(BM_StartupToFirstFrameSaved)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupWholeRun)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_StartupLaunchOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
