@@ -33,7 +33,7 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
   mixer_ = mixer.get();
   sound_ = std::move(mixer);
 
-  dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath() : setup.dataDir;
+  dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath(setup.dataFolderName) : setup.dataDir;
   if (dataDir_.empty()) {
     engine::log("settings: no home folder to keep them in; this run keeps them in memory only");
     store_ = std::make_unique<engine::MemoryKeyValueStore>();

@@ -36,8 +36,10 @@ struct ServiceSetup {
   static std::string userAgentFor(const std::string& productName, const std::string& version);
   // Two-letter device language; empty: from the locale.
   std::string language;
-  // Folder of the stored settings; empty: the XDG default.
+  // Folder of the stored settings; empty: the XDG default, `dataFolderName` in the user's data
+  // folder (and with no name either, settings kept in memory only).
   std::string dataDir;
+  std::string dataFolderName;
   // The file libcurl is opened from; empty: the system's (tests give one that opens slowly).
   std::string httpLibrary;
   // HTTP answers arrive at the start of the frame after their request (headless runs).

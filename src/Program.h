@@ -19,6 +19,8 @@ struct ProgramSettings {
   // The host class the desktop host answers for.
   std::string hostActivityClass;
   std::string version;
+  // The folder of the stored settings in the user's data folder (when no --data-dir is given).
+  std::string dataFolderName;
   // Built-in asset folders; empty: found from the executable's location.
   std::vector<std::string> builtInAssetFolders;
 };

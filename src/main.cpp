@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
 
   driver::ProgramSettings programSettings;
   programSettings.productName = "Lumi Salon";
+  programSettings.dataFolderName = "lumisalon";
   programSettings.hostActivityClass = settings::HostActivityClass;
   programSettings.version = LUMI_VERSION;
   SalonApp app;

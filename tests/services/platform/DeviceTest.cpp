@@ -44,12 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(DataDirectory, FollowsTheXdgRules) {
-  EXPECT_EQ(engine::DataDirectory::resolve("/x/data", "/home/p"), "/x/data/lumisalon");
-  EXPECT_EQ(engine::DataDirectory::resolve("relative/data", "/home/p"), "/home/p/.local/share/lumisalon");
-  EXPECT_EQ(engine::DataDirectory::resolve("", "/home/p"), "/home/p/.local/share/lumisalon");
-  EXPECT_EQ(engine::DataDirectory::resolve(nullptr, nullptr), "");
-  EXPECT_EQ(engine::DataDirectory::resolve(nullptr, "not/absolute"), "");
-  EXPECT_FALSE(engine::DataDirectory::defaultPath().empty());
+  EXPECT_EQ(engine::DataDirectory::resolve("/x/data", "/home/p", "toy"), "/x/data/toy");
+  EXPECT_EQ(engine::DataDirectory::resolve("relative/data", "/home/p", "toy"), "/home/p/.local/share/toy");
+  EXPECT_EQ(engine::DataDirectory::resolve("", "/home/p", "toy"), "/home/p/.local/share/toy");
+  EXPECT_EQ(engine::DataDirectory::resolve("/x/data", "/home/p", ""), "") << "no folder named, none made up";
+  EXPECT_EQ(engine::DataDirectory::resolve(nullptr, nullptr, "toy"), "");
+  EXPECT_EQ(engine::DataDirectory::resolve(nullptr, "not/absolute", "toy"), "");
+  EXPECT_FALSE(engine::DataDirectory::defaultPath("toy").empty());
+  EXPECT_TRUE(engine::DataDirectory::defaultPath("").empty());
 }
 
 TEST(FakeDevice, AnswersQueuedNumbersThenASeededSequence) {
