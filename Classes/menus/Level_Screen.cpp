@@ -143,8 +143,11 @@ void Level_Screen::showMore(float) { HostBridge::showMore(); }
 
 void Level_Screen::ChangeLabelSelector(engine::Node*, const std::string&) {
   if (isOpenMore == 1) {
-    isOpenMore = 0;
-    removeOverlay(this, mini5);
+    // Not while a game chosen in the chooser is on its way: the chooser has been left already.
+    if (MiniGame_LavelScreen::claimClosing(mini5)) {
+      isOpenMore = 0;
+      removeOverlay(this, mini5);
+    }
   } else {
     goToTitle();
   }
@@ -194,6 +197,9 @@ void Level_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
 
 void Level_Screen::onBackKey() {
   if (isOpenMore == 1) {
+    // A game chosen in the chooser in this frame is on its way (it is pushed at the next): the key
+    // would close a chooser already left, and the chooser's page mark with it.
+    if (!MiniGame_LavelScreen::claimClosing(mini5)) return;
     isOpenMore = 0;
     HostBridge::requestInterstitial(settings::AdUnitMain);
     removeOverlay(this, mini5);

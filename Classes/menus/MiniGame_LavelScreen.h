@@ -4,10 +4,18 @@
 // A game is pushed on top of the opener, so leaving it with a pop brings back the opener with the
 // chooser still open. Closing parks the overlay far off screen, where it stays a child of its
 // opener (its timer keeps running and it still hears the back key).
+//
+// The chooser is left once. Its ways out are a game button, its close button, and the back key
+// and the host's message, which its opener answers by closing it. A game is pushed only at the
+// next frame, so a back key or a second finger in the frame it was chosen would still find the
+// chooser open: the first way out taken claims the chooser and the others do nothing. Back from
+// the game, the chooser is open again and can be left again.
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "toolkit/KOBOverlayLayer.h"
+#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Ref;
@@ -35,6 +43,18 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
   void Button_Animation(float elapsed);
   void hideMore(float elapsed = 0);
 
+  // The back key as the overlay hears it, except while a game chosen here is on its way.
+  void onBackKey() override;
+  // Leaving the running scene (the chosen game's push has taken effect): the chooser waits
+  // beneath, open, and can be left again once it is back.
+  void onExit() override;
+
+  // The opener's back key or host message is about to close the chooser `chooser` names: claims
+  // its way out. False when a game chosen in it is on its way; the opener then leaves the chooser,
+  // and the rest of the key or message, alone. True when the handle names no chooser or a closed
+  // (parked) one.
+  static bool claimClosing(const engine::WeakRef<engine::Layer>& chooser);
+
   static constexpr int kGameCount = 6;
   static constexpr float kButtonAnimationInterval = 4.0f;
   // Where a closed overlay is parked, far outside the screen.
@@ -56,4 +76,8 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
   // Index 0..5 holds the game of tag 1..6.
   KOBButtonImage* gameItems_[kGameCount] = {};
   KOBButton* gameButtons_[kGameCount] = {};
+
+  KOBWayOut wayOut_;
+  // From the game button's tap until the game's push takes effect (the next frame).
+  bool gameOnItsWay_ = false;
 };

@@ -254,6 +254,9 @@ void Start_Screen::toggleSound() {
 }
 
 void Start_Screen::onBackKey() {
+  // A game chosen in the mini-game chooser in this frame is on its way (it is pushed at the next):
+  // the key would close a chooser already left and tell the host the title is back.
+  if (isOpenMore == 1 && !MiniGame_LavelScreen::claimClosing(mini2)) return;
   KOBSound::stopAllEffects();
   if (isOpenMore == 1) {
     engine::log("Start 1");

@@ -277,6 +277,9 @@ void SalonScene::applyTopButtonsShown() {
 void SalonScene::onBackKey() {
   engine::log("in keybackclicked");
   if (wayOut.isTaken()) return;
+  // A game chosen in the chooser in this frame is on its way (it is pushed at the next): the key or
+  // message would close a chooser already left.
+  if (isOpenMore == 1 && !MiniGame_LavelScreen::claimClosing(chooserHandle())) return;
   KOBSound::stopAllEffects();
   if (isOpenMore == 1) {
     isOpenMore = 0;

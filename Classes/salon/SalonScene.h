@@ -73,7 +73,8 @@ class SalonScene : public engine::XTLayer {
   // Stops the looping tool sound.
   void soundCheck(float elapsed = 0);
 
-  // The back key: closes an open chooser, else leaves for the salon chooser at once.
+  // The back key: closes an open chooser, else leaves for the salon chooser at once. Nothing in the
+  // frame a game was chosen in the chooser (the game is on its way).
   void onBackKey() override;
   // The host's message, answered like the back key.
   void ChangeLabelSelector(engine::Node* sender, const std::string& data);

@@ -153,6 +153,28 @@ TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltPushesNothingAndLogsOneLine) {
   EXPECT_NE(log.lines[2].find("could not be built"), std::string::npos);
 }
 
+// The chooser is left once, but only a game that is on its way takes the way out: the back key of
+// the same frame still closes the chooser.
+TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltLeavesTheBackKeyOfItsFrameToCloseTheChooser) {
+  scenes::setMiniGameFactory(3, [] { return static_cast<engine::Scene*>(nullptr); });
+  show(Start_Screen::scene());
+  layerOf<Start_Screen>()->mini_call();
+  advance(1.1);
+  ASSERT_NE(mini2.get(), nullptr);
+  host.clearCalls();
+  touchDown(kGames[2].x, kGames[2].y);
+  stepFrames(1);
+  touchUp(kGames[2].x, kGames[2].y);
+  director()->getKeypadDispatcher()->queueBackKey();
+  stepFrames(1);
+  EXPECT_TRUE(log.contains("could not be built"));
+  EXPECT_EQ(mini2.get(), nullptr);
+  EXPECT_EQ(isOpenMore, 0);
+  EXPECT_EQ(hostMethods(), (Methods{"mainScreenTrue", "showMore", "showMore"}));
+  stepFrames(1);
+  EXPECT_EQ(director()->getSceneDepth(), 1u);
+}
+
 TEST_F(MiniGameChooserTest, APressReleasedOutsideTheGameStartsNothing) {
   int built = 0;
   scenes::setMiniGameFactory(1, [&built] {
