@@ -15,6 +15,7 @@
 #include "toolkit/KOBDelayTime.h"
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBJumpTo.h"
+#include "toolkit/KOBLabelFit.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBScaleTo.h"
@@ -58,6 +59,11 @@ constexpr const char* kTitleFont = "impact.ttf";
 constexpr float kTitleFontSize = 35, kTitleTextSize = 50;
 constexpr engine::Color3B kTitleColour{0, 0, 255};
 constexpr float kTitleAt = 1.2f, kTitleGrow = 0.1f;
+// The title's ribbon runs the board picture's whole width (580, tools/assetgen/Sizes.cpp), notched 30
+// deep at both ends, with a heart over each end reaching 64 in from the edge. The title keeps
+// between the hearts with a little air (8) beside each: a language whose text is longer is shrunk
+// to this width rather than run over them.
+constexpr float kTitleRibbonWidth = 580 - 2 * (64 + 8);
 
 enum Z {
   kBackgroundZ = 0,
@@ -135,7 +141,6 @@ void BallResultScreen::function_create_playarea() {
   title_->setPosition(kTitlePoint);
   title_->setScale(0);
   addChild(title_, kTitleZ);
-  title_->runAction(after(kTitleAt, KOBScaleTo::applyScale(kTitleGrow, 1)));
 
   if (star_count != 0) KOBTimer::KOBScheduleOnce(this, &BallResultScreen::function_doparticle, kParticlesAt);
 
@@ -146,6 +151,9 @@ void BallResultScreen::function_create_playarea() {
     title_->setString(KobMultiLanguageString("Level Completed"));
   }
   title_->setFontSize(kTitleTextSize);
+  // The grow ends at the size that fits the ribbon, so a long title never overshoots it first.
+  title_->runAction(after(
+      kTitleAt, KOBScaleTo::applyScale(kTitleGrow, KOBLabelFit::scaleToFit(title_, kTitleRibbonWidth))));
 
   for (int k = 1; k <= 3; ++k) {
     if (star_count == 3) {

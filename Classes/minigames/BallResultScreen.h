@@ -1,6 +1,7 @@
 #pragma once
 // The screen that follows a ball match: a board sweeps in with one to three stars, a "Level
-// Completed" or "Level Failed" title, voice lines and a particle burst, then three buttons jump up:
+// Completed" or "Level Failed" title on its ribbon (shrunk in a language whose text is longer than
+// the ribbon), voice lines and a particle burst, then three buttons jump up:
 // back to the chooser, the next level (after a passed match below level 5) and the same level again.
 // It reads what the match left in level_no, level_status and star_count. Baseball's and basketball's
 // result screens are this one with their own background, button pictures and game.

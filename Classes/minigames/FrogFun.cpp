@@ -25,6 +25,7 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBJumpTo.h"
+#include "toolkit/KOBLabelFit.h"
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
@@ -149,6 +150,10 @@ constexpr float kBoardButtonScale = 0.8f;
 constexpr BoardPlace kYourCaptionPlace{{225, 630}, 54};
 constexpr BoardPlace kBestCaptionPlace{{550, 630}, 54};
 constexpr float kCaptionFirstSize = 50;
+// The board's cream middle spans x 115..653 (the panel's 84..684 less its rim, ColorTap_Board1.png
+// in tools/assetgen), which leaves the best-score caption at 550 a little over 200. A caption wider
+// than 190 is shrunk to that, so it keeps clear of the rim and of the other caption.
+constexpr float kCaptionWidth = 190;
 constexpr BoardPlace kYourValuePlace{{250, 530}, 54};
 constexpr BoardPlace kBestValuePlace{{550, 530}, 54};
 constexpr float kValueSize = 40;
@@ -788,6 +793,10 @@ void FrogFun::fun_Create_Lev_Comp() {
     caption->setFontSize(texts.captionSize);
   yourScoreCaption_->setString(texts.yourScore);
   bestScoreCaption_->setString(texts.bestScore);
+  // The board stretches with the screen's width, the captions with its mean factor.
+  const float captionRoom = kCaptionWidth * factorX_ / meanFactor;
+  for (engine::Label* caption : {yourScoreCaption_, bestScoreCaption_})
+    caption->setScale(meanFactor * KOBLabelFit::scaleToFit(caption, captionRoom));
 }
 
 // --- Ways out ---------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // button and way out leads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,84 @@ TEST_P(ResultScreen, TheTimelineForZeroToThreeStars) {
     }
     director()->popScene();
     stepFrames(1);
+  }
+}
+
+// The title in every language, passed and failed: at the end of its grow it lies between the
+// hearts over the ribbon's ends, clear of them. A title that fits there keeps its font size 50 at
+// scale 1 (English looks as designed); a longer one is shrunk just to that width, and its grow
+// never overshoots it.
+struct TitleCase {
+  int languageId;
+  const char* passed;
+  const char* failed;
+};
+// clang-format off
+const TitleCase kTitles[] = {
+    {0,  "过关啦",          "闯关失败"},
+    {1,  "Niveau terminé",  "Niveau raté"},
+    {2,  "Level geschafft", "Level nicht geschafft"},
+    {3,  "Nivel completado", "Nivel no superado"},
+    {4,  "Уровень пройден", "Уровень не пройден"},
+    {5,  "레벨 완료",       "레벨 실패"},
+    {6,  "レベルクリア",    "レベル失敗"},
+    {7,  "Level voltooid",  "Level mislukt"},
+    {8,  "اكتمل المستوى",   "لم تنجح في المستوى"},
+    {9,  "स्तर पूरा हुआ",     "स्तर पूरा नहीं हुआ"},
+    {10, "Level Completed", "Level Failed"},
+};
+// clang-format on
+
+TEST_P(ResultScreen, TheTitleFitsBetweenTheRibbonsHeartsInEveryLanguage) {
+  constexpr float kHeartsReach = 64;  // in from each end of the board picture
+  constexpr float kAir = 8;           // kept free beside each heart
+  constexpr int kEnglish = 10;
+  for (const TitleCase& language : kTitles) {
+    for (const int stars : {2, 0}) {
+      const std::string expected = stars ? language.passed : language.failed;
+      SCOPED_TRACE("LanguageID " + std::to_string(language.languageId) + ": " + expected);
+      // The lookup re-resolves the language from the stored choice: store it as the player would.
+      store.setBoolForKey("IsLocalAppLanguage", true);
+      store.setIntegerForKey("IsSeTLanguageManually", 1);
+      store.setIntegerForKey("LanguageTag", language.languageId);
+      store.setIntegerForKey("MyLanguageCode", language.languageId);
+      BallResultScreen* screen = show(2, stars);
+      ASSERT_NE(screen, nullptr);
+      shownAt_ = now() - 1.0 / 60;
+      auto* title = childOf<engine::Label>(screen);
+      const auto board = showing(screen, "level_complete_board.png");
+      ASSERT_NE(title, nullptr);
+      ASSERT_EQ(board.size(), 1u);
+      ASSERT_EQ(title->getString(), expected);
+      EXPECT_FLOAT_EQ(title->getFontSize(), 50);
+      const float ribbon = board.front()->getContentSize().width - 2 * (kHeartsReach + kAir);
+      const float textWidth = title->getContentSize().width;
+      const float fitting = std::min(1.0f, ribbon / textWidth);
+
+      // The grow, frame by frame: never past the size it ends at.
+      float grown = 0;
+      for (double at = 1.2; at < 1.35; at += 1.0 / 60) {
+        until(at);
+        EXPECT_GE(title->getScale(), grown) << "at " << at << " s";
+        grown = title->getScale();
+        EXPECT_LE(grown, fitting + 1e-5f) << "at " << at << " s";
+      }
+      until(1.35);
+      EXPECT_FLOAT_EQ(title->getScaleX(), title->getScaleY());
+      const float drawn = textWidth * title->getScale();
+      EXPECT_LE(drawn, ribbon + 0.01f)
+          << "the title runs over the hearts: " << drawn << " wide, the ribbon " << ribbon;
+      if (textWidth <= ribbon) {
+        EXPECT_FLOAT_EQ(title->getScale(), 1) << "a title that fits keeps its size";
+      } else {
+        EXPECT_NEAR(drawn, ribbon, 0.01f) << "shrunk further than the ribbon needs";
+      }
+      if (language.languageId == kEnglish) {
+        EXPECT_FLOAT_EQ(title->getScale(), 1) << "English shows as designed";
+      }
+      director()->popScene();
+      stepFrames(1);
+    }
   }
 }
 

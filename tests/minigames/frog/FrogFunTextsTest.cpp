@@ -1,5 +1,6 @@
 // The frog game's texts in every interface language: the coin and time pops (all three labels of
-// each) and the board's two captions with their size. LanguageID 11 reads as English.
+// each) and the board's two captions with their size, kept on the board. LanguageID 11 reads as
+// English.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,44 @@ TEST_P(FrogFunTexts, PopsAndCaptionsSpeakTheLanguage) {
   for (engine::Label* label : {yours.front(), best.front(), labelsReading(expected.coinPop).front(),
                                labelsReading(expected.timePop).front()})
     EXPECT_TRUE(label->missingGlyphs().empty()) << label->getString();
+}
+
+// The captions stand at x 225 and 550 on the board, whose cream middle spans x 115..653 (the panel's
+// 84..684 less a rim of 6 % of its 520 height). In every language both lie on the cream, apart;
+// English keeps its size, and a caption is only ever shrunk, never grown.
+TEST_P(FrogFunTexts, CaptionsStayOnTheCreamMiddleOfTheBoard) {
+  constexpr float kCreamLeft = 115.2f, kCreamRight = 652.8f;
+  constexpr float kShrunkNoFurtherThan = 180;  // a shrunk caption still fills its room
+  const LanguageTexts& expected = GetParam();
+  LanguageID = expected.languageId;
+  ASSERT_NE(open(), nullptr);
+  engine::Node* board = game->fetchResultBoard();
+  const std::vector<engine::Label*> yours = labelsReading(expected.yourScore, board);
+  const std::vector<engine::Label*> best = labelsReading(expected.bestScore, board);
+  ASSERT_EQ(yours.size(), 1u);
+  ASSERT_EQ(best.size(), 1u);
+  struct Span {
+    float left, right;
+  };
+  const auto spanOf = [](const engine::Label* caption) {
+    const float half = caption->getContentSize().width * caption->getScaleX() / 2;
+    return Span{caption->getPositionX() - half, caption->getPositionX() + half};
+  };
+  for (const engine::Label* caption : {yours.front(), best.front()}) {
+    SCOPED_TRACE(caption->getString());
+    const Span span = spanOf(caption);
+    EXPECT_GE(span.left, kCreamLeft) << "runs off the board's left side";
+    EXPECT_LE(span.right, kCreamRight) << "runs off the board's right side";
+    EXPECT_FLOAT_EQ(caption->getScaleX(), caption->getScaleY());
+    EXPECT_LE(caption->getScale(), 1);
+    if (caption->getScale() < 1) {
+      EXPECT_GE(span.right - span.left, kShrunkNoFurtherThan);
+    }
+    if (expected.languageId >= 10) {
+      EXPECT_FLOAT_EQ(caption->getScale(), 1) << "English shows as designed";
+    }
+  }
+  EXPECT_LT(spanOf(yours.front()).right, spanOf(best.front()).left) << "the two captions meet";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FrogFunTexts, ::testing::ValuesIn(kTexts),
