@@ -8,7 +8,6 @@
 #include <new>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietLog.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
@@ -17,6 +16,7 @@
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietHost.h"
 #include "QuietLog.h"
 #include "app/Globals.h"
@@ -32,6 +31,7 @@
 #include "minigames/BallMatch.h"
 #include "minigames/BaseBall.h"
 #include "minigames/BasketBall.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 #include "toolkit/KOBImage.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietLog.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
@@ -27,6 +26,7 @@
 #include "engine/platform/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/Boo_Mini.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 #include "toolkit/KOBLayer.h"
 

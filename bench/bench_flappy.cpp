@@ -4,10 +4,10 @@
 // everything, so nothing ends the game and nothing new is collected: this is steady play.
 //
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a frame. Every frame of this game
-// makes one new camera move and asks the host to hide its more-games button, so a few allocations
-// a frame are expected; the counter shows how many. About three: the move itself, the autorelease
-// pool's list growing again after the director's drain gave it away, and the activity object the
-// host answers "hideMore" with (it carries the class name).
+// makes one new camera move and asks the host to hide its more-games button; the counter shows
+// what that costs. One allocation a frame: the move itself (the pool that takes it keeps its
+// storage, and the host makes no answer for a call that wants none), and once a second the
+// clock's new text.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
@@ -34,6 +33,7 @@
 #include "engine/platform/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FlappyFruit.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 #include "toolkit/KOBImage.h"
 

@@ -7,8 +7,10 @@
 // (goal: at most 1 ms and 2 ms), and the heap allocations of the steady frames of the flight,
 // where the game creates nothing new (goal: none; a spent star burst leaving the tree and a cloud
 // starting a new crossing are the only things that allocate there). The game calls the host's "hideMore"
-// every frame; the second run leaves that call out, to show which allocations are the host bridge's (it
-// reports every call to its observer) rather than the game's.
+// every frame: the first run answers it with a host that does nothing, the second with the desktop
+// host the game ships with (whose answer object would cost an allocation if the call asked for
+// one), and the third leaves the call out, to show which allocations are the host bridge's rather
+// than the game's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,12 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietHost.h"
 #include "QuietLog.h"
+#include "app/BuildSettings.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/input/TouchDispatcher.h"
@@ -38,6 +42,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FootballShotTable.h"
 #include "minigames/football.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 #include "toolkit/KOBTimer.h"
 
@@ -51,17 +56,21 @@ constexpr int kSteadyFrom = 50, kSteadyTo = 175;
 constexpr float kGoalAngle = 117;  // row 15: a goal with the target at place 5
 
 void BM_FootballFrame(benchmark::State& state) {
-  const bool withHostCall = state.range(0) == 1;
+  // 1: hideMore answered by a host that does nothing, 2: by the desktop host, 0: not called.
+  const bool withHostCall = state.range(0) != 0;
+  const bool desktopHost = state.range(0) == 2;
   QuietLog quiet;
   engine::LogSink* previousLog = engine::setLogSink(&quiet);
   engine::RecordingSoundEngine sound;
   engine::MemoryKeyValueStore store;
-  QuietHost host;
+  QuietHost quietHost;
+  engine::HeadlessExitPrompt prompt;
+  engine::DesktopHost desktop(settings::HostActivityClass, prompt);
   engine::MessageBridge messages;
   engine::FakeDevice device("en", 1);
   engine::Services::setSound(&sound);
   engine::Services::setStore(&store);
-  engine::Services::setHost(&host);
+  engine::Services::setHost(desktopHost ? static_cast<engine::HostBridge*>(&desktop) : &quietHost);
   engine::Services::setMessages(&messages);
   engine::Services::setDevice(&device);
   engine::FileUtils::instance().setSearchPaths({LUMI_BUILD_RESOURCES});
@@ -127,7 +136,9 @@ void BM_FootballFrame(benchmark::State& state) {
   state.counters["steady_frames_allocating"] = static_cast<double>(steadyFramesAllocating);
   state.counters["steady_frames"] = static_cast<double>(steadyFrames);
   state.counters["goals"] = game->fetchScore() - goalsBefore;
-  state.SetLabel(withHostCall ? "as played (hideMore every frame)" : "without the per-frame host call");
+  state.SetLabel(!withHostCall ? "without the per-frame host call"
+                 : desktopHost ? "as played, the desktop host answering hideMore every frame"
+                               : "as played (hideMore every frame)");
 
   testsupport::freshDirector();
   engine::TextureCache::instance().removeAll();
@@ -138,6 +149,6 @@ void BM_FootballFrame(benchmark::State& state) {
   engine::Services::setDevice(nullptr);
   engine::setLogSink(previousLog);
 }
-BENCHMARK(BM_FootballFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 180);
+BENCHMARK(BM_FootballFrame)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(60 * 180);
 
 }  // namespace

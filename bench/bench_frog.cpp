@@ -5,10 +5,10 @@
 // out the next game is built with the clock stopped. Every frame is timed on its own: the figures
 // are the median and the 99th percentile of a frame, and the heap allocations a frame, over all
 // frames and over the steady ones (no touch, no landing or fall, no pickup, no tick). Goal: median
-// at most 1 ms, 99th percentile at most 2 ms. A steady frame still allocates for the host's answer
-// to the every-frame "hideMore" (the activity object, whose class name is a string of its own) and,
-// now and then, for what the game makes by design: the river's moves started every 0.5 s and the
-// counters' texts refreshed 0.3 s after a pickup.
+// at most 1 ms, 99th percentile at most 2 ms. The every-frame "hideMore" allocates nothing (the host
+// makes no answer for a call that wants none); a steady frame allocates now and then for what the
+// game makes by design: the river's moves started every 0.5 s and the counters' texts refreshed
+// 0.3 s after a pickup.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include <tuple>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietLog.h"
 #include "ResourceLocator.h"
 #include "app/BuildSettings.h"
@@ -33,6 +32,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "minigames/FrogFun.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 
 namespace {

@@ -4,8 +4,10 @@
 // bobs. Each round builds the scene afresh, taps the seven items, takes cream 1 (the frame that
 // takes the still picture is timed on its own) and rubs it for 124 frames, short of completing.
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a rubbing frame. Heap allocations are
-// counted by the replaced operator new below, for the rubbing frames and for still frames after
-// them (the finger resting, the hand bobbing, "hideMore" asked for as every frame).
+// counted by the replaced operator new (support/AllocationCount.h), for the rubbing frames and for
+// still frames after them (the finger resting, the hand bobbing, "hideMore" asked for as every
+// frame). A rubbing frame reuses the touch lists, the timer's key and the still picture's storage;
+// what is left is the cream's sound started anew every 0.4 s (its stop timer, made afresh).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietHost.h"
 #include "QuietLog.h"
 #include "engine/audio/SoundEngine.h"
@@ -32,6 +33,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "salon/MakeUp.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <vector>
 
-#include "AllocationCount.h"
 #include "QuietHost.h"
 #include "QuietLog.h"
 #include "app/Globals.h"
@@ -26,6 +25,7 @@
 #include "engine/render/TextureCache.h"
 #include "salon/Phase1.h"
 #include "salon/SpaLayout.h"
+#include "support/AllocationCount.h"
 #include "support/DesignArea.h"
 
 namespace {

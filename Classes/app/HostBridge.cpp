@@ -8,10 +8,11 @@
 std::string HostBridge::activitySignature() { return std::string("()L") + settings::HostActivityClass + ";"; }
 
 void HostBridge::callActivityMethod(const char* method) {
-  // Made once: several scenes call the host every frame, and a frame should not allocate.
+  // Made once, and no answer asked for: several scenes call the host every frame, and a frame
+  // should not allocate.
   static const std::string activityClass(settings::HostActivityClass);
   static const std::string signature = activitySignature();
-  engine::Services::host().callStaticMethod(activityClass, method, signature);
+  engine::Services::host().callStaticMethodDroppingAnswer(activityClass, method, signature);
 }
 
 void HostBridge::showMore() { callActivityMethod("showMore"); }

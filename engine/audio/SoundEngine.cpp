@@ -43,12 +43,16 @@ unsigned int SoundEngine::playEffect(const std::string& file, bool loop) {
   const unsigned int id = nextId_++;
   if (nextId_ == 0) nextId_ = 1;  // after four billion effects, 0 stays reserved for "none"
   startEffect(id, file, loop);
-  SoundEvent e;
-  e.op = SoundOp::PlayEffect;
-  e.file = file;
-  e.loop = loop;
-  e.id = id;
-  report(e);
+  // Only built when someone listens: the copy of the name would be the only allocation of a frame
+  // that starts a sound.
+  if (observer_) {
+    SoundEvent e;
+    e.op = SoundOp::PlayEffect;
+    e.file = file;
+    e.loop = loop;
+    e.id = id;
+    report(e);
+  }
   return id;
 }
 

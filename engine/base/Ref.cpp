@@ -46,9 +46,19 @@ AutoreleasePool::~AutoreleasePool() {
 }
 
 void AutoreleasePool::drain() {
-  std::vector<Ref*> batch;
-  batch.swap(objects_);
-  for (Ref* r : batch) r->release();
+  if (isDraining_) {
+    // Drained again from inside a release: what has come in meanwhile goes now, as always.
+    std::vector<Ref*> batch;
+    batch.swap(objects_);
+    for (Ref* r : batch) r->release();
+    return;
+  }
+  isDraining_ = true;
+  draining_.swap(objects_);
+  // Nothing appends to draining_ meanwhile: objects autoreleased by a destructor go to objects_.
+  for (Ref* r : draining_) r->release();
+  draining_.clear();
+  isDraining_ = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

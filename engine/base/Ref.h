@@ -112,6 +112,10 @@ class AutoreleasePool {
 
  private:
   std::vector<Ref*> objects_;
+  // The list being released, swapped with objects_ each drain: both keep their storage, so a
+  // frame that autoreleases no more than the frames before it allocates nothing for the pool.
+  std::vector<Ref*> draining_;
+  bool isDraining_ = false;
 };
 
 // Creates T with `args`, hands it to the autorelease pool and returns it: the engine's factory form.

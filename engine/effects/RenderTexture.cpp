@@ -61,7 +61,7 @@ void RenderTexture::end() {
   publish();
 }
 
-void RenderTexture::publish() { texture_->updatePixels(canvas_.width(), canvas_.height(), canvas_.pixels()); }
+void RenderTexture::publish() { texture_->copyPixels(canvas_.width(), canvas_.height(), canvas_.pixels()); }
 
 float RenderTexture::coverage(uint8_t alphaThreshold) const {
   const std::vector<uint8_t>& px = canvas_.pixels();

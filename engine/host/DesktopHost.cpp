@@ -44,9 +44,20 @@ std::optional<HostObject> DesktopHost::invokeStatic(const std::string& /*classNa
                                                     const std::string& method,
                                                     const std::string& /*signature*/,
                                                     const std::vector<std::string>& args) {
+  if (!perform(method, args)) return std::nullopt;
+  return HostObject{kActivityHandle, activityClass_};
+}
+
+void DesktopHost::invokeStaticDroppingAnswer(const std::string& /*className*/, const std::string& method,
+                                             const std::string& /*signature*/,
+                                             const std::vector<std::string>& args) {
+  perform(method, args);
+}
+
+bool DesktopHost::perform(const std::string& method, const std::vector<std::string>& args) {
   if (method == kLanguageMethod) {
     language_ = args.empty() ? "" : args[0];
-    return std::nullopt;
+    return false;
   }
   if (method == "showMore" || method == "hideMore") {
     const bool show = method == "showMore";
@@ -61,7 +72,7 @@ std::optional<HostObject> DesktopHost::invokeStatic(const std::string& /*classNa
   } else if (method == "showAdDialog") {
     log("desktop host: ad dialog requested (none on the desktop)");
   }
-  return HostObject{kActivityHandle, activityClass_};
+  return true;
 }
 
 void DesktopHost::invokeInstance(const HostObject& /*object*/, const std::string& /*method*/,

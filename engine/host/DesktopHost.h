@@ -40,6 +40,10 @@ class DesktopHost : public HostBridge {
   std::optional<HostObject> invokeStatic(const std::string& className, const std::string& method,
                                          const std::string& signature,
                                          const std::vector<std::string>& args) override;
+  // The game's own calls want no answer (its more-games calls come every frame): the work only.
+  void invokeStaticDroppingAnswer(const std::string& className, const std::string& method,
+                                  const std::string& signature,
+                                  const std::vector<std::string>& args) override;
   bool hasInstanceMethod(const HostObject& object, const std::string& method,
                          const std::string& signature) const override;
   void invokeInstance(const HostObject& object, const std::string& method, const std::string& signature,
@@ -47,6 +51,8 @@ class DesktopHost : public HostBridge {
   void invokeOpenUrl(const std::string& url) override;
 
  private:
+  // Does what static `method` asks; true when it answers with the activity.
+  bool perform(const std::string& method, const std::vector<std::string>& args);
   void showExitPage();
 
   std::string activityClass_;

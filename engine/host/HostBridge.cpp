@@ -37,15 +37,13 @@ void HostBridge::report(const HostEvent& event) const {
   if (observer_) observer_(event);
 }
 
-std::optional<HostObject> HostBridge::callStaticMethod(const std::string& className,
-                                                       const std::string& method,
-                                                       const std::string& signature,
-                                                       const std::vector<std::string>& args) {
+bool HostBridge::admitStaticCall(const std::string& className, const std::string& method,
+                                 const std::string& signature, const std::vector<std::string>& args) const {
   if (argumentCount(signature) != static_cast<int>(args.size()) ||
       !hasStaticMethod(className, method, signature)) {
     log("host: static method %s %s not found on %s, call skipped", method.c_str(), signature.c_str(),
         className.c_str());
-    return std::nullopt;
+    return false;
   }
   // Only built when someone listens: scenes call the host every frame, and the copies would be the
   // only allocations of such a frame.
@@ -58,7 +56,28 @@ std::optional<HostObject> HostBridge::callStaticMethod(const std::string& classN
     e.args = args;
     report(e);
   }
+  return true;
+}
+
+std::optional<HostObject> HostBridge::callStaticMethod(const std::string& className,
+                                                       const std::string& method,
+                                                       const std::string& signature,
+                                                       const std::vector<std::string>& args) {
+  if (!admitStaticCall(className, method, signature, args)) return std::nullopt;
   return invokeStatic(className, method, signature, args);
+}
+
+void HostBridge::callStaticMethodDroppingAnswer(const std::string& className, const std::string& method,
+                                                const std::string& signature,
+                                                const std::vector<std::string>& args) {
+  if (admitStaticCall(className, method, signature, args))
+    invokeStaticDroppingAnswer(className, method, signature, args);
+}
+
+void HostBridge::invokeStaticDroppingAnswer(const std::string& className, const std::string& method,
+                                            const std::string& signature,
+                                            const std::vector<std::string>& args) {
+  invokeStatic(className, method, signature, args);
 }
 
 void HostBridge::callInstanceMethod(const HostObject& object, const std::string& method,

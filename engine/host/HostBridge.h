@@ -44,6 +44,12 @@ class HostBridge {
   std::optional<HostObject> callStaticMethod(const std::string& className, const std::string& method,
                                              const std::string& signature,
                                              const std::vector<std::string>& args = {});
+  // The same call made for what it does, not for its answer: the host does not make one at all.
+  // Scenes ask for the more-games button to stay hidden every frame, and an answer object carries
+  // its class name, a string of its own, so each answer would cost an allocation.
+  void callStaticMethodDroppingAnswer(const std::string& className, const std::string& method,
+                                      const std::string& signature,
+                                      const std::vector<std::string>& args = {});
   // Calls `method` on an object a static call returned. Skipped when the lookup fails.
   void callInstanceMethod(const HostObject& object, const std::string& method, const std::string& signature,
                           const std::vector<std::string>& args = {});
@@ -65,6 +71,10 @@ class HostBridge {
   virtual std::optional<HostObject> invokeStatic(const std::string& className, const std::string& method,
                                                  const std::string& signature,
                                                  const std::vector<std::string>& args) = 0;
+  // invokeStatic without the answer; by default invokeStatic with its answer thrown away. A host
+  // whose answers cost something to make does the call's work here without making one.
+  virtual void invokeStaticDroppingAnswer(const std::string& className, const std::string& method,
+                                          const std::string& signature, const std::vector<std::string>& args);
   virtual bool hasInstanceMethod(const HostObject& object, const std::string& method,
                                  const std::string& signature) const = 0;
   virtual void invokeInstance(const HostObject& object, const std::string& method,
@@ -72,6 +82,9 @@ class HostBridge {
   virtual void invokeOpenUrl(const std::string& url) = 0;
 
  private:
+  // Looks the static call up (logging a skipped one) and reports one that goes through.
+  bool admitStaticCall(const std::string& className, const std::string& method, const std::string& signature,
+                       const std::vector<std::string>& args) const;
   void report(const HostEvent& event) const;
 
   Observer observer_;

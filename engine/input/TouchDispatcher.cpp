@@ -12,9 +12,32 @@ namespace engine {
 
 void TouchDispatcher::dispatchQueued(Scene* scene) {
   // Handlers may queue more input (a test helper, say): that waits for the next frame.
-  std::vector<Event> events;
-  events.swap(queue_);
-  for (const Event& e : events) dispatch(scene, e.phase, e.id, e.location);
+  if (isDispatchingQueue_) {
+    // Asked again from inside a handler: what has been queued meanwhile goes now.
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) dispatch(scene, e.phase, e.id, e.location);
+    return;
+  }
+  isDispatchingQueue_ = true;
+  dispatching_.swap(queue_);
+  for (const Event& e : dispatching_) dispatch(scene, e.phase, e.id, e.location);
+  dispatching_.clear();
+  isDispatchingQueue_ = false;
+}
+
+TouchDispatcher::BorrowedCandidates::BorrowedCandidates(std::vector<Candidates>& spare) : spare_(spare) {
+  if (spare_.empty()) return;
+  lists_ = std::move(spare_.back());
+  spare_.pop_back();
+}
+
+TouchDispatcher::BorrowedCandidates::~BorrowedCandidates() {
+  // In the order the lists' own destruction would release them.
+  lists_.touches.clear();
+  lists_.layers.clear();
+  lists_.menus.clear();
+  spare_.push_back(std::move(lists_));
 }
 
 void TouchDispatcher::collect(Node* node, Candidates& out) {
@@ -48,7 +71,8 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     }
     ActiveTouch entry;
     entry.touch = Touch::create(id, location);
-    Candidates candidates;
+    BorrowedCandidates borrowed(spareCandidates_);
+    Candidates& candidates = *borrowed;
     if (scene) {
       collect(scene, candidates);
       for (auto it = candidates.menus.rbegin(); it != candidates.menus.rend(); ++it) {
@@ -62,7 +86,7 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     RefPtr<Touch> touch = entry.touch;
     const bool claimed = static_cast<bool>(entry.claimedBy);
     active_[id] = std::move(entry);
-    if (!claimed) deliverToLayers(scene, phase, touch.get(), candidates.layers);
+    if (!claimed) deliverToLayers(scene, phase, touch.get(), candidates);
     return;
   }
 
@@ -101,15 +125,16 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     return;
   }
   if (!scene) return;
-  Candidates candidates;
-  collect(scene, candidates);
-  deliverToLayers(scene, phase, entry.touch.get(), candidates.layers);
+  BorrowedCandidates borrowed(spareCandidates_);
+  collect(scene, *borrowed);
+  deliverToLayers(scene, phase, entry.touch.get(), *borrowed);
 }
 
-void TouchDispatcher::deliverToLayers(Scene* scene, Phase phase, Touch* touch,
-                                      const std::vector<RefPtr<Layer>>& layers) {
+void TouchDispatcher::deliverToLayers(Scene* scene, Phase phase, Touch* touch, Candidates& candidates) {
   if (!scene) return;
-  const std::vector<Touch*> touches{touch};
+  const std::vector<RefPtr<Layer>>& layers = candidates.layers;
+  candidates.touches.assign(1, touch);
+  const std::vector<Touch*>& touches = candidates.touches;
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     Layer* layer = it->get();
     if (!stillTakesPart(layer, scene) || !layer->isTouchEnabled()) continue;

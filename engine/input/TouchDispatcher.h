@@ -64,13 +64,34 @@ class TouchDispatcher {
   struct Candidates {
     std::vector<RefPtr<Menu>> menus;    // topmost first
     std::vector<RefPtr<Layer>> layers;  // topmost first
+    std::vector<Touch*> touches;        // the one-touch set the layers are handed
+  };
+  // Candidate lists lent to one dispatch and given back, emptied, when it returns (which releases
+  // the nodes at the same moment as lists of its own would). A finger moves every frame, and lists
+  // made afresh each time would be that frame's allocations; a handler that re-enters the
+  // dispatcher borrows another set.
+  class BorrowedCandidates {
+   public:
+    explicit BorrowedCandidates(std::vector<Candidates>& spare);
+    ~BorrowedCandidates();
+    BorrowedCandidates(const BorrowedCandidates&) = delete;
+    BorrowedCandidates& operator=(const BorrowedCandidates&) = delete;
+    Candidates& operator*() { return lists_; }
+
+   private:
+    std::vector<Candidates>& spare_;
+    Candidates lists_;
   };
 
   static void collect(Node* node, Candidates& out);
   static bool stillTakesPart(const Node* node, const Scene* scene);
-  void deliverToLayers(Scene* scene, Phase phase, Touch* touch, const std::vector<RefPtr<Layer>>& layers);
+  void deliverToLayers(Scene* scene, Phase phase, Touch* touch, Candidates& candidates);
 
   std::vector<Event> queue_;
+  // The events being dispatched, swapped with queue_ each frame so both keep their storage.
+  std::vector<Event> dispatching_;
+  bool isDispatchingQueue_ = false;
+  std::vector<Candidates> spareCandidates_;
   std::unordered_map<int, ActiveTouch> active_;
 };
 

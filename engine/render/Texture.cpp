@@ -26,9 +26,18 @@ Texture* Texture::createRenderTarget(int width, int height, const std::string& n
 }
 
 void Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
+  pixels_ = std::move(rgba);
+  pixelsReplaced(width, height);
+}
+
+void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+  pixels_.assign(rgba.begin(), rgba.end());
+  pixelsReplaced(width, height);
+}
+
+void Texture::pixelsReplaced(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_ = std::move(rgba);
   // A short buffer would make every backend read past its end: pad it (transparent) instead.
   const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
   if (pixels_.size() != expected) {

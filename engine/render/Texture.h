@@ -30,6 +30,10 @@ class Texture : public Ref {
   // Replaces the pixels (labels re-rendered, render textures); backends re-upload on next draw,
   // seeing the new generation.
   void updatePixels(int width, int height, std::vector<uint8_t> rgba);
+  // The same with a copy of `rgba`, made in the storage the texture already has: a render texture
+  // publishes its picture after every stroke of a rubbing finger, and a new buffer each time
+  // would be megabytes allocated a frame.
+  void copyPixels(int width, int height, const std::vector<uint8_t>& rgba);
   uint64_t generation() const { return generation_; }
   bool isRenderTarget() const { return renderTarget_; }
 
@@ -41,6 +45,8 @@ class Texture : public Ref {
 
  private:
   Texture() = default;
+  // Pads pixels_ to the size `width` and `height` call for and marks the new generation.
+  void pixelsReplaced(int width, int height);
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
   std::string name_;

@@ -27,6 +27,41 @@ TEST(Ref, AutoreleasedObjectDiesWhenThePoolDrainsUnlessRetained) {
   (void)a;
 }
 
+// An object whose destruction autoreleases another one, and may drain the pool again meanwhile
+// (an object's cleanup that runs a frame's worth of work, say).
+class Autoreleaser : public engine::Ref {
+ public:
+  Autoreleaser(engine::AutoreleasePool* pool, bool drainAgain, bool* lateDead)
+      : pool_(pool), drainAgain_(drainAgain), lateDead_(lateDead) {}
+  ~Autoreleaser() override {
+    engine::makeAuto<Probe>(lateDead_);
+    if (drainAgain_) pool_->drain();
+  }
+
+ private:
+  engine::AutoreleasePool* pool_;
+  bool drainAgain_;
+  bool* lateDead_;
+};
+
+TEST(Ref, ObjectsAutoreleasedWhileThePoolDrainsGoAtTheNextDrainOrAnInnerOne) {
+  for (const bool drainAgain : {false, true}) {
+    SCOPED_TRACE(drainAgain ? "drained again from a destructor" : "not drained again");
+    engine::AutoreleasePool pool;
+    bool firstDead = false, lastDead = false, lateDead = false;
+    engine::makeAuto<Probe>(&firstDead);
+    engine::makeAuto<Autoreleaser>(&pool, drainAgain, &lateDead);
+    engine::makeAuto<Probe>(&lastDead);
+    pool.drain();
+    EXPECT_TRUE(firstDead);
+    EXPECT_TRUE(lastDead);  // the outer drain goes on over its own list
+    EXPECT_EQ(lateDead, drainAgain);
+    EXPECT_EQ(pool.size(), drainAgain ? 0u : 1u);
+    pool.drain();
+    EXPECT_TRUE(lateDead);
+  }
+}
+
 TEST(Ref, WeakRefAnswersNullOnceTheObjectIsGone) {
   bool dead = false;
   auto* p = new Probe(&dead);

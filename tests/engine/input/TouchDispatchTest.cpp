@@ -7,6 +7,7 @@
 
 #include "../support/EngineFixture.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItemImage.h"
@@ -323,6 +324,58 @@ TEST_F(TouchDispatch, AHandlerMayRemoveTheNextLayerOrItself) {
   stepFrames();
   EXPECT_EQ(journal, (std::vector<std::string>{"top began 0", "bottom began 0", "bottom ended 0"}));
   EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(TouchDispatch, AHandlerMayDispatchAnotherFingerInTheMiddleOfATouch) {
+  scene = Scene::create();
+  TouchLog* bottom = TouchLog::make("bottom", &journal);
+  TouchLog* top = TouchLog::make("top", &journal);
+  scene->addChild(bottom, 1);
+  scene->addChild(top, 2);
+  runScene(scene);
+  engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+  bool dispatchedAnother = false;
+  top->onBegan = [&] {
+    if (dispatchedAnother) return;
+    dispatchedAnother = true;
+    touches->dispatch(scene, engine::TouchDispatcher::Phase::Began, 1, {20, 20});
+  };
+  touchDown(10, 10);
+  stepFrames();
+  // The rest of finger 0's delivery still hands its own touch to the layer below.
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"top began 0", "top began 1", "bottom began 1", "bottom began 0"}));
+  EXPECT_EQ(touches->activeTouchCount(), 2u);
+}
+
+TEST_F(TouchDispatch, InputQueuedByAHandlerWaitsForTheNextFrame) {
+  scene = Scene::create();
+  layer = TouchLog::make("layer", &journal);
+  scene->addChild(layer);
+  runScene(scene);
+  layer->onBegan = [&] { touchUp(10, 10); };
+  touchDown(10, 10);
+  stepFrames();
+  EXPECT_EQ(journal, (std::vector<std::string>{"layer began 0"}));
+  EXPECT_EQ(director()->getTouchDispatcher()->pendingCount(), 1u);
+  stepFrames();
+  EXPECT_EQ(journal, (std::vector<std::string>{"layer began 0", "layer ended 0"}));
+}
+
+TEST_F(TouchDispatch, AHandlerMayDispatchTheQueueItselfAndNothingComesTwice) {
+  scene = Scene::create();
+  layer = TouchLog::make("layer", &journal);
+  scene->addChild(layer);
+  runScene(scene);
+  engine::TouchDispatcher* touches = director()->getTouchDispatcher();
+  layer->onBegan = [&] {
+    touchUp(10, 10);
+    touches->dispatchQueued(scene);
+  };
+  touchDown(10, 10);
+  stepFrames(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"layer began 0", "layer ended 0"}));
+  EXPECT_EQ(touches->pendingCount(), 0u);
 }
 
 TEST_F(TouchDispatch, AMenuCallbackMayRemoveItsOwnMenuAndChangeScene) {

@@ -8,6 +8,7 @@
 #include "engine/host/RecordingHostBridge.h"
 #include "engine/host/SdlExitPrompt.h"
 #include "services/LogCapture.h"
+#include "support/AllocationCount.h"
 
 using engine::DesktopHost;
 using engine::HeadlessExitPrompt;
@@ -47,8 +48,21 @@ TEST_P(DesktopHostLookups, SucceedOnlyForTheGamesMethodsWithTheirSignatures) {
   const Lookup& c = GetParam();
   host.callStaticMethod(c.className, c.method, c.signature, c.args);
   EXPECT_EQ(observed.size(), c.found ? 1u : 0u);
-  EXPECT_EQ(observed.size(), c.found ? 1u : 0u);
   EXPECT_EQ(log.contains("call skipped"), !c.found);
+}
+
+// A call that wants no answer is looked up, logged and reported exactly as one that does.
+TEST_P(DesktopHostLookups, AreTheSameForACallThatDropsItsAnswer) {
+  const Lookup& c = GetParam();
+  host.callStaticMethodDroppingAnswer(c.className, c.method, c.signature, c.args);
+  ASSERT_EQ(observed.size(), c.found ? 1u : 0u);
+  EXPECT_EQ(log.contains("call skipped"), !c.found);
+  if (c.found) {
+    EXPECT_EQ(observed[0].kind, HostEvent::Kind::StaticCall);
+    EXPECT_EQ(observed[0].method, c.method);
+    EXPECT_EQ(observed[0].signature, c.signature);
+    EXPECT_EQ(observed[0].args, c.args);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,6 +135,35 @@ TEST(DesktopHostMemory, ThousandsOfCallsKeepNothing) {
   EXPECT_LT(after - std::min(after, before), 64u * 1024) << "bytes kept by 40,000 calls";
 }
 
+// Scenes ask for the more-games button to stay hidden every frame: with no one listening (no trace),
+// such a call must cost no allocation, and it must still do its work.
+TEST(DesktopHostMemory, ACallThatDropsItsAnswerAllocatesNothing) {
+  servicestest::LogCapture log;
+  HeadlessExitPrompt prompt(false);
+  DesktopHost host(kClass, prompt);
+  struct Case {
+    const char* method;
+    bool moreGamesShown;
+    bool mainScreen;
+  };
+  for (const Case& c : {Case{"showMore", true, false}, Case{"hideMore", false, false},
+                        Case{"mainScreenTrue", false, true}, Case{"mainScreenFalse", false, false}}) {
+    const std::string method = c.method;  // made here, as the game's own names are made once
+    host.callStaticMethodDroppingAnswer(kClass, method, kActivity);  // its one log line, if any
+    const long before = benchalloc::allocationCount();
+    for (int frame = 0; frame < 600; ++frame) host.callStaticMethodDroppingAnswer(kClass, method, kActivity);
+    EXPECT_EQ(benchalloc::allocationCount() - before, 0) << c.method << " called 600 times";
+    EXPECT_EQ(host.isMoreGamesShown(), c.moreGamesShown) << c.method;
+    EXPECT_EQ(host.isMainScreen(), c.mainScreen) << c.method;
+  }
+  // The answering form still answers with the activity, and the language call still takes its text.
+  const auto activity = host.callStaticMethod(kClass, "getAd", kActivity);
+  ASSERT_TRUE(activity.has_value());
+  EXPECT_EQ(activity->className, kClass);
+  host.callStaticMethodDroppingAnswer(kClass, "call_multilang", "(Ljava/lang/String;)V", {"4"});
+  EXPECT_EQ(host.language(), "4");
+}
+
 TEST_F(DesktopHostTest, OpenUrlLogsInterstitialsAndFollowsNothing) {
   host.openUrl("admobca-app-pub-5310097721446180/7290511234");
   host.openUrl("https://example.com/; rm -rf ~");
@@ -162,8 +205,11 @@ TEST(RecordingHostBridge, RecordsCallsAndCanMakeLookupsFail) {
   EXPECT_EQ(activity->className, kClass);
   host.callInstanceMethod(*activity, "adshow", "()V");
   EXPECT_FALSE(host.callStaticMethod(kClass, "showAdDialog", kActivity).has_value());
+  // A host that knows no answer-free form records such a call as any other.
+  host.callStaticMethodDroppingAnswer(kClass, "hideMore", kActivity);
+  host.callStaticMethodDroppingAnswer(kClass, "showAdDialog", kActivity);  // missing: skipped
   host.openUrl("admobX");
-  EXPECT_EQ(host.methodNames(), (std::vector<std::string>{"getAd", "adshow"}));
+  EXPECT_EQ(host.methodNames(), (std::vector<std::string>{"getAd", "adshow", "hideMore"}));
   EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"admobX"});
   EXPECT_EQ(host.count("showAdDialog"), 0u);
 }

@@ -1,0 +1,106 @@
+// A child plays for an hour: the engine's own plumbing must not allocate in a frame that makes
+// nothing new. These count the heap allocations (support/AllocationCount.h, the counter the
+// benchmarks use) of frames that repeat what the frames before them did.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
+#include "engine/node/Layer.h"
+#include "engine/node/Menu.h"
+#include "engine/node/MenuItemImage.h"
+#include "engine/node/Scene.h"
+#include "engine/node/Sprite.h"
+#include "support/AllocationCount.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using benchalloc::allocationCount;
+
+// The first frames may grow the lists that later frames reuse.
+constexpr int kWarmUpFrames = 3;
+constexpr int kMeasuredFrames = 60;
+
+class Counted : public engine::Ref {};
+
+// Autoreleases `count` objects made beforehand and drains the pool, as the director's frame does;
+// returns the allocations the pool made meanwhile (the objects are not counted: they exist already).
+long autoreleaseAndDrain(engine::AutoreleasePool& pool, int count) {
+  std::vector<Counted*> objects;
+  objects.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) objects.push_back(new Counted());
+  const long before = allocationCount();
+  for (Counted* object : objects) object->autorelease();
+  pool.drain();
+  return allocationCount() - before;
+}
+
+TEST(SteadyFrameAllocations, TheAutoreleasePoolKeepsItsStorageFromDrainToDrain) {
+  engine::AutoreleasePool pool;
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) autoreleaseAndDrain(pool, 40);
+  for (int count : {40, 1, 0, 25, 40}) {
+    EXPECT_EQ(autoreleaseAndDrain(pool, count), 0) << count << " objects in a frame after frames of 40";
+  }
+  EXPECT_EQ(pool.size(), 0u);
+}
+
+// A layer that follows the finger, as a scene that rubs or drags does.
+class Follower : public engine::Layer {
+ public:
+  static Follower* make() {
+    auto* layer = new Follower();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override {
+    ++moves;
+    last = touches.front()->getLocation();
+  }
+  int moves = 0;
+  engine::Vec2 last;
+
+ private:
+  Follower() { setTouchEnabled(true); }
+};
+
+class SteadyTouchFrames : public enginetest::EngineTest {};
+
+TEST_F(SteadyTouchFrames, AFingerMovingOverLayersAndMenusAllocatesNothing) {
+  engine::Scene* scene = engine::Scene::create();
+  Follower* below = Follower::make();
+  Follower* above = Follower::make();
+  scene->addChild(below, 1);
+  scene->addChild(above, 3);
+  // Menus take part in every collection of candidates, even when they claim nothing.
+  for (int i = 0; i < 3; ++i) {
+    engine::MenuItemImage* item = engine::MenuItemImage::createWithSprites(
+        engine::Sprite::createWithTexture(texture(40, 40, "item.png")), nullptr, [](engine::Ref*) {});
+    engine::Menu* menu = engine::Menu::create(item);
+    menu->setPosition(50.0f + 60.0f * static_cast<float>(i), 900);
+    scene->addChild(menu, 2);
+  }
+  runScene(scene);
+  touchDown(300, 300);
+  stepFrames();
+
+  const auto moveFrame = [&](int frame) {
+    touchMove(300.0f + static_cast<float>(frame), 300);
+    stepFrames();
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) moveFrame(frame);
+  const long before = allocationCount();
+  for (int frame = kWarmUpFrames; frame < kWarmUpFrames + kMeasuredFrames; ++frame) moveFrame(frame);
+  EXPECT_EQ(allocationCount() - before, 0)
+      << "allocations in " << kMeasuredFrames << " frames of a moving finger";
+
+  // The frames did dispatch: both layers saw every move, with the touch where the finger was.
+  EXPECT_EQ(below->moves, kWarmUpFrames + kMeasuredFrames);
+  EXPECT_EQ(above->moves, kWarmUpFrames + kMeasuredFrames);
+  EXPECT_EQ(above->last.x, 300.0f + static_cast<float>(kWarmUpFrames + kMeasuredFrames - 1));
+}
+
+}  // namespace
