@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/PngEncoder.h"
+#include "support/PngPixels.h"
 
 namespace {
 
@@ -116,23 +117,11 @@ std::vector<Chunk> chunksOf(const std::vector<uint8_t>& file) {
 
 // Pixels as libpng (through SDL_image) reads the file, in RGBA byte order.
 std::vector<uint8_t> decoded(const std::vector<uint8_t>& file, int& width, int& height) {
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
-  if (!loaded) {
-    ADD_FAILURE() << "SDL_image cannot read the file: " << IMG_GetError();
-    return {};
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  width = rgba->w;
-  height = rgba->h;
-  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(&px[static_cast<size_t>(y) * width * 4],
-                static_cast<uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(width) * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return px;
+  testsupport::PngPixels picture = testsupport::decodePng(file);
+  if (!picture.error.empty()) ADD_FAILURE() << "SDL_image cannot read the file: " << picture.error;
+  width = picture.width;
+  height = picture.height;
+  return std::move(picture.rgba);
 }
 
 // Band counts to try on a picture: one, a few, the most, and what the machine would choose.

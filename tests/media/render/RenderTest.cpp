@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/recording/RecordingRenderer.h"
 #include "media/MediaFixture.h"
+#include "support/PngPixels.h"
 
 namespace mediatest {
 namespace {
@@ -78,18 +79,11 @@ TEST_F(RenderTest, AScreenshotOfASmallSceneHasTheExpectedPixels) {
   runScene(scene);
   const std::string path = ::testing::TempDir() + "/lumi-shot.png";
   ASSERT_TRUE(engine::Screenshot::saveFrame(*director(), *renderer_, path));
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_EQ(rgba->w, 768);
-  ASSERT_EQ(rgba->h, 1024);
-  std::vector<uint8_t> px(static_cast<size_t>(768 * 1024 * 4));
-  for (int y = 0; y < 1024; ++y) {
-    std::memcpy(&px[static_cast<size_t>(y) * 768 * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                768 * 4);
-  }
-  SDL_FreeSurface(rgba);
+  const testsupport::PngPixels shot = testsupport::readPng(path);
+  ASSERT_TRUE(shot.error.empty()) << shot.error;
+  ASSERT_EQ(shot.width, 768);
+  ASSERT_EQ(shot.height, 1024);
+  const std::vector<uint8_t>& px = shot.rgba;
   std::filesystem::remove(path);
   EXPECT_THAT(at(px, 5, 5), Near(Color4B{10, 20, 30, 255}, 1));
   EXPECT_THAT(at(px, 100, 100), Near(Color4B{255, 0, 0, 255}, 1));

@@ -9,25 +9,17 @@
 
 #include "engine/render/Screenshot.h"
 #include "services/LogCapture.h"
+#include "support/PngPixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> readBack(const std::string& path, int& width, int& height) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  width = rgba->w;
-  height = rgba->h;
-  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(&px[static_cast<size_t>(y) * width * 4],
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(width) * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return px;
+  testsupport::PngPixels picture = testsupport::readPng(path);
+  width = picture.width;
+  height = picture.height;
+  return std::move(picture.rgba);
 }
 
 TEST(Screenshot, APictureComesBackPixelForPixelWithItsAlpha) {

@@ -18,6 +18,7 @@
 
 #include "salon/makeup/MakeUpScripts.h"
 #include "support/GameRun.h"
+#include "support/PngPixels.h"
 
 namespace {
 
@@ -67,20 +68,14 @@ struct Picture {
 
 Picture readPicture(const std::string& path) {
   Picture picture;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    ADD_FAILURE() << path << " does not load: " << IMG_GetError();
+  testsupport::PngPixels read = testsupport::readPng(path);
+  if (!read.error.empty()) {
+    ADD_FAILURE() << path << " does not load: " << read.error;
     return picture;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  picture.w = rgba->w;
-  picture.h = rgba->h;
-  picture.px.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&picture.px[static_cast<size_t>(y) * rgba->w * 4],
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
-  SDL_FreeSurface(rgba);
+  picture.w = read.width;
+  picture.h = read.height;
+  picture.px = std::move(read.rgba);
   return picture;
 }
 
