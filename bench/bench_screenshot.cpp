@@ -5,24 +5,18 @@
 // "InBands" encodes the title frame in memory in 1, 2, 4 and 8 bands: what each thread more saves
 // (1 is the same writer on the calling thread alone). Wall time: the writer uses threads besides
 // the calling one.
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "QuietProcess.h"
 #include "ResourceLocator.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/Screenshot.h"
-
-extern char** environ;
+#include "support/PngPixels.h"
 
 namespace {
 
@@ -35,47 +29,17 @@ struct Frame {
   std::vector<uint8_t> rgba;
 };
 
-// RGBA pixels of the PNG at `path`; an empty frame when it cannot be read.
-Frame readPng(const std::string& path) {
-  Frame frame;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return frame;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return frame;
-  frame.width = rgba->w;
-  frame.height = rgba->h;
-  frame.rgba.resize(static_cast<size_t>(frame.width) * frame.height * 4);
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(&frame.rgba[static_cast<size_t>(y) * frame.width * 4],
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(frame.width) * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return frame;
-}
-
 // The title screen as the game saves it after its first frame.
 Frame titleFrame(const std::string& dir) {
   const std::string game =
       (fs::path(driver::ResourceLocator::executableFolder()) / ".." / "lumisalon").string();
   const std::string shot = dir + "/title.png";
-  std::vector<std::string> args = {game,         "--headless",  "--seed",   "1", "--lang",       "en",
-                                   "--data-dir", dir + "/data", "--frames", "1", "--screenshot", shot};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return {};
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return readPng(shot);
+  const std::vector<std::string> args = {game,         "--headless",  "--seed",   "1", "--lang",       "en",
+                                         "--data-dir", dir + "/data", "--frames", "1", "--screenshot", shot};
+  const pid_t pid = benchsupport::spawnQuiet(args);
+  if (pid < 0 || !benchsupport::exitedCleanly(pid)) return {};
+  testsupport::PngPixels picture = testsupport::readPng(shot);
+  return Frame{picture.width, picture.height, std::move(picture.rgba)};
 }
 
 Frame noisyGradient() {

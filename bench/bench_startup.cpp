@@ -10,11 +10,8 @@
 // at most 1.25. The machine's load moves both by several milliseconds from run to run: run it a
 // few times on a quiet machine.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,9 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "QuietProcess.h"
 #include "ResourceLocator.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,26 +35,6 @@ std::string binary() {
 
 std::string floorBinary() {
   return (fs::path(driver::ResourceLocator::executableFolder()) / "startup_floor").string();
-}
-
-pid_t spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
-
-bool exitedCleanly(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Waits (at most 10 s) until a file called `name` is closed after writing in the watched folder.
@@ -95,7 +71,7 @@ void run(benchmark::State& state, Measure measure) {
     std::error_code ec;
     fs::remove(dir + "/first.png", ec);
     const auto start = Clock::now();
-    const pid_t pid = spawn(args);
+    const pid_t pid = benchsupport::spawnQuiet(args);
     if (pid < 0) {
       state.SkipWithError(("cannot start " + args[0]).c_str());
       break;
@@ -105,9 +81,9 @@ void run(benchmark::State& state, Measure measure) {
     if (measure == Measure::FirstFrameSaved) {
       ok = waitForClosedFile(watch, "first.png");
       end = Clock::now();
-      ok = exitedCleanly(pid) && ok;
+      ok = benchsupport::exitedCleanly(pid) && ok;
     } else {
-      ok = exitedCleanly(pid);
+      ok = benchsupport::exitedCleanly(pid);
       end = Clock::now();
     }
     if (!ok) {
@@ -130,11 +106,11 @@ double secondsToSaved(const std::vector<std::string>& args, int watch, const std
   std::error_code ec;
   fs::remove(fs::path(dir) / shot, ec);
   const auto start = Clock::now();
-  const pid_t pid = spawn(args);
+  const pid_t pid = benchsupport::spawnQuiet(args);
   if (pid < 0) return -1;
   const bool saved = waitForClosedFile(watch, shot);
   const auto end = Clock::now();
-  return exitedCleanly(pid) && saved ? std::chrono::duration<double>(end - start).count() : -1;
+  return benchsupport::exitedCleanly(pid) && saved ? std::chrono::duration<double>(end - start).count() : -1;
 }
 
 void BM_StartupAgainstFloor(benchmark::State& state) {
