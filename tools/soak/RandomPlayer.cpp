@@ -11,6 +11,9 @@
 #include "engine/node/MenuItem.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "minigames/BallMatch.h"
+#include "minigames/BallResultScreen.h"
+#include "toolkit/KOBImage.h"
 
 namespace {
 
@@ -46,6 +49,30 @@ void collect(engine::Node* node, std::vector<Candidate>& out) {
       out.push_back({x, y, hw, hh, weight});
   }
   for (engine::Node* child : node->getChildren()) collect(child, out);
+}
+
+// The ball match the player sees, when the scene on screen (no transition under way) holds one.
+BallMatch* matchOnScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene || scene->reportedScene() != scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* match = dynamic_cast<BallMatch*>(child)) return match;
+  }
+  return nullptr;
+}
+
+bool isResultScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene) return false;
+  for (engine::Node* child : scene->reportedScene()->getChildren()) {
+    if (dynamic_cast<BallResultScreen*>(child)) return true;
+  }
+  return false;
+}
+
+engine::Vec2 onScreen(const engine::Node* node) {
+  return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                           : node->getPosition();
 }
 
 }  // namespace
@@ -87,9 +114,70 @@ void RandomPlayer::planTouchPath(int finger, Point from, int moves) {
   steps_.push_back({ScriptCommand::touch(CommandKind::Up, at.x, at.y, finger), 0});
 }
 
+void RandomPlayer::planTap(Point p, int framesAfter) {
+  using driver::CommandKind;
+  using driver::ScriptCommand;
+  steps_.push_back({ScriptCommand::touch(CommandKind::Down, p.x, p.y, 0), 1});
+  steps_.push_back({ScriptCommand::touch(CommandKind::Up, p.x, p.y, 0), framesAfter});
+}
+
+bool RandomPlayer::planMatch(driver::Session& session) {
+  // How long the player waits, without a match on screen, for the result screen to come up.
+  constexpr int kPatienceFrames = 600;
+  BallMatch* match = matchOnScreen(session);
+  if (!match) {
+    if (isResultScreen(session)) {
+      ++matchesFinished_;
+      playingMatch_ = false;
+      return false;
+    }
+    if ((framesWithoutMatch_ += 5) > kPatienceFrames) {
+      playingMatch_ = false;
+      return false;
+    }
+    steps_.push_back({driver::ScriptCommand::frameCount(0), 5});
+    return true;
+  }
+  framesWithoutMatch_ = 0;
+  if (!match->hintUsed()) {
+    const engine::Vec2 at = onScreen(match->hintBall());
+    planTap({at.x, at.y}, frames(10, 30));
+    return true;
+  }
+  // A ball in flight, never a bomb: played to win, so the result screen is sometimes the next level.
+  std::vector<engine::Vec2> balls;
+  for (int side : {BallMatch::kLeftSet, BallMatch::kRightSet}) {
+    for (int slot = 0; slot < BallMatch::kSlots; ++slot) {
+      const KOBImage* object = match->slotObject(side, slot);
+      if (!match->isBusy(side, slot) || !object || !object->isVisible() || object->getScaleX() < 0.9f)
+        continue;
+      if (object->getFile() == "Bomb.png") continue;
+      balls.push_back(onScreen(object));
+    }
+  }
+  if (balls.empty()) {
+    steps_.push_back({driver::ScriptCommand::frameCount(0), frames(3, 8)});
+    return true;
+  }
+  const engine::Vec2 at = balls[std::uniform_int_distribution<size_t>(0, balls.size() - 1)(random_)];
+  planTap({at.x, at.y}, frames(2, 12));
+  return true;
+}
+
 void RandomPlayer::plan(driver::Session& session) {
   using driver::CommandKind;
   using driver::ScriptCommand;
+  const bool matchOnScreenNow = matchOnScreen(session) != nullptr;
+  const bool matchCameUp = matchOnScreenNow && !matchWasOnScreen_;
+  matchWasOnScreen_ = matchOnScreenNow;
+  if (matchCameUp) {
+    if (frames(0, 1) == 0) {
+      playingMatch_ = true;
+      framesWithoutMatch_ = 0;
+      ++matchesPlayed_;
+    }
+  }
+  if (playingMatch_ && planMatch(session)) return;
   const int roll = frames(0, 99);
   if (roll < 45) {  // a tap on something
     const Point p = pickTarget(session);
