@@ -10,7 +10,6 @@
 
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/Services.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "media/MediaFixture.h"
