@@ -13,6 +13,7 @@
 #include "engine/node/Sprite.h"
 #include "minigames/BallMatch.h"
 #include "minigames/BallResultScreen.h"
+#include "minigames/FrogFun.h"
 #include "toolkit/KOBImage.h"
 
 namespace {
@@ -68,6 +69,24 @@ bool isResultScreen(driver::Session& session) {
     if (dynamic_cast<BallResultScreen*>(child)) return true;
   }
   return false;
+}
+
+FrogFun* frogGameOnScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene || scene->reportedScene() != scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* game = dynamic_cast<FrogFun*>(child)) return game;
+  }
+  return nullptr;
+}
+
+// Whether a finger at (x, y) would land on an enabled menu item: the way out of most games.
+bool onMenuItem(driver::Session& session, float x, float y) {
+  std::vector<Candidate> candidates;
+  if (engine::Scene* scene = session.director().getRunningScene()) collect(scene, candidates);
+  return std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    return c.weight == 4 && std::abs(c.x - x) <= c.halfWidth + 4 && std::abs(c.y - y) <= c.halfHeight + 4;
+  });
 }
 
 engine::Vec2 onScreen(const engine::Node* node) {
@@ -152,7 +171,8 @@ bool RandomPlayer::planMatch(driver::Session& session) {
       if (!match->isBusy(side, slot) || !object || !object->isVisible() || object->getScaleX() < 0.9f)
         continue;
       if (object->getFile() == "Bomb.png") continue;
-      balls.push_back(onScreen(object));
+      const engine::Vec2 at = onScreen(object);
+      if (!onMenuItem(session, at.x, at.y)) balls.push_back(at);
     }
   }
   if (balls.empty()) {
@@ -164,9 +184,39 @@ bool RandomPlayer::planMatch(driver::Session& session) {
   return true;
 }
 
+bool RandomPlayer::planFrogGame(driver::Session& session) {
+  FrogFun* game = frogGameOnScreen(session);
+  if (!game) {  // left after all (the game popped itself)
+    playingFrog_ = false;
+    return false;
+  }
+  if (game->fetchGameOver()) {
+    ++frogGamesFinished_;
+    playingFrog_ = false;
+    return false;
+  }
+  // A jump now and then, on either half of the river, never on the pause button.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const Point p{std::uniform_real_distribution<float>(40, kWidth - 40)(random_),
+                  std::uniform_real_distribution<float>(150, 700)(random_)};
+    if (onMenuItem(session, p.x, p.y)) continue;
+    planTap(p, frames(8, 40));
+    return true;
+  }
+  steps_.push_back({driver::ScriptCommand::frameCount(0), 10});
+  return true;
+}
+
 void RandomPlayer::plan(driver::Session& session) {
   using driver::CommandKind;
   using driver::ScriptCommand;
+  const bool frogNow = frogGameOnScreen(session) != nullptr;
+  if (frogNow && !frogWasOnScreen_ && frames(0, 1) == 0) {
+    playingFrog_ = true;
+    ++frogGamesPlayed_;
+  }
+  frogWasOnScreen_ = frogNow;
+  if (playingFrog_ && planFrogGame(session)) return;
   const bool matchOnScreenNow = matchOnScreen(session) != nullptr;
   const bool matchCameUp = matchOnScreenNow && !matchWasOnScreen_;
   matchWasOnScreen_ = matchOnScreenNow;

@@ -7,7 +7,8 @@
 //
 // A child that wanders off at every turn never sees how a game ends, so now and then it sits down
 // and plays: in one ball match of two it taps the hint ball and then the balls in flight, and
-// leaves nothing (no back key, no menu, no background) until the match's result screen is up.
+// leaves nothing (no back key, no menu, no background) until the match's result screen is up; in
+// one frog game of two it jumps until the clock runs out and the result board comes up.
 #include <cstdint>
 #include <deque>
 #include <ostream>
@@ -34,6 +35,9 @@ class RandomPlayer {
   // Ball matches it chose to play to the end, and how many of them reached their result screen.
   int matchesPlayed() const { return matchesPlayed_; }
   int matchesFinished() const { return matchesFinished_; }
+  // The same for the frog game and its result board.
+  int frogGamesPlayed() const { return frogGamesPlayed_; }
+  int frogGamesFinished() const { return frogGamesFinished_; }
 
  private:
   struct Step {
@@ -48,6 +52,7 @@ class RandomPlayer {
   void plan(driver::Session& session);
   // Plans the next step of a match being played to its end; false once that play is over.
   bool planMatch(driver::Session& session);
+  bool planFrogGame(driver::Session& session);
   void planTap(Point p, int framesAfter);
   void give(driver::Session& session, const driver::ScriptCommand& command);
   Point pickTarget(driver::Session& session);
@@ -67,4 +72,8 @@ class RandomPlayer {
   int framesWithoutMatch_ = 0;
   int matchesPlayed_ = 0;
   int matchesFinished_ = 0;
+  bool frogWasOnScreen_ = false;
+  bool playingFrog_ = false;
+  int frogGamesPlayed_ = 0;
+  int frogGamesFinished_ = 0;
 };

@@ -313,8 +313,11 @@ int main(int argc, char** argv) {
         noteScene();
         report();
       }
-      std::printf("lumisoak: %d ball matches played to the end, %d reached their result screen\n",
-                  player.matchesPlayed(), player.matchesFinished());
+      std::printf(
+          "lumisoak: %d ball matches played to the end, %d reached their result screen; %d frog games, %d "
+          "reached their result board\n",
+          player.matchesPlayed(), player.matchesFinished(), player.frogGamesPlayed(),
+          player.frogGamesFinished());
     }
     if (session.ended())
       std::printf("lumisoak: the game ended itself at frame %llu\n",
