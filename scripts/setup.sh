@@ -16,7 +16,9 @@ packages=(
   # property lists, HTTP
   libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   # asset generator
-  libcairo2-dev libpango1.0-dev espeak-ng libvorbis-dev
+  libcairo2-dev libpango1.0-dev libvorbis-dev
+  # the voice lines: Festival with its HTS voice, levelled by loudness (EBU R128)
+  festival festvox-us-slt-hts libebur128-dev
   # fonts that cover all eleven interface languages
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-freefont-ttf
   # the rounded face of the generated button and title lettering
