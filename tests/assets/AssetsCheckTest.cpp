@@ -544,14 +544,26 @@ bool inScript(char32_t c, Script script) {
 }
 
 // Every letter of a translation must be of its language's script (so a row shifted by one, or an
-// English placeholder left in, is caught); spaces and punctuation may be anything.
+// English placeholder left in, is caught); spaces and punctuation may be anything, and the game's
+// name stays "Lumi Salon" in every language.
 TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
   const Script scripts[11] = {Script::Han,      Script::Latin,      Script::Latin,    Script::Latin,
                               Script::Cyrillic, Script::Hangul,     Script::Japanese, Script::Latin,
                               Script::Arabic,   Script::Devanagari, Script::Latin};
-  const char* keys[] = {"Play",       "Tap to play",     "from the others", "Score",           "Your Score",
-                        "Best Score", "Level Completed", "Level Failed",    "tap on the ball", "Goal",
-                        "Missed It"};
+  const char* keys[] = {"Play",
+                        "Tap to play",
+                        "from the others",
+                        "Score",
+                        "Your Score",
+                        "Best Score",
+                        "Level Completed",
+                        "Level Failed",
+                        "tap on the ball",
+                        "Goal",
+                        "Missed It",
+                        "Quit Lumi Salon?",
+                        "Stay",
+                        "Quit"};
   engine::Value dict;
   ASSERT_EQ(loadPlist(kResources / "MultiLanguage.plist", dict), "");
   for (const char* key : keys) {
@@ -564,11 +576,14 @@ TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
     ASSERT_EQ(entries.size(), 11u) << "\"" << key << "\"";
     EXPECT_EQ(entries[10], key) << "the English entry reads like its key";
     for (int lang = 0; lang < 11; ++lang) {
-      const auto cps = codePoints(entries[lang]);
+      std::string text = entries[lang];
+      for (size_t at; (at = text.find("Lumi Salon")) != std::string::npos;) text.erase(at, 10);
+      const auto cps = codePoints(text);
       int letters = 0, foreign = 0;
       for (char32_t c : cps) {
-        if (c < 0x80 && !std::isalpha(static_cast<int>(c))) continue;  // spaces, punctuation
-        if (c == 0x3000 || (c >= 0xFF00 && c <= 0xFF0F)) continue;     // wide punctuation
+        if (c < 0x80 && !std::isalpha(static_cast<int>(c))) continue;              // spaces, punctuation
+        if (c >= 0xA0 && c <= 0xBF) continue;                                      // "¿", "¡" and the like
+        if (c == 0x3000 || (c >= 0xFF00 && c <= 0xFF0F) || c == 0xFF1F) continue;  // wide punctuation
         ++letters;
         if (!inScript(c, scripts[lang])) ++foreign;
       }
