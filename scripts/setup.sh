@@ -55,6 +55,8 @@ packages=(
   fonts-freefont-ttf
   # the rounded face of the generated button and title lettering
   fonts-comfortaa
+  # the rounded bold face of scores, pop-ups and feedback words
+  fonts-quicksand
   # tests, benchmarks, fuzzing
   libgtest-dev
   libgmock-dev
