@@ -39,7 +39,7 @@ OffscreenPreparation::~OffscreenPreparation() {
 
 std::unique_ptr<engine::SdlRenderer> OffscreenPreparation::take() {
   if (thread_.joinable()) thread_.join();
-  for (const std::string& line : held_) engine::logLine(line);
+  for (const std::string& line : held_) engine::logHeldLine(line);
   held_.clear();
   if (renderer_) renderer_->applyTextureLimit();
   return std::move(renderer_);

@@ -33,7 +33,7 @@ bool SalonApp::applicationDidFinishLaunching() {
 
   engine::Scene* first = makeFirstScene();
   if (!first) {
-    engine::log("SalonApp: there is no title scene to start; the game cannot run");
+    engine::warn("SalonApp: there is no title scene to start; the game cannot run");
     return false;
   }
   director->runWithScene(first);

@@ -1,14 +1,23 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
+
+#include "engine/base/PrintableText.h"
 
 namespace engine {
 
 namespace {
 LogSink* g_sink = nullptr;
+std::atomic<bool> g_verbose{false};
 thread_local std::vector<std::string>* t_held = nullptr;
+
+void toConsole(const std::string& line, LogLevel level) {
+  if (level != LogLevel::Warning && !g_verbose) return;
+  std::fprintf(stderr, "%s\n", printableText(line).c_str());
+}
 }  // namespace
 
 void holdLogOnThisThread(std::vector<std::string>* into) { t_held = into; }
@@ -32,14 +41,17 @@ std::string formatString(const char* format, ...) {
   return s;
 }
 
-void logLine(const std::string& line) {
+void logLine(const std::string& line, LogLevel level) {
+  toConsole(line, level);
   if (t_held) {
     t_held->push_back(line);
   } else if (g_sink) {
     g_sink->write(line);
-  } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
   }
+}
+
+void logHeldLine(const std::string& line) {
+  if (g_sink) g_sink->write(line);
 }
 
 void log(const char* format, ...) {
@@ -47,8 +59,18 @@ void log(const char* format, ...) {
   va_start(args, format);
   std::string s = vformatString(format, args);
   va_end(args);
-  logLine(s);
+  logLine(s, LogLevel::Detail);
 }
+
+void warn(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = vformatString(format, args);
+  va_end(args);
+  logLine(s, LogLevel::Warning);
+}
+
+void setLogVerbose(bool verbose) { g_verbose = verbose; }
 
 LogSink* setLogSink(LogSink* sink) {
   LogSink* old = g_sink;

@@ -53,8 +53,8 @@ void Label::redraw() {
   }
   RenderedText rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
   if (!rendered.missing.empty()) {
-    log("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
-        rendered.missing.size());
+    warn("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
+         rendered.missing.size());
   }
   missing_ = std::move(rendered.missing);
   faces_ = std::move(rendered.faces);

@@ -87,18 +87,18 @@ Texture* TextureCache::addImage(const std::string& file) {
   if (auto path = FileUtils::instance().fullPathFor(file)) {
     uint32_t width = 0, height = 0;
     if (!readPngSize(*path, width, height)) {
-      log("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
+      warn("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
     } else if (width > static_cast<uint32_t>(maxSide_) || height > static_cast<uint32_t>(maxSide_)) {
       // Decoding first would cost width x height x 4 bytes (gigabytes for a 20000-pixel side).
-      log("picture too large, showing a placeholder: %s (%u x %u, at most %d on a side)", file.c_str(), width,
-          height, maxSide_);
+      warn("picture too large, showing a placeholder: %s (%u x %u, at most %d on a side)", file.c_str(),
+           width, height, maxSide_);
     } else {
       std::string error;
       t = loadPng(*path, file, error);
-      if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), error.c_str());
+      if (!t) warn("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), error.c_str());
     }
   } else {
-    log("picture missing, showing a placeholder: %s", file.c_str());
+    warn("picture missing, showing a placeholder: %s", file.c_str());
   }
   if (!t) t = makePlaceholder(file);
   textures_[file] = t;
