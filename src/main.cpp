@@ -3,10 +3,10 @@
 
 #include "OptionsParser.h"
 #include "Program.h"
-#include "app/BuildSettings.h"
 #include "app/SalonApp.h"
 #include "engine/base/PrintableText.h"
-#include "engine/platform/AllocatorTuning.h"
+#include "engine/memory/AllocatorTuning.h"
+#include "shared/BuildSettings.h"
 
 int main(int argc, char** argv) {
   engine::useOneAllocatorArena();
