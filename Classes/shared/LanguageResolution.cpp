@@ -51,11 +51,11 @@ void resolveLanguageID() {
     if (exact && isChoosable(*exact)) {
       LanguageID = *exact;
     } else if (!exact) {
-      engine::log("stored manual language has no integer LanguageTag; using the device language %d",
-                  LanguageID);
+      engine::warn("stored manual language has no integer LanguageTag; using the device language %d",
+                   LanguageID);
     } else {
-      engine::log("stored LanguageTag %d is not one of 0..10; using the device language %d", *exact,
-                  LanguageID);
+      engine::warn("stored LanguageTag %d is not one of 0..10; using the device language %d", *exact,
+                   LanguageID);
     }
   }
 

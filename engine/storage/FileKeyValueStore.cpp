@@ -134,12 +134,12 @@ void FileKeyValueStore::load() {
     case ReadResult::NotRegular:
       // Not ours to replace: a flush would rename a fresh file over it (or fail on a folder).
       warn("settings: %s is %s, not a settings file; using defaults and not saving", path_.c_str(),
-          kindOf(kind));
+           kindOf(kind));
       canSave_ = false;
       return;
     case ReadResult::Failed:
       warn("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
-          std::strerror(errno));
+           std::strerror(errno));
       canSave_ = false;
       return;
   }
@@ -184,13 +184,13 @@ void FileKeyValueStore::setAside(const std::string& reason, size_t valuesKept) {
     if (moveWithoutReplacing(path_, candidate)) {
       setAside_ = candidate;
       warn("settings: %s is corrupt (%s); kept aside as %s, %s", path_.c_str(), reason.c_str(),
-          candidate.c_str(), going.c_str());
+           candidate.c_str(), going.c_str());
       return;
     }
     if (errno != EEXIST) break;
   }
   warn("settings: %s is corrupt (%s) and could not be kept aside (%s); %s and not saving", path_.c_str(),
-      reason.c_str(), std::strerror(errno), valuesKept == 0 ? "using defaults" : going.c_str());
+       reason.c_str(), std::strerror(errno), valuesKept == 0 ? "using defaults" : going.c_str());
   canSave_ = false;
 }
 
