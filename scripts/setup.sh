@@ -65,6 +65,8 @@ packages=(
   file
   lintian
   appstream
+  # the manual page is made from --help
+  help2man
 )
 
 missing=()
