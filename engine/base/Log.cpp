@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/PrintableText.h"
@@ -14,6 +15,15 @@ LogSink* g_sink = nullptr;
 std::atomic<bool> g_verbose{false};
 thread_local std::vector<std::string>* t_held = nullptr;
 
+// Guards the sink and every write to it, so a line logged on any thread is whole and a sink that
+// setLogSink() has replaced is no longer in use once it returns. Recursive: a sink may log. Never
+// destroyed, as a worker may still log while the process exits.
+std::recursive_mutex& sinkMutex() {
+  static auto* mutex = new std::recursive_mutex;
+  return *mutex;
+}
+
+// stdio locks the stream for each call, so a console line is whole from any thread too.
 void toConsole(const std::string& line, LogLevel level) {
   if (level != LogLevel::Warning && !g_verbose) return;
   std::fprintf(stderr, "%s\n", printableText(line).c_str());
@@ -45,12 +55,16 @@ void logLine(const std::string& line, LogLevel level) {
   toConsole(line, level);
   if (t_held) {
     t_held->push_back(line);
-  } else if (g_sink) {
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  if (g_sink) {
     g_sink->write(line);
   }
 }
 
 void logHeldLine(const std::string& line) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   if (g_sink) g_sink->write(line);
 }
 
@@ -73,6 +87,7 @@ void warn(const char* format, ...) {
 void setLogVerbose(bool verbose) { g_verbose = verbose; }
 
 LogSink* setLogSink(LogSink* sink) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   LogSink* old = g_sink;
   g_sink = sink;
   return old;

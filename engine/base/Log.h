@@ -2,7 +2,10 @@
 // The engine's and the game's printf-style log. Every line goes to the current sink (the trace in
 // a traced run, a recording sink in tests; none otherwise). Standard error shows the warnings a
 // player, a packager or QA should see, and the rest only when the log is verbose; what it shows has
-// its control characters escaped (PrintableText.h), since lines carry text from outside.
+// its control characters escaped (PrintableText.h), since lines carry text from outside. Any thread
+// may log: lines reach the sink one at a time, whole. Only the engine thread's lines have a place
+// in a deterministic trace, so work on other threads holds its lines for the engine thread
+// (holdLogOnThisThread).
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -26,14 +29,15 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(const std::string& line, LogLevel level = LogLevel::Detail);
 
-// Installs `sink` (not owned; nullptr: no sink). Returns the previous sink.
+// Installs `sink` (not owned; nullptr: no sink). Returns the previous sink, which no thread is
+// writing to any more once this returns.
 LogSink* setLogSink(LogSink* sink);
 
 // Verbose: standard error shows every line, not only the warnings.
 void setLogVerbose(bool verbose);
 
-// Work done ahead on another thread must not log there (the sink belongs to the engine thread, and
-// the line would land at the wrong frame): while `into` is set, lines logged on the calling thread
+// Work done ahead on another thread must not log straight to the sink (its line would land at
+// whatever frame the engine thread is in): while `into` is set, lines logged on the calling thread
 // are appended to it instead, for the engine thread to log when it takes the work. Null stops it.
 // Standard error shows them as they are logged; logHeldLine gives each to the sink alone.
 void holdLogOnThisThread(std::vector<std::string>* into);

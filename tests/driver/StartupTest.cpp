@@ -1,0 +1,104 @@
+// The stages of a run's start: a screenshot run makes its renderer first and holds the sounds
+// until its first picture; any other run goes from launching to running.
+#include <gtest/gtest.h>
+
+#include "Startup.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "services/LogCapture.h"
+
+namespace {
+
+using driver::Startup;
+using Stage = Startup::Stage;
+
+constexpr engine::Size kDesign{768, 1024};
+
+TEST(Startup, AScreenshotRunHoldsTheSoundsUntilTheFrameAfterItsFirstPicture) {
+  servicestest::LogCapture log;
+  Startup startup(true, kDesign);
+  EXPECT_TRUE(startup.holdsSounds());
+  EXPECT_EQ(startup.stage(), Stage::Launching);
+  startup.launched();
+  EXPECT_EQ(startup.stage(), Stage::HoldingSounds);
+  EXPECT_FALSE(startup.releaseSoundsNow());  // frames before the picture decode nothing
+
+  startup.screenshotTaken();
+  EXPECT_EQ(startup.stage(), Stage::ReleasingSounds);
+  EXPECT_TRUE(startup.releaseSoundsNow());
+  EXPECT_EQ(startup.stage(), Stage::Running);
+  EXPECT_FALSE(startup.releaseSoundsNow());  // once only
+  startup.screenshotTaken();
+  EXPECT_EQ(startup.stage(), Stage::Running);
+}
+
+TEST(Startup, ARunWithoutScreenshotsHoldsNothingAndMakesNoRenderer) {
+  Startup startup(false, kDesign);
+  EXPECT_FALSE(startup.holdsSounds());
+  EXPECT_EQ(startup.stage(), Stage::Launching);
+  startup.screenshotTaken();  // before the launch: no hold to end
+  startup.launched();
+  EXPECT_EQ(startup.stage(), Stage::Running);
+  EXPECT_FALSE(startup.releaseSoundsNow());
+  EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
+}
+
+// Made on this thread before anything else, it draws here, and its picture limit reaches the
+// texture cache only when it is taken.
+TEST(Startup, TheRendererMadeAheadDrawsHereAndTellsTheCacheOnlyWhenTaken) {
+  servicestest::LogCapture log;
+  auto& cache = engine::TextureCache::instance();
+  cache.setMaxTextureSide(100);
+  Startup startup(true, kDesign);
+  EXPECT_EQ(cache.maxTextureSide(), 100);
+
+  auto taken = startup.takeRenderer(kDesign);
+  ASSERT_TRUE(taken.has_value());  // its attempt counts, made or not
+  EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
+  std::unique_ptr<engine::SdlRenderer> renderer = std::move(*taken);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer here";
+  EXPECT_GT(cache.maxTextureSide(), 100);
+  renderer->beginFrame({20, 40, 60, 255});
+  renderer->endFrame();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readFrame(rgba, w, h));
+  ASSERT_EQ(w, 768);
+  ASSERT_EQ(h, 1024);
+  const size_t middle = (static_cast<size_t>(512) * 768 + 384) * 4;
+  EXPECT_EQ(rgba[middle], 20);
+  EXPECT_EQ(rgba[middle + 1], 40);
+  EXPECT_EQ(rgba[middle + 2], 60);
+  cache.setMaxTextureSide(engine::TextureCache::kMaxSide);
+}
+
+// What making it logs is held until it is taken (the trace then reads as if it were made there),
+// and dropped with a renderer that is never taken.
+TEST(Startup, WhatMakingTheRendererLoggedIsSaidWhenItIsTakenOnly) {
+  servicestest::LogCapture log;
+  const engine::Size none{0, 0};  // a renderer with no design size logs and is not made
+  {
+    Startup startup(true, none);
+    EXPECT_TRUE(log.lines.empty());
+    auto taken = startup.takeRenderer(none);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(*taken, nullptr);
+    EXPECT_EQ(log.countContaining("renderer: no design size given"), 1u) << log.all();
+  }
+  log.lines.clear();
+  {
+    Startup startup(true, none);
+    startup.dropRenderer();
+    EXPECT_EQ(startup.takeRenderer(none), std::nullopt);
+  }
+  EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
+TEST(Startup, ARendererOfAnotherSizeIsNotHandedOutAndNeitherAreItsLines) {
+  servicestest::LogCapture log;
+  Startup startup(true, kDesign);
+  EXPECT_EQ(startup.takeRenderer(engine::Size{480, 320}), std::nullopt);
+  EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);  // let go with the refusal
+}
+
+}  // namespace
