@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "services/LogCapture.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(OffscreenPreparation, TheRendererMadeAheadDrawsHereAndTellsTheCacheOnlyWhen
     EXPECT_EQ(cache.maxTextureSide(), 100);  // the cache is the engine thread's, even meanwhile
     renderer = ahead.take();
   }
-  if (!renderer) GTEST_SKIP() << "no offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no offscreen renderer here");
   EXPECT_GT(cache.maxTextureSide(), 100);  // told when taken
   renderer->beginFrame({20, 40, 60, 255});
   renderer->endFrame();
