@@ -10,6 +10,7 @@
 
 #include "BallRun.h"
 #include "app/BuildSettings.h"
+#include "shared/BuildSettings.h"
 #include "support/SkipUnless.h"
 
 namespace balltest {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
 #include "engine/label/Label.h"
 #include "minigames/BooShuffleTable.h"
 #include "minigames/boo/BooFixture.h"
+#include "shared/BuildSettings.h"
 
 namespace {
 
