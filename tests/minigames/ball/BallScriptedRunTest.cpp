@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "BallRun.h"
-#include "app/BuildSettings.h"
 #include "shared/BuildSettings.h"
 #include "support/SkipUnless.h"
 
