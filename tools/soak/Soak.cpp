@@ -112,11 +112,13 @@ void onFatalSignal(int number) {
 // not read, a tree change the engine refused, a scene change that went nowhere. A soak that writes
 // one fails, as a crash does: random play through every scene is where such a line shows first.
 constexpr const char* kFaultLines[] = {
-    "picture missing",      "picture unreadable",
-    "picture too large",    "sound missing",
-    "sound unreadable",     "Node::addChild:",
-    "Node::runAction:",     "Director: scene changes kept asking",
-    "Director::popScene:",  "Director::replaceScene:",
+    "sound missing",
+    "sound unreadable",
+    "Node::addChild:",
+    "Node::runAction:",
+    "Director: scene changes kept asking",
+    "Director::popScene:",
+    "Director::replaceScene:",
     "Director::pushScene:",
 };
 
@@ -133,6 +135,9 @@ class QuietSink : public engine::LogSink {
   static bool isFault(const std::string& line) {
     for (const char* fault : kFaultLines)
       if (line.rfind(fault, 0) == 0) return true;
+    // Any picture the player would see as a placeholder: missing, unreadable, too large, over the
+    // budget or not decoded.
+    if (line.find("showing a placeholder") != std::string::npos) return true;
     const std::string refused = " while the tree is drawn; refused";
     return line.size() >= refused.size() &&
            line.compare(line.size() - refused.size(), refused.size(), refused) == 0;
