@@ -1,6 +1,6 @@
-// The make-up scene as built, held against the layout of the scene's design: every picture with its
-// parent, position, anchor, scale, z-order, opacity and visibility, and the drawing order of the
-// pictures that share a z-order.
+// The make-up scene as built, held against the layout it must have, stated here: every picture
+// with its parent, position, anchor, scale, z-order, opacity and visibility, and the drawing order
+// of the pictures that share a z-order.
 #include <gtest/gtest.h>
 
 #include <string>
