@@ -127,7 +127,8 @@ void SalonScene::loopSound(const char* file, float seconds) {
 void SalonScene::startLoopSound(const char* file) {
   if (loopEffectPlaying != 0) return;
   loopEffectPlaying = 1;
-  loopEffectId = KOBSound::playEffect(file, true);
+  loopEffectFile = file;
+  loopEffectId = KOBSound::playEffect(loopEffectFile, true);
 }
 
 void SalonScene::stopLoopSound() {

@@ -156,6 +156,9 @@ class SalonScene : public engine::XTLayer {
   // The looping tool sound (one at a time).
   unsigned int loopEffectId = 0;
   int loopEffectPlaying = 0;
+  // The looping sound's name, kept: a rubbed tool restarts its sound every few rubs, and a name
+  // longer than a short string would otherwise be built on the heap each time.
+  std::string loopEffectFile;
 
  private:
   void pressGear(int nextState);

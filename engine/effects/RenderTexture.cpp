@@ -42,10 +42,21 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 
 void RenderTexture::clear(Color4B colour) {
   canvas_.clear(colour);
+  blank_ = colour.r == 0 && colour.g == 0 && colour.b == 0 && colour.a == 0;
   if (!drawing_) publish();
 }
 
 void RenderTexture::begin() { drawing_ = true; }
+
+void RenderTexture::visit(DrawContext& ctx) {
+  // A source of all zeros adds nothing through any source factor; only the destination factor
+  // decides whether what is under it stays.
+  const BlendFactor keep = sprite_->getBlendFunc().dst;
+  const bool keepsWhatIsUnder = keep == BlendFactor::One || keep == BlendFactor::OneMinusSrcAlpha ||
+                                keep == BlendFactor::OneMinusSrcColor;
+  if (blank_ && keepsWhatIsUnder && getChildrenCount() == 1) return;
+  Node::visit(ctx);
+}
 
 void RenderTexture::visit(Node* node) {
   if (!node) return;
@@ -53,6 +64,7 @@ void RenderTexture::visit(Node* node) {
   DrawContext ctx;
   ctx.renderer = &canvas_;
   node->visit(ctx);
+  blank_ = false;
   if (!drawing_) publish();
 }
 

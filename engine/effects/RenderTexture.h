@@ -25,6 +25,11 @@ class RenderTexture : public Node {
 
   std::string className() const override { return "RenderTexture"; }
 
+  // A picture cleared to transparent and not drawn into since shows nothing: it is not drawn (on
+  // the software rasteriser a full-screen picture is most of a frame), unless its blend function
+  // would change what is under it even then.
+  void visit(DrawContext& ctx) override;
+
   // Colour components 0..1.
   void clear(float r, float g, float b, float a);
   void clear(Color4B colour);
@@ -61,6 +66,7 @@ class RenderTexture : public Node {
   RefPtr<Texture> texture_;
   RefPtr<Sprite> sprite_;
   bool drawing_ = false;
+  bool blank_ = true;  // all transparent black (as made, or cleared so), nothing drawn since
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -31,8 +32,47 @@ void Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba) {
-  pixels_.assign(rgba.begin(), rgba.end());
-  pixelsReplaced(width, height);
+  const size_t rowBytes = static_cast<size_t>(std::max(width, 0)) * 4;
+  const bool sameShape = width == width_ && height == height_ && width > 0 && height > 0 &&
+                         rgba.size() == pixels_.size() &&
+                         rgba.size() == rowBytes * static_cast<size_t>(height);
+  if (!sameShape) {
+    pixels_.assign(rgba.begin(), rgba.end());
+    pixelsReplaced(width, height);
+    return;
+  }
+  // Only the rows that differ are copied, and only they are uploaded again.
+  auto rowDiffers = [&](int y) {
+    const size_t at = rowBytes * static_cast<size_t>(y);
+    return std::memcmp(pixels_.data() + at, rgba.data() + at, rowBytes) != 0;
+  };
+  int first = 0;
+  while (first < height && !rowDiffers(first)) ++first;
+  int end = height;
+  while (end > first && !rowDiffers(end - 1)) --end;
+  if (first < end) {
+    std::copy(rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(first)),
+              rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(end)),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(first)));
+    if (changed_.empty()) {
+      changed_ = {first, end};
+    } else {
+      changed_.first = std::min(changed_.first, first);
+      changed_.end = std::max(changed_.end, end);
+    }
+  }
+  ++generation_;
+}
+
+Texture::Rows Texture::rowsToUpload(uint64_t held) const {
+  if (held == generation_) return {};
+  if (held >= changedSince_ && held < generation_) return changed_;
+  return {0, height_};
+}
+
+void Texture::markUploaded() const {
+  changedSince_ = generation_;
+  changed_ = {};
 }
 
 void Texture::pixelsReplaced(int width, int height) {
@@ -45,8 +85,10 @@ void Texture::pixelsReplaced(int width, int height) {
         height_);
     pixels_.resize(expected, 0);
   }
-  // The backend keeps its upload and refreshes it when it sees the new generation.
+  // The backend keeps its upload and refreshes it when it sees the new generation; every row is new.
   ++generation_;
+  changedSince_ = generation_;
+  changed_ = {};
 }
 
 }  // namespace engine

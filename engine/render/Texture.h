@@ -35,6 +35,18 @@ class Texture : public Ref {
   // would be megabytes allocated a frame.
   void copyPixels(int width, int height, const std::vector<uint8_t>& rgba);
   uint64_t generation() const { return generation_; }
+
+  // The rows (top to bottom, `end` past the last) a backend that holds generation `held` must
+  // upload again to show the current pixels: none when it is current, the rows changed since when
+  // they are known, else all of them. A rubbing finger changes a few rows of a full-screen picture
+  // a frame, and uploading all of it each time is most of such a frame's drawing.
+  struct Rows {
+    int first = 0, end = 0;
+    bool empty() const { return end <= first; }
+  };
+  Rows rowsToUpload(uint64_t held) const;
+  // The backend now holds the current pixels: later changes are counted from here.
+  void markUploaded() const;
   bool isRenderTarget() const { return renderTarget_; }
 
   // Backend upload slot: owned by the backend that created it.
@@ -53,6 +65,10 @@ class Texture : public Ref {
   bool placeholder_ = false;
   bool renderTarget_ = false;
   uint64_t generation_ = 0;
+  // The rows changed since generation `changedSince_` (a backend's record, so mutable: uploading
+  // changes no pixel).
+  mutable uint64_t changedSince_ = 0;
+  mutable Rows changed_;
 };
 
 }  // namespace engine

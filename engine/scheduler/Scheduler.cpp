@@ -16,6 +16,10 @@ constexpr double kDueSlack = 1e-4;
 // A frame never makes more catch-up calls than this (a stalled process, a tiny interval): the rest
 // of the backlog is dropped rather than freezing the game.
 constexpr int kMaxCallsPerFrame = 1000;
+// Ended timers kept for reuse: a scene that schedules a one-shot timer again and again (a sound
+// stopped a moment after the last rub) then builds nothing in steady play. A scene has a handful of
+// timers at a time, so a few dozen spares cover every scene without holding much.
+constexpr size_t kSpareTimers = 64;
 
 struct Timer {
   std::string key;
@@ -54,6 +58,38 @@ struct TargetEntry {
 }  // namespace
 
 struct Scheduler::Impl : TargetTable<TargetEntry> {
+  std::vector<std::unique_ptr<Timer>> spare;  // ended timers, their callbacks already released
+
+  Impl() { spare.reserve(kSpareTimers); }
+
+  // Releases what the callback holds now, as destroying the timer would, and keeps the timer (and
+  // the storage of its key) for the next schedule.
+  void retire(std::unique_ptr<Timer> t) {
+    if (!t) return;
+    t->callback = nullptr;
+    if (spare.size() < kSpareTimers) spare.push_back(std::move(t));
+  }
+
+  std::unique_ptr<Timer> freshTimer(const std::string& key) {
+    if (spare.empty()) {
+      auto t = std::make_unique<Timer>();
+      t->key = key;
+      return t;
+    }
+    std::unique_ptr<Timer> t = std::move(spare.back());
+    spare.pop_back();
+    std::string storage = std::move(t->key);
+    *t = Timer{};
+    storage = key;  // reuses the old key's storage when it is long enough
+    t->key = std::move(storage);
+    return t;
+  }
+
+  void retireAll(std::vector<std::unique_ptr<Timer>>& timers) {
+    for (auto& t : timers) retire(std::move(t));
+    timers.clear();
+  }
+
   static Timer* liveTimer(const TargetEntry& e, const std::string& key) {
     for (const auto& t : e.timers)
       if (!t->cancelled && t->key == key) return t.get();
@@ -66,7 +102,7 @@ struct Scheduler::Impl : TargetTable<TargetEntry> {
     markDead(e);
     e.wantsUpdate = false;
     for (auto& t : e.timers) t->cancelled = true;
-    if (walking == 0) e.timers.clear();
+    if (walking == 0) retireAll(e.timers);
   }
 
   void forgetIfEmpty(TargetEntry& e) {
@@ -78,9 +114,16 @@ struct Scheduler::Impl : TargetTable<TargetEntry> {
 
   void sweep() {
     for (auto& e : entries) {
+      // In order, by hand: remove_if would overwrite (and so destroy) the ended timers we keep.
       auto& timers = e->timers;
-      timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->cancelled; }),
-                   timers.end());
+      size_t kept = 0;
+      for (size_t i = 0; i < timers.size(); ++i) {
+        if (timers[i]->cancelled)
+          retire(std::move(timers[i]));
+        else if (kept++ != i)
+          timers[kept - 1] = std::move(timers[i]);
+      }
+      timers.resize(kept);
     }
     sweepDeadEntries();
   }
@@ -137,8 +180,7 @@ void Scheduler::schedule(Callback cb, Node* target, const std::string& key, floa
       existing->nextDue = std::max(existing->lastCall + interval, existing->elapsed);
     return;
   }
-  auto t = std::make_unique<Timer>();
-  t->key = key;
+  std::unique_ptr<Timer> t = impl_->freshTimer(key);
   t->callback = std::move(cb);
   t->interval = interval;
   t->delay = delay.value_or(0.0f);
@@ -159,7 +201,9 @@ void Scheduler::unschedule(const std::string& key, Node* target) {
     impl_->needsSweep = true;  // the walk may be inside this very callback
   } else {
     auto& timers = e->timers;
-    timers.erase(std::find_if(timers.begin(), timers.end(), [t](const auto& p) { return p.get() == t; }));
+    auto it = std::find_if(timers.begin(), timers.end(), [t](const auto& p) { return p.get() == t; });
+    impl_->retire(std::move(*it));
+    timers.erase(it);
   }
   impl_->forgetIfEmpty(*e);
 }

@@ -103,4 +103,30 @@ TEST_F(SteadyTouchFrames, AFingerMovingOverLayersAndMenusAllocatesNothing) {
   EXPECT_EQ(above->last.x, 300.0f + static_cast<float>(kWarmUpFrames + kMeasuredFrames - 1));
 }
 
+// A sound kept going while a finger rubs: every rub asks for a one-shot stop a moment later, so
+// the stop fires, and a later rub schedules it afresh (with a key longer than a short string). The
+// scene keeps an every-frame timer meanwhile, as the salon scenes do.
+TEST_F(SteadyTouchFrames, AOneShotTimerScheduledAgainAfterItEndedAllocatesNothing) {
+  engine::Scene* scene = engine::Scene::create();
+  Follower* layer = Follower::make();
+  scene->addChild(layer);
+  runScene(scene);
+  int ticks = 0, stops = 0;
+  layer->schedule([&ticks](float) { ++ticks; }, "every frame", 0);
+  const std::string key = "a one-shot stop, named at length";
+  const auto rubFrame = [&] {
+    layer->scheduleOnce([&stops](float) { ++stops; }, key, 0);
+    stepFrames();
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) rubFrame();
+  const int stopsBefore = stops;
+  const long before = allocationCount();
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) rubFrame();
+  EXPECT_EQ(allocationCount() - before, 0) << "allocations in " << kMeasuredFrames << " rescheduling frames";
+  // A timer waits out the frame it is asked for in, so the stop fires every second frame; each
+  // time it ends, and the next ask makes it anew.
+  EXPECT_EQ(stops - stopsBefore, kMeasuredFrames / 2);
+  EXPECT_EQ(ticks, kWarmUpFrames + kMeasuredFrames - 1);
+}
+
 }  // namespace

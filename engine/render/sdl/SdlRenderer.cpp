@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// The generation an upload records before its first upload: no texture reaches it.
+constexpr uint64_t kNeverUploaded = std::numeric_limits<uint64_t>::max();
+
 // Our upload of one texture, kept in the texture's backend slot.
 struct SdlTextureData : Texture::BackendData {
   const void* owner = nullptr;
@@ -202,14 +205,22 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
       return nullptr;
     }
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
-    fresh->generation = texture.generation() - 1;  // forces the first upload
+    fresh->generation = kNeverUploaded;  // forces the first upload, of every row
     data = fresh.get();
     texture.backend = std::move(fresh);
   }
   if (!texture.isRenderTarget() && data->generation != texture.generation()) {
-    if (batchTexture_ == data->texture) flush();  // queued draws must see the old pixels
-    SDL_UpdateTexture(data->texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    const Texture::Rows rows = texture.rowsToUpload(data->generation);
+    if (!rows.empty()) {
+      if (batchTexture_ == data->texture) flush();  // queued draws must see the old pixels
+      const SDL_Rect band{0, rows.first, texture.width(), rows.end - rows.first};
+      const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
+      SDL_UpdateTexture(data->texture, &band,
+                        texture.pixels().data() + rowBytes * static_cast<size_t>(rows.first),
+                        texture.width() * 4);
+    }
     data->generation = texture.generation();
+    texture.markUploaded();
   }
   return data->texture;
 }

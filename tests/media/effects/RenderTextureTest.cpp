@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/effects/RenderTexture.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/recording/RecordingRenderer.h"
 #include "media/MediaFixture.h"
 
@@ -75,6 +79,104 @@ TEST_F(RenderTextureTest, ShowsItselfCentredThroughItsSpriteWithTheSpritesBlend)
   EXPECT_NEAR(q.corners[3].x, 768, 0.01);
   EXPECT_NEAR(q.corners[3].y, 1024, 0.01);
   EXPECT_EQ(q.blend, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+}
+
+// A picture cleared to transparent is skipped in the frame's drawing only where drawing it would
+// have left the frame as it was.
+TEST_F(RenderTextureTest, ACleanTransparentPictureIsNotDrawnWhereItWouldChangeNothing) {
+  const engine::BlendFunc replace{engine::BlendFactor::One, engine::BlendFactor::Zero};
+  struct Case {
+    const char* what;
+    engine::Color4B cleared;
+    engine::BlendFunc blend;
+    bool drawInto;
+    size_t quads;
+  } cases[] = {
+      {"transparent, alpha blend", {0, 0, 0, 0}, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED, false, 0},
+      {"transparent, additive", {0, 0, 0, 0}, engine::BlendFunc::ADDITIVE, false, 0},
+      {"transparent, eraser", {0, 0, 0, 0}, engine::BlendFunc::ERASE, false, 0},
+      {"transparent, replacing what is under it", {0, 0, 0, 0}, replace, false, 1},
+      {"opaque", {0, 255, 0, 255}, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED, false, 1},
+      {"transparent colour", {255, 0, 0, 0}, engine::BlendFunc::ADDITIVE, false, 1},
+      {"transparent, then drawn into", {0, 0, 0, 0}, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED, true, 1},
+  };
+  // The quads of one frame of a scene holding just `rt`.
+  const auto quadsDrawn = [this](RenderTexture* rt) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(rt);
+    runScene(scene);
+    engine::RecordingRenderer recorder(testsupport::kDesignArea);
+    director()->setRenderer(&recorder);
+    director()->drawFrame();
+    director()->setRenderer(nullptr);
+    return recorder.quadCount();
+  };
+  for (const Case& c : cases) {
+    RenderTexture* rt = RenderTexture::create(64, 64);
+    rt->setPosition(32, 32);
+    rt->getSprite()->setBlendFunc(c.blend);
+    rt->clear(c.cleared);
+    if (c.drawInto) {
+      engine::Sprite* dot = engine::Sprite::createWithTexture(solidTexture(4, 4, {0, 0, 255, 255}));
+      dot->setPosition(10, 10);
+      rt->begin();
+      rt->visit(dot);
+      rt->end();
+    }
+    EXPECT_EQ(quadsDrawn(rt), c.quads) << c.what;
+  }
+  // As made, before any clear, the picture is transparent too.
+  EXPECT_EQ(quadsDrawn(RenderTexture::create(64, 64)), 0u) << "a picture as made";
+}
+
+// What the GPU's copy needs after a change: a rubbing stroke re-uploads only the rows it touched.
+TEST_F(RenderTextureTest, AChangedPictureAsksForOnlyTheRowsThatChanged) {
+  RenderTexture* rt = RenderTexture::create(32, 100);
+  rt->clear(0, 0, 0, 0);
+  engine::Texture* texture = rt->getTexture();
+  texture->markUploaded();  // as a backend does after uploading
+  const uint64_t held = texture->generation();
+  EXPECT_TRUE(texture->rowsToUpload(held).empty()) << "nothing changed";
+
+  const auto stroke = [&](float x, float y) {
+    engine::Sprite* dot = engine::Sprite::createWithTexture(solidTexture(4, 4, {255, 255, 255, 255}));
+    dot->setPosition(x, y);
+    rt->begin();
+    rt->visit(dot);
+    rt->end();
+  };
+  // Pixels are stored top row first; a 4-point dot at y = 80 (from the bottom) covers rows 18..21.
+  stroke(10, 80);
+  engine::Texture::Rows rows = texture->rowsToUpload(held);
+  EXPECT_EQ(rows.first, 18);
+  EXPECT_EQ(rows.end, 22);
+  // A second stroke before any upload: both bands, as one span.
+  stroke(20, 30);
+  rows = texture->rowsToUpload(held);
+  EXPECT_EQ(rows.first, 18);
+  EXPECT_EQ(rows.end, 72);
+  // Uploaded: a further stroke asks for its own rows only; a copy older than the last upload, or
+  // one never made, needs every row.
+  texture->markUploaded();
+  const uint64_t afterUpload = texture->generation();
+  stroke(10, 50);
+  rows = texture->rowsToUpload(afterUpload);
+  EXPECT_EQ(rows.first, 48);
+  EXPECT_EQ(rows.end, 52);
+  rows = texture->rowsToUpload(held);
+  EXPECT_EQ(rows.first, 0);
+  EXPECT_EQ(rows.end, 100);
+  rows = texture->rowsToUpload(std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(rows.first, 0);
+  EXPECT_EQ(rows.end, 100);
+  // The texture's own pixels hold every stroke, not just the last band.
+  const auto alphaAt = [&](int x, int rowFromTop) {
+    return texture->pixels()[(rowFromTop * 32 + x) * 4 + 3];
+  };
+  EXPECT_EQ(alphaAt(10, 19), 255);
+  EXPECT_EQ(alphaAt(20, 69), 255);
+  EXPECT_EQ(alphaAt(10, 49), 255);
+  EXPECT_EQ(alphaAt(20, 19), 0);
 }
 
 TEST_F(RenderTextureTest, EndPublishesANewGenerationForTheGpu) {
