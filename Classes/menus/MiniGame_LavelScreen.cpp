@@ -18,6 +18,7 @@
 #include "toolkit/KOBEaseElasticOut.h"
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBSequence.h"
@@ -92,10 +93,7 @@ bool MiniGame_LavelScreen::init() {
 
 void MiniGame_LavelScreen::hideMore(float) { HostBridge::hideMore(); }
 
-void MiniGame_LavelScreen::Button_Animation(float) {
-  const uint32_t draw = engine::Services::device().randomNumber();
-  spin(draw % 2 == 1 ? 4 : 1);
-}
+void MiniGame_LavelScreen::Button_Animation(float) { spin(KOBRandom::fetchBelow(2) == 1 ? 4 : 1); }
 
 void MiniGame_LavelScreen::spin(int firstGame) {
   for (int tag = firstGame; tag < firstGame + 3; ++tag) {

@@ -29,6 +29,7 @@
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBRotateBy.h"
 #include "toolkit/KOBScaleTo.h"
@@ -191,15 +192,10 @@ constexpr const char* kButtonSound = "other buttons.ogg";
 
 constexpr int kWhichScreen = 10;
 
-float randomIn(float from, float to) {
-  const uint32_t r = engine::Services::device().randomNumber();
-  return from + (to - from) * static_cast<float>(static_cast<double>(r) / 4294967296.0);
-}
 engine::Vec2 randomPoint(const BallTargetBox& box) {
-  const float x = randomIn(box.minX, box.maxX);
-  return {x, randomIn(box.minY, box.maxY)};
+  const float x = KOBRandom::fetchBetween(box.minX, box.maxX);
+  return {x, KOBRandom::fetchBetween(box.minY, box.maxY)};
 }
-uint32_t randomNumber() { return engine::Services::device().randomNumber(); }
 
 // The pictures of one girl, e.g. "char%d_body_%d.png" for frames 2 then 1.
 engine::FrameAnimation* girlFrames(float delay, const char* format, int girl,
@@ -420,7 +416,7 @@ void BallMatch::tapHintBall(engine::Vec2 point) {
   hintLabel_->setVisible(false);
   hintBall_->stopAllActions();
   const engine::Vec2 target = randomPoint(look_.hintTarget);
-  const float turn = randomIn(kAwayTurnMin, kAwayTurnMax);
+  const float turn = KOBRandom::fetchBetween(kAwayTurnMin, kAwayTurnMax);
   KOBImage* ball = hintBall_;
   hintBall_->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(kAwayScaleTime, kAwayScale),
@@ -477,7 +473,7 @@ void BallMatch::startPlay() {
 
 int BallMatch::Complexity_Calculator(int sideNumber) {
   const Side& set = side(sideNumber);
-  const unsigned n = randomNumber() % 50 + 1;
+  const unsigned n = KOBRandom::fetchBelow(50) + 1;
   int bombPick = 0;
   for (int bomb : kBombSlots) {
     if (!set.busy[bomb]) {
@@ -486,7 +482,7 @@ int BallMatch::Complexity_Calculator(int sideNumber) {
     }
   }
   if (level_ < 1 || level_ > kLastLevel) return 0;
-  if (n <= kLevels[level_ - 1].randomPickUpTo) return static_cast<int>(randomNumber() % kSlots);
+  if (n <= kLevels[level_ - 1].randomPickUpTo) return static_cast<int>(KOBRandom::fetchBelow(kSlots));
   return bombPick;
 }
 
@@ -518,8 +514,8 @@ void BallMatch::throwFrom(Side& set) {
   object->applyHidden(false);
   object->applyScale(0);
 
-  const float targetX = randomIn(set.targetMinX, set.targetMaxX);
-  const float height = randomIn(kJumpMin, kJumpMax);
+  const float targetX = KOBRandom::fetchBetween(set.targetMinX, set.targetMaxX);
+  const float height = KOBRandom::fetchBetween(kJumpMin, kJumpMax);
   Side* owner = &set;
   object->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(
@@ -631,7 +627,7 @@ void BallMatch::batBall(Side& set, int slot, engine::Vec2 point) {
       point.y > kMoveAboveY
           ? static_cast<engine::FiniteTimeAction*>(KOBMoveTo::applyMove(kAwayFlight, away.x, away.y))
           : KOBJumpTo::applyJump(kAwayFlight, away.x, away.y, kAwayHop, 1);
-  const float turn = randomIn(kAwayTurnMin, kAwayTurnMax);
+  const float turn = KOBRandom::fetchBetween(kAwayTurnMin, kAwayTurnMax);
   ball->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(kAwayScaleTime, kAwayScale), flight,
                            KOBRotateBy::applyRotate(kAwayTurnTime, turn), nullptr),

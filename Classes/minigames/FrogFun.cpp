@@ -7,7 +7,6 @@
 #include "app/HostBridge.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
@@ -30,9 +29,11 @@
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBPausePanel.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBScene.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBShow.h"
 #include "toolkit/KOBSound.h"
@@ -234,14 +235,6 @@ const FrogTexts& textsFor(int languageId) {
   return kTexts[languageId >= 0 && languageId <= 10 ? languageId : 10];
 }
 
-// A real number in [low, high) from one fresh 32-bit draw.
-float randomBetween(float low, float high) {
-  const uint32_t r = engine::Services::device().randomNumber();
-  return low + (high - low) * static_cast<float>(static_cast<double>(r) / 4294967296.0);
-}
-
-uint32_t randomDraw() { return engine::Services::device().randomNumber(); }
-
 // The river strips and the background panels: a ring of pieces that each start a move of `step`
 // in x over `time`; a piece at or past `wrapAt` then follows the piece before it in the ring (the
 // first follows the last).
@@ -293,17 +286,16 @@ engine::Label* FrogFun::addLabel(const std::string& text, const std::string& fon
 bool FrogFun::init() {
   if (!engine::Layer::init()) return false;
 
-  const engine::Size window = engine::Director::getInstance()->getWinSize();
-  factorX_ = window.width / 768.0f;
-  factorY_ = window.height / 1024.0f;
-  meanFactor_ = (factorX_ + factorY_) / 2;
+  factorX_ = KOBScreen::fetchFactorX();
+  factorY_ = KOBScreen::fetchFactorY();
+  meanFactor_ = KOBScreen::fetchMeanFactor();
   const float meanFactor = meanFactor_;
 
   which_screen = 10;
 
   sky_ = addStretched(kSky, kSkyAt.x, kSkyAt.y, kSkyZ);
-  const float sunX = randomBetween(kSunMinX, kSunMaxX);
-  const float sunY = randomBetween(kSunMinY, kSunMaxY);
+  const float sunX = KOBRandom::fetchBetween(kSunMinX, kSunMaxX);
+  const float sunY = KOBRandom::fetchBetween(kSunMinY, kSunMaxY);
   sun_ = KOBImage::imageAdd(kSun);
   sun_->applyPosition(sunX * factorX_, sunY * factorY_);
   sun_->applyScale(meanFactor);
@@ -398,9 +390,9 @@ bool FrogFun::init() {
 
 void FrogFun::fun_setCloud() {
   for (int k = 0; k < 5; ++k) {
-    const float y1 = randomBetween(kCloudMinY, kCloudMaxY);
-    const float y2 = randomBetween(kCloudMinY, kCloudMaxY);
-    const float seconds = randomBetween(kCloudMinTime, kCloudMaxTime);
+    const float y1 = KOBRandom::fetchBetween(kCloudMinY, kCloudMaxY);
+    const float y2 = KOBRandom::fetchBetween(kCloudMinY, kCloudMaxY);
+    const float seconds = KOBRandom::fetchBetween(kCloudMinTime, kCloudMaxTime);
     clouds_[k] = addStretched(KOBString::stringWithFormat(kCloudFormat, k + 1)->fetchstring(), kCloudStartX,
                               y1, kCloudZ);
     clouds_[k]->applyAction(KOBRepeatForever::applyRepeatForever(KOBSequence::applySequence(
@@ -454,7 +446,7 @@ void FrogFun::fun_GenerateStand() {
       last && last->getPositionX() >= kRiverAhead * factorX_)
     return;
 
-  const int count = static_cast<int>(randomDraw() % kMaxBatch) + 1;
+  const int count = static_cast<int>(KOBRandom::fetchBelow(kMaxBatch)) + 1;
   for (int i = 0; i < count; ++i) {
     engine::Node* last = getChildByTag(stands.nextTag - 1);
     const float lastX = last ? last->getPositionX() : kFrogX * factorX_;
@@ -463,7 +455,7 @@ void FrogFun::fun_GenerateStand() {
     stand->applyPositionX(x);
     stand->applyTag(stands.nextTag);
 
-    const int d = static_cast<int>(randomDraw() % kPickupDraw) + 1;
+    const int d = static_cast<int>(KOBRandom::fetchBelow(kPickupDraw)) + 1;
     if (d == kCoinDraws[0] || d == kCoinDraws[1]) {
       KOBImage* glow = KOBImage::imageAdd(kCoinGlow);
       glow->applyPosition(x, kPickupY * factorY_);

@@ -6,7 +6,6 @@
 #include "app/Globals.h"
 #include "app/HostBridge.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
@@ -24,9 +23,11 @@
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBPausePanel.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBScene.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -128,8 +129,6 @@ constexpr const char* kStars = "SimpleTAskFinishStars2.plist";
 
 constexpr float kReplayTransitionTime = 0.5f;
 
-uint32_t drawRandom() { return engine::Services::device().randomNumber(); }
-
 }  // namespace
 
 engine::Scene* football::scene() { return KOBScene::sceneWith(create(), "football"); }
@@ -138,9 +137,8 @@ football* football::create() { return createWithInit(new football()); }
 
 bool football::init() {
   if (!engine::Layer::init()) return false;
-  const engine::Size window = engine::Director::getInstance()->getWinSize();
-  screenFactorX_ = window.width / 768.0f;
-  screenFactorY_ = window.height / 1024.0f;
+  screenFactorX_ = KOBScreen::fetchFactorX();
+  screenFactorY_ = KOBScreen::fetchFactorY();
 
   which_screen = kWhichScreen;
   ballTag_ = 1;
@@ -253,7 +251,7 @@ KOBImage* football::addBall() {
   KOBImage* ball = KOBImage::imageAdd(kBall.file);
   if (!ball) return nullptr;
   ball->applyPosition(kBall.x * screenFactorX_, kBall.y * screenFactorY_);
-  ball->applyScale((screenFactorX_ + screenFactorY_) / 2);
+  ball->applyScale(KOBScreen::fetchMeanFactor());
   addChild(ball, kBallZ, ballTag_);
   return ball;
 }
@@ -301,7 +299,7 @@ void football::checkgoal(float) {
     keeper_->applyAction(KOBFrameAnimation::applyFrame(kFaceAfterJudging, goalFaces_));
     KOBSound::playEffect(kNetSound);
     KOBSound::playEffect(
-        KOBString::stringWithFormat("goal %u.ogg", 1 + drawRandom() % kGoalVoices)->fetchstring());
+        KOBString::stringWithFormat("goal %u.ogg", 1 + KOBRandom::fetchBelow(kGoalVoices))->fetchstring());
     ++score_;
     engine::log("goal===%d", score_);
     reorderChild(keeperShadow_, kKeeperAfterGoalZ);
@@ -326,7 +324,7 @@ void football::judgeAsMiss(bool intoTheNet) {
   keeper_->applyAction(KOBFrameAnimation::applyFrame(kFaceAfterJudging, missFaces_));
   if (intoTheNet) KOBSound::playEffect(kNetSound);
   KOBSound::playEffect(
-      KOBString::stringWithFormat("goal miss %u.ogg", 1 + drawRandom() % kMissVoices)->fetchstring());
+      KOBString::stringWithFormat("goal miss %u.ogg", 1 + KOBRandom::fetchBelow(kMissVoices))->fetchstring());
   score_ = 0;
   showScore();
   missedLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, screenFactorX_, screenFactorY_));
@@ -349,7 +347,7 @@ void football::rendomfootball(float) {
   reorderChild(keeperShadow_, kKeeperZ);
   reorderChild(keeper_, kKeeperZ);
 
-  placeTarget(1 + static_cast<int>(drawRandom() % kTargetSlotCount));
+  placeTarget(1 + static_cast<int>(KOBRandom::fetchBelow(kTargetSlotCount)));
 
   goalLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, 0, 0));
   missedLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, 0, 0));

@@ -20,6 +20,7 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
@@ -350,8 +351,7 @@ void MakeUp::ToolBtnInit() {
   if (makeupHand) {
     addChild(makeupHand, kButtonZ);
     makeupHand->applyHidden(true);
-    const float r = static_cast<float>(engine::Services::device().randomNumber());
-    const float period = kHandBobShortest + (kHandBobLongest - kHandBobShortest) * r / 4294967295.0f;
+    const float period = KOBRandom::fetchBetween(kHandBobShortest, kHandBobLongest);
     makeupHand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHandBobHeight * factorY(), 1))));
   }
@@ -514,9 +514,9 @@ void MakeUp::addSparkle(int n) {
 
 void MakeUp::playCompliment() {
   // One half "so pretty", one quarter "i love it", one quarter nothing.
-  if (engine::Services::device().randomNumber() % 2 == 0) {
+  if (KOBRandom::fetchBelow(2) == 0) {
     KOBSound::playEffect(kSoPretty);
-  } else if (engine::Services::device().randomNumber() % 2 == 1) {
+  } else if (KOBRandom::fetchBelow(2) == 1) {
     KOBSound::playEffect(kILoveIt);
   }
 }

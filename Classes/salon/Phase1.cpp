@@ -19,6 +19,7 @@
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
@@ -291,8 +292,7 @@ void Phase1::hintInit() {
     if (!hand) continue;
     hand->applyHidden(true);
     hand->applyRotation(spa::kHintHandRotation);
-    const uint32_t r = engine::Services::device().randomNumber();
-    const float period = kHintPeriodMin + kHintPeriodSpread * static_cast<float>(r / 4294967295.0);
+    const float period = KOBRandom::fetchBetween(kHintPeriodMin, kHintPeriodMin + kHintPeriodSpread);
     hand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHintJumpHeight * factorY(), 1))));
   }

@@ -18,8 +18,10 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBTimer.h"
 #include "toolkit/KOBTouch.h"
@@ -67,9 +69,9 @@ void slide(KOBImage* button, engine::Vec2 target, float scale, float turn, const
 
 }  // namespace
 
-float SalonScene::factorX() const { return engine::Director::getInstance()->getWinSize().width / 768.0f; }
+float SalonScene::factorX() const { return KOBScreen::fetchFactorX(); }
 
-float SalonScene::factorY() const { return engine::Director::getInstance()->getWinSize().height / 1024.0f; }
+float SalonScene::factorY() const { return KOBScreen::fetchFactorY(); }
 
 void SalonScene::applyStretch(engine::Node* node) const {
   if (!node) return;
@@ -142,7 +144,7 @@ void SalonScene::soundCheck(float) {
 }
 
 void SalonScene::celebrateJob(const KOBImage* place) {
-  KOBSound::playEffect(engine::Services::device().randomNumber() % 2 == 1 ? kGoodJob : kGreatJob);
+  KOBSound::playEffect(KOBRandom::fetchBelow(2) == 1 ? kGoodJob : kGreatJob);
   KOBSound::playEffect(kBlush);
   if (!place) return;
   engine::ParticleSystem* stars = engine::ParticleSystem::create(kRewardStars);

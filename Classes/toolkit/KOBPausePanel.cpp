@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "toolkit/KOBImage.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBTouch.h"
 
 namespace {
@@ -29,8 +30,8 @@ bool KOBPausePanel::init() {
 
   // The board is stretched over the window like every full-screen picture.
   KOBImage* board = KOBImage::imageAdd(this, kBoard, kBoardAt.x, kBoardAt.y);
-  board->setScaleX(window.width / 768.0f);
-  board->setScaleY(window.height / 1024.0f);
+  board->setScaleX(KOBScreen::fetchFactorX());
+  board->setScaleY(KOBScreen::fetchFactorY());
   const auto button = [this](const char* file, engine::Vec2 at) {
     KOBImage* picture = KOBImage::imageAdd(this, file, at.x, at.y);
     picture->setScale(kButtonScale);
