@@ -10,6 +10,7 @@ class KOBRandom {
   static uint32_t fetchNumber();
   // r mod n, in [0, n); 0 for n = 0 (still one draw, so the sequence does not shift).
   static uint32_t fetchBelow(uint32_t n);
-  // low + (high - low) r / 2^32: in [low, high), never high itself.
+  // low + (high - low) r / 2^32, in float: from low up to high. high itself comes only from the
+  // top 128 draws, whose ratio rounds to 1 in float, so for play it is the half-open [low, high).
   static float fetchBetween(float low, float high);
 };
