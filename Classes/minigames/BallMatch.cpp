@@ -262,8 +262,10 @@ bool BallMatch::init() {
   function_create_playarea();
 
   if (level_ == 1) {
+    enterPhase(Phase::Hint);
     showHint();
   } else {
+    enterPhase(Phase::Countdown);
     KOBTimer::KOBSchedule(this, &BallMatch::PlayAction, kCountdownStep, kCountdownRepeats, 0.0f);
   }
   KOBTimer::KOBSchedule(this, &BallMatch::function_check_progress);
@@ -424,11 +426,12 @@ void BallMatch::tapHintBall(engine::Vec2 point) {
                            KOBRotateBy::applyRotate(kAwayTurnTime, turn), nullptr),
       engine::CallFunc::create([ball] { ball->applyPosition(kParked.x, kParked.y); }), nullptr));
   UserTouchAction(point);
+  enterPhase(Phase::Countdown);
   KOBTimer::KOBSchedule(this, &BallMatch::PlayAction, kCountdownStep, kCountdownRepeats, 0.0f);
 }
 
 void BallMatch::PlayAction(float) {
-  if (countdown_ < 0) return;
+  if (phase_ != Phase::Countdown) return;
   countdownPicture_->applyHidden(false);
   if (countdown_ == 3) {
     KOBSound::playEffect(kCountdownSound);
@@ -441,12 +444,12 @@ void BallMatch::PlayAction(float) {
     --countdown_;
   } else {
     countdownPicture_->applyHidden(true);
-    countdown_ = -1;
     startPlay();
   }
 }
 
 void BallMatch::startPlay() {
+  enterPhase(Phase::Playing);
   KOBTimer::KOBSchedule(this, &BallMatch::function_start_timer, 1.0f);
   const LevelRow& row = kLevels[level_ - 1];
   if (row.leftSetThrows && row.rightSetThrows) {
@@ -560,11 +563,10 @@ void BallMatch::PlayMachineThrowSound(float) { KOBSound::playEffect(kMachineSoun
 void BallMatch::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   const engine::Vec2 point = touches.front()->getLocation();
-  touchPoint_ = point;
   if (wayOut_.isTaken()) return;
   touchMarker_->applyPosition(point.x, point.y);
 
-  if (!hintUsed_ && KOBTouch::fetchHit(hintBall_, point)) tapHintBall(point);
+  if (phase_ == Phase::Hint && KOBTouch::fetchHit(hintBall_, point)) tapHintBall(point);
   for (KOBImage* machine : machines_) {
     if (KOBTouch::fetchHit(machine, point)) return;
   }
@@ -667,14 +669,6 @@ void BallMatch::showBlast(Side& set, int slot, engine::Vec2 point) {
                                                  KOBHide::create(), nullptr));
 }
 
-void BallMatch::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallMatch::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
 // --- clock, end and leaving ---------------------------------------------------------------------
 
 void BallMatch::function_start_timer(float) {
@@ -710,6 +704,7 @@ int BallMatch::starsForBar() const {
 
 void BallMatch::endMatch(int stars) {
   if (!wayOut_.claim()) return;
+  enterPhase(Phase::Ended);
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Left);
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Right);
   KOBTimer::KOBUnschedule(this, &BallMatch::function_start_timer);
@@ -731,6 +726,7 @@ void BallMatch::leaveByButton(bool withInterstitial) {
     KOBSound::playEffect(kButtonSound);
     KOBNavigation::popView();
   }
+  enterPhase(Phase::Ended);
 }
 
 void BallMatch::function_level() {
@@ -741,10 +737,19 @@ void BallMatch::function_level() {
   leaveByButton(look_.menuRequestsInterstitial);
 }
 
-void BallMatch::onBackKey() { wayOut_.backKey(); }
+void BallMatch::onBackKey() {
+  wayOut_.backKey();
+  enterPhase(Phase::Ended);
+}
 
 void BallMatch::ChangeLabelSelector(engine::Node*, const std::string&) {
   wayOut_.popWithInterstitial(settings::AdUnitMain);
+  enterPhase(Phase::Ended);
+}
+
+void BallMatch::enterPhase(Phase phase) {
+  // Ended is final: a way out taken during the countdown must not let its last step start play.
+  if (phase_ != Phase::Ended) phase_ = phase;
 }
 
 // --- inspection ---------------------------------------------------------------------------------
