@@ -1,7 +1,7 @@
 #include "toolkit/KOBRandom.h"
 
-#include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
+#include "engine/device/Device.h"
+#include "engine/services/Services.h"
 
 uint32_t KOBRandom::fetchNumber() { return engine::Services::device().randomNumber(); }
 

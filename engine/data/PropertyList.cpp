@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Base64.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 
