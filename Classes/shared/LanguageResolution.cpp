@@ -42,7 +42,22 @@ void resolveLanguageID() {
   const int tag = store.getIntegerForKey(languagekeys::LanguageTag, 0);
   engine::log("value of var_get_key is=%d", tag);
 
-  LanguageID = (manual == 1 && isChoosable(tag)) ? tag : languageIdForDeviceCode(deviceCode);
+  LanguageID = languageIdForDeviceCode(deviceCode);
+  if (manual == 1) {
+    // Only a whole number the selection offers counts: a missing, mistyped or fractional tag
+    // would otherwise read as 0 (Chinese) or be cut to another language nobody chose.
+    const auto stored = store.values().find(languagekeys::LanguageTag);
+    const int* exact = stored == store.values().end() ? nullptr : std::get_if<int>(&stored->second);
+    if (exact && isChoosable(*exact)) {
+      LanguageID = *exact;
+    } else if (!exact) {
+      engine::log("stored manual language has no integer LanguageTag; using the device language %d",
+                  LanguageID);
+    } else {
+      engine::log("stored LanguageTag %d is not one of 0..10; using the device language %d", *exact,
+                  LanguageID);
+    }
+  }
 
   if (store.getBoolForKey(languagekeys::IsLocalAppLanguage, false)) {
     // The choice is stored in several flushed writes; a run killed between them leaves the flag

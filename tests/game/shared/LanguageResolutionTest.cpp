@@ -2,10 +2,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
 #include "engine/storage/FileKeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
 #include "game/GameFixture.h"
 #include "shared/LanguageResolution.h"
 
@@ -111,6 +114,43 @@ TEST_F(GameFixture, StoredCodeOfAnotherTypeIsNoChoice) {
     resolveLanguageID();
     EXPECT_EQ(LanguageID, 2) << "code stored as type index " << code.index();
     EXPECT_TRUE(log.contains("stored language choice has no integer MyLanguageCode; keeping language 2"));
+  }
+}
+
+// A tag marked as the player's choice that is not a whole language number of the selection: the
+// device decides, and the log says why, once.
+TEST_F(GameFixture, DamagedManualTagFallsBackToTheDeviceLanguage) {
+  struct Case {
+    const char* name;
+    std::optional<engine::StoreValue> tag;  // nullopt: the tag is missing
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt},
+      {"text", engine::StoreValue(std::string("5"))},
+      {"NaN", engine::StoreValue(std::numeric_limits<double>::quiet_NaN())},
+      {"fraction", engine::StoreValue(5.99)},
+      {"whole double", engine::StoreValue(5.0)},
+      {"float", engine::StoreValue(3.0f)},
+      {"bool", engine::StoreValue(true)},
+      {"past the last language", engine::StoreValue(11)},
+      {"negative", engine::StoreValue(-3)},
+      {"huge", engine::StoreValue(std::numeric_limits<int>::max())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::KeyValueStore::Values values;
+    values[languagekeys::IsSeTLanguageManually] = 1;
+    if (c.tag) values[languagekeys::LanguageTag] = *c.tag;
+    engine::MemoryKeyValueStore stored(std::move(values));
+    engine::KeyValueStore* previous = engine::Services::setStore(&stored);
+    device.setLanguage("de");
+    log.lines.clear();
+    LanguageID = -7;
+    resolveLanguageID();
+    engine::Services::setStore(previous);
+    EXPECT_EQ(LanguageID, 2);
+    EXPECT_EQ(log.countContaining("LanguageTag"), 1u) << log.all();
+    EXPECT_EQ(log.countContaining("using the device language 2"), 1u) << log.all();
   }
 }
 
