@@ -372,7 +372,7 @@ void FlappyFruit::addItem(const std::string& picture, float x, float y) {
 void FlappyFruit::Start_Game() {
   if (Flappy_HelpOnce == 0) KOBSound::playEffect(kTapSound);
   Flappy_HelpOnce = 1;
-  started_ = true;
+  enterPhase(Phase::WaitingForFirstTap);
   homeMenu_->setTouchEnabled(true);
   for (KOBButton* menu : {tutorialMenu_, playMenu_}) {
     menu->applyHidden(true);
@@ -386,21 +386,14 @@ void FlappyFruit::hi(float) { HostBridge::hideMore(); }
 
 void FlappyFruit::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
-  touchPoint_ = touches.front()->getLocation();
   touchBegan(convertTouchToNodeSpace(touches.front()));
 }
 
-void FlappyFruit::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void FlappyFruit::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
+void FlappyFruit::enterPhase(Phase phase) { phase_ = phase; }
 
 void FlappyFruit::touchBegan(Vec2 point) {
   if (wayOut_.isTaken()) return;
-  if (gameOver_) {
+  if (phase_ == Phase::Over) {
     if (KOBTouch::fetchHit(replayPicture_, point)) {
       wayOut_.claim();
       KOBSound::playEffect(kTapSound);
@@ -411,14 +404,14 @@ void FlappyFruit::touchBegan(Vec2 point) {
     return;
   }
   // The tutorial waits for its Play button: a tap beside it does not start the game beneath it.
-  if (!started_) return;
-  if (phase_ == 1) {
+  if (phase_ == Phase::Tutorial) return;
+  if (phase_ == Phase::WaitingForFirstTap) {
     KOBTimer::KOBSchedule(this, &FlappyFruit::Timer, 1.0f);
     helpPicture_->applyPosition(kHelpParked.x, kHelpParked.y);
     helpPicture_->applyHidden(true);
     scheduleUpdate();
     KOBTimer::KOBSchedule(this, &FlappyFruit::Create_Bee, kBeeSeconds);
-    phase_ = 2;
+    enterPhase(Phase::Running);
   }
   flap();
 }
@@ -443,7 +436,7 @@ void FlappyFruit::flap() {
 // --- the running game ----------------------------------------------------------------------------
 
 void FlappyFruit::update(float) {
-  if (gameOver_) return;
+  if (phase_ == Phase::Over) return;
   camera_->runAction(
       KOBMoveTo::applyMove(kCameraStepSeconds, camera_->fetchPositionX() + kCameraStep, kCameraY));
   followCamera();
@@ -566,13 +559,13 @@ void FlappyFruit::dropBird() {
 // --- game over -------------------------------------------------------------------------------
 
 void FlappyFruit::gameOver(bool fullStop) {
-  if (gameOver_) return;
+  if (phase_ == Phase::Over) return;
   if (fullStop) {
     unscheduleUpdate();
     stopAllActions();
     KOBTimer::KOBUnscheduleAllSelectors(this);
   }
-  gameOver_ = true;
+  enterPhase(Phase::Over);
   CreateScoreboard();
   ShowScoreboard();
 
