@@ -154,6 +154,30 @@ void SalonScene::celebrateJob(const KOBImage* place) {
   addChild(stars, kRewardZ);
 }
 
+void SalonScene::sendToolHome(KOBImage* held, const KOBImage* icon) {
+  stopLoopSound();
+  applyTopButtonsShown();
+  if (held && icon)
+    held->applyAction(KOBMoveTo::applyMove(kToolReturnTime, icon->fetchPositionX(), icon->fetchPositionY()));
+}
+
+bool SalonScene::putToolBack(KOBImage* held, KOBImage* icon, engine::Vec2 parked, Job& job) {
+  if (held) {
+    // The flight home ends in this frame too, after the timers: stopped here, its last step cannot
+    // push the parked picture off its place.
+    held->stopAllActions();
+    held->applyHidden(true);
+    held->applyPosition(parked.x, parked.y);
+  }
+  if (icon) {
+    icon->applyHidden(false);
+    KOBActionEffects::KOBEntryAction(icon, 0.1f, 0.1f, KOBActionEffects::Squash);
+  }
+  if (job != Job::Done) return false;
+  job = Job::Celebrated;
+  return true;
+}
+
 bool SalonScene::storeTouchPoint(const std::vector<engine::Touch*>& touches) {
   if (touches.empty() || !touches.front()) return false;
   touchPoint = touches.front()->getLocation();
@@ -170,14 +194,14 @@ bool SalonScene::touchTopButtons() {
     taken = true;
   }
   if (KOBTouch::fetchHit(settingButton.get(), touchPoint)) {
-    if (menuState == kMenuClosed) {
-      pressGear(kMenuOpening);
-    } else if (menuState == kMenuOpen) {
-      pressGear(kMenuClosing);
+    if (menuState == MenuState::Closed) {
+      pressGear(MenuState::Opening);
+    } else if (menuState == MenuState::Open) {
+      pressGear(MenuState::Closing);
     }
     return true;
   }
-  if (menuState != kMenuOpen) return taken;
+  if (menuState != MenuState::Open) return taken;
   if (KOBTouch::fetchHit(menuButton.get(), touchPoint)) {
     pressMenuButton();
     return true;
@@ -189,10 +213,10 @@ bool SalonScene::touchTopButtons() {
   return taken;
 }
 
-void SalonScene::pressGear(int nextState) {
+void SalonScene::pressGear(MenuState nextState) {
   settingButton->stopAllActions();
-  menuState = nextState;
-  if (nextState == kMenuOpening) {
+  enterMenuState(nextState);
+  if (nextState == MenuState::Opening) {
     set_in();
   } else {
     set_out();
@@ -203,7 +227,7 @@ void SalonScene::pressGear(int nextState) {
 }
 
 void SalonScene::pressMenuButton() {
-  menuState = kMenuLeaving;
+  enterMenuState(MenuState::Leaving);
   menuButton->stopAllActions();
   KOBSound::stopAllEffects();
   KOBSound::playEffect(kClickSound);
@@ -242,11 +266,17 @@ void SalonScene::set_out() {
         kSoundButtonMotion, false);
 }
 
-void SalonScene::set_menu(float) { menuState = menuState > 0 ? kMenuOpen : kMenuClosed; }
+void SalonScene::set_menu(float) {
+  // A transition ends open when it was opening (or the menu button was pressed meanwhile).
+  const bool closing = menuState == MenuState::Closing || menuState == MenuState::Closed;
+  enterMenuState(closing ? MenuState::Closed : MenuState::Open);
+}
+
+void SalonScene::enterMenuState(MenuState state) { menuState = state; }
 
 void SalonScene::level_call(float) {
   if (wayOut.isTaken()) return;
-  menuState = kMenuOpen;
+  enterMenuState(MenuState::Open);
   KOBSound::stopAllEffects();
   engine::Scene* chooser = scenes::levelScreen();
   if (!chooser) return;
