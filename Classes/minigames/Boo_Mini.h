@@ -87,7 +87,7 @@ class Boo_Mini : public engine::Layer {
   // --- inspection (tests, benchmarks) ----------------------------------------------------------
   Phase fetchPhase() const { return phase_; }
   int fetchCurrentLevel() const { return currentLevel; }
-  // pickAllowed, under the design's name: between the end of a shuffle and the pick.
+  // Whether a pick counts now: between the end of a shuffle and the pick.
   bool fetchPickAllowed() const { return phase_ == Phase::Picking; }
   PendingButton fetchPendingButton() const { return pendingButton; }
   // 1: the level of 8..14 has not run yet in this game, 2: it has.

@@ -74,8 +74,8 @@ class FlappyFruit : public engine::Layer {
   static constexpr const char* kHighScoreKey = "HighScore";
 
   // Where a game stands: the tutorial (the first game of a visit to the title) waits for its Play
-  // button, then the bird waits for the first tap (phase 1 in the game's design), flies (phase 2)
-  // until a pillar, a bee or the clock ends it, and the scoreboard is Over.
+  // button, then the bird waits for the first tap (phase 1, as the game has always numbered it), flies (phase
+  // 2) until a pillar, a bee or the clock ends it, and the scoreboard is Over.
   enum class Phase { Tutorial = 0, WaitingForFirstTap = 1, Running = 2, Over = 3 };
 
   // --- what the tests, the benchmark and the layout check look at ---------------------------

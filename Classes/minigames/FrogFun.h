@@ -133,7 +133,9 @@ class FrogFun : public engine::Layer {
                           engine::Color3B colour, float x, float y, int z);
   KOBImage* addStretched(const std::string& file, float x, float y, int z);
 
-  // Game state, under the names the game's design uses; its canJump and timerPending are the phase.
+  // Where the frog stands (a tap may jump before the first jump and on a stand; the first jump
+  // starts the clock), the clock's ticks since the last jump (the idle call plays every few of
+  // them), the coins taken.
   Phase phase_ = Phase::BeforeFirstJump;
   int idleTicks = 0;
   int coins = 0;

@@ -27,7 +27,7 @@ class KOBImage;
 
 class MakeUp : public SalonScene {
  public:
-  // toolState, with the numbers the game's design gives it: nothing in hand, a cream held, item n
+  // toolState, keeping the numbers it has always had: nothing in hand, a cream held, item n
   // (3..9) just tapped (the panel waits 0.5 s), a cream lying on the face, a cream flying back.
   enum class ToolState {
     Idle = 0,

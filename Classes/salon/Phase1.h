@@ -25,7 +25,7 @@ class KOBLayer;
 
 class Phase1 : public SalonScene {
  public:
-  // toolState, with the numbers the game's design gives it: no tool, tool k (0..7) held as k + 1,
+  // toolState, keeping the numbers it has always had: no tool, tool k (0..7) held as k + 1,
   // the mask brush or the perfume lying on the face, a tool on its way back to the panel.
   enum class ToolState {
     NoTool = 0,

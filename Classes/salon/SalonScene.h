@@ -41,7 +41,7 @@ class KOBImage;
 
 class SalonScene : public engine::XTLayer {
  public:
-  // The settings panel (menuState), with the numbers the game's design gives its states. Leaving:
+  // The settings panel (menuState), keeping the numbers its states have always had. Leaving:
   // the menu button was pressed and the salon chooser follows.
   enum class MenuState { Closed = 0, Open = 1, Opening = 2, Closing = -2, Leaving = 50 };
 
