@@ -125,8 +125,10 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
   } else {
     sound->path = *path;
     sound->decoder = std::move(decoder);
+    sound->askedAtFrame = frames_;
     ++unfinished_;
     queue_.push_back(sound);
+    unchecked_.push_back(sound);
     changed_.notify_all();
   }
   return sound;
@@ -143,7 +145,21 @@ void MixerSoundEngine::awaitDecoded(const Sound& sound, std::unique_lock<std::mu
 void MixerSoundEngine::reportFailure(Sound& sound) {
   if (sound.reported || !sound.done || sound.buffer) return;
   sound.reported = true;
+  // A scene change may have forgotten an entry before its failure was looked at, and a new one
+  // been made since: the file is still said once.
+  if (!failedFiles_.insert(sound.file).second) return;
   log("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
+}
+
+void MixerSoundEngine::frameStarted() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  ++frames_;
+  while (!unchecked_.empty() && frames_ >= unchecked_.front()->askedAtFrame + kFailureReportFrames) {
+    std::shared_ptr<Sound> sound = std::move(unchecked_.front());
+    unchecked_.pop_front();
+    awaitDecoded(*sound, lock);
+    reportFailure(*sound);
+  }
 }
 
 const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {

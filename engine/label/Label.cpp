@@ -1,5 +1,8 @@
 #include "engine/label/Label.h"
 
+#include <new>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/node/DumpFields.h"
 #include "engine/render/Texture.h"
@@ -46,14 +49,34 @@ void Label::setAlignment(TextAlign align) {
   redraw();
 }
 
+namespace {
+
+// A label's text as a log line shows it: a text of thousands of characters stays one short line.
+std::string shownInLog(const std::string& text) {
+  constexpr size_t kShown = 80;
+  const std::vector<char32_t> codepoints = TextRenderer::decodeUtf8(text);
+  if (codepoints.size() <= kShown) return text;
+  return TextRenderer::encodeUtf8({codepoints.begin(), codepoints.begin() + kShown}) + "...";
+}
+
+}  // namespace
+
 void Label::redraw() {
   if (fontSize_ <= 0) {
-    log("label \"%s\": font size %g is not positive, drawn at 1", text_.c_str(),
+    log("label \"%s\": font size %g is not positive, drawn at 1", shownInLog(text_).c_str(),
         static_cast<double>(fontSize_));
   }
-  RenderedText rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+  RenderedText rendered;
+  try {
+    rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+  } catch (const std::bad_alloc&) {
+    rendered = RenderedText();
+    rendered.limited = "out of memory, nothing drawn";
+  }
+  if (!rendered.limited.empty())
+    log("label \"%s\": text too large, %s", shownInLog(text_).c_str(), rendered.limited.c_str());
   if (!rendered.missing.empty()) {
-    log("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
+    log("label \"%s\": %zu character(s) have no glyph in any installed face", shownInLog(text_).c_str(),
         rendered.missing.size());
   }
   missing_ = std::move(rendered.missing);

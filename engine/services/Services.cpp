@@ -89,6 +89,7 @@ Device* Services::setDevice(Device* device) { return swapIn(g_device, device); }
 void Services::dispatchFrameStart() {
   messages().dispatch();
   http().dispatchResponses();
+  sound().frameStarted();
 }
 
 int Services::attachToDirector(Director& director) {
