@@ -1,6 +1,7 @@
 #include "engine/audio/MixerSoundEngine.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/base/Log.h"
@@ -60,10 +61,16 @@ void MixerSoundEngine::runWorker() {
     std::unique_ptr<AudioDecoder> decoder = std::move(sound->decoder);
     lock.unlock();
     AudioDecoder::Result decoded;
-    if (decoder->isOpen() || decoder->open(sound->path)) {
-      decoded = decoder->decode(&cancel_);
-    } else {
-      decoded.error = decoder->error();
+    try {
+      if (decoder->isOpen() || decoder->open(sound->path)) {
+        decoded = decoder->decode(&cancel_);
+      } else {
+        decoded.error = decoder->error();
+      }
+    } catch (const std::bad_alloc&) {
+      // Out of memory for one sound: it does not play, said like any other that does not decode.
+      decoded = AudioDecoder::Result();
+      decoded.error = "out of memory while decoding it";
     }
     decoder.reset();
     lock.lock();
