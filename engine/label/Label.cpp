@@ -1,5 +1,6 @@
 #include "engine/label/Label.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -61,6 +62,13 @@ std::string shownInLog(const std::string& text) {
 
 }  // namespace
 
+void Label::setOutline(int pixels) {
+  pixels = std::max(0, pixels);
+  if (pixels == outline_) return;
+  outline_ = pixels;
+  redraw();
+}
+
 void Label::redraw() {
   if (fontSize_ <= 0) {
     log("label \"%s\": font size %g is not positive, drawn at 1", shownInLog(text_).c_str(),
@@ -69,6 +77,7 @@ void Label::redraw() {
   RenderedText rendered;
   try {
     rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+    TextRenderer::addOutline(rendered, outline_);
   } catch (const std::bad_alloc&) {
     rendered = RenderedText();
     rendered.limited = "out of memory, nothing drawn";
