@@ -52,7 +52,7 @@ constexpr GirlPart kGirlParts[] = {
     {"vd_makup_pap_1.png", {405, 580}, 6},           {"vd_phase1_char_eye_bro.png", {407, 606}, 4},
     {"vd_phase1_char_lips.png", {405, 448}, 8},      {"vd_makup_tool7_1.png", {411, 558}, 7},
     {"vd_phase1_char_hair.png", {405, 670}, 0},      {"vd_phase1_char_neck.png", {417, 321}, 0},
-    {"vd_phase1_char_hair_part.png", {321, 309}, 0}, {"vd_phase1_char_on_head.png", {409, 683}, 0},
+    {"vd_makup_hair_part.png", {321, 309}, 0},       {"vd_phase1_char_on_head.png", {409, 683}, 0},
     {"vd_makup_tool3_2.png", {397, 472}, 3},
 };
 constexpr const char* kFacePart = "vd_phase1_char_face.png";
