@@ -275,7 +275,7 @@ bool MakeUp::init() {
   for (KOBImage* button : panelButtons)
     if (!button) return false;
   if (!stickImage || !creamApplicator || !makeupHand || !faceCoat || !snapshotTexture) {
-    engine::log("MakeUp: a cream, its coat, the hand or the still picture could not be made");
+    engine::warn("MakeUp: a cream, its coat, the hand or the still picture could not be made");
     return false;
   }
 
@@ -298,7 +298,7 @@ bool MakeUp::buildSceneImages() {
   chair = stretchedImage(this, kChair, kChairAt);
   characterLayer = engine::Layer::create();
   if (!background || !chair || !characterLayer) {
-    engine::log("MakeUp: the background, the chair or the girl's layer could not be made");
+    engine::warn("MakeUp: the background, the chair or the girl's layer could not be made");
     return false;
   }
   characterLayer->setPosition(kCharacterLayerAt.x * factorX(), kCharacterLayerAt.y * factorY());
@@ -307,7 +307,7 @@ bool MakeUp::buildSceneImages() {
   for (const GirlPart& part : kGirlParts) {
     KOBImage* image = stretchedImage(characterLayer, part.file, part.at);
     if (!image) {
-      engine::log("MakeUp: the girl's picture %s could not be made", part.file);
+      engine::warn("MakeUp: the girl's picture %s could not be made", part.file);
       return false;
     }
     if (part.item == kLastItem) {

@@ -17,7 +17,7 @@ MixerSoundEngine::MixerSoundEngine(Output output, Decoding decoding)
     if (output_->open(&error)) {
       rate_ = output_->sampleRate();
     } else {
-      log("sound: no audio device (%s); playing silently", error.c_str());
+      warn("sound: no audio device (%s); playing silently", error.c_str());
       output_.reset();
     }
   }
@@ -117,12 +117,12 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
   std::optional<std::string> path = FileUtils::instance().fullPathFor(file);
   bool failed = !path;
   if (!path) {
-    log("sound missing, not played: %s", file.c_str());
+    warn("sound missing, not played: %s", file.c_str());
   } else if (!AudioDecoder::looksLikeSound(*path) && !decoder->open(*path)) {
     // Not even the start of a sound file: FFmpeg says why here and now, where the line always
     // came. A file that starts like one (the game's own always do) is opened on the worker, and
     // the engine thread never waits for FFmpeg's hundred libraries to load.
-    log("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
+    warn("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
     failed = true;
   }
   lock.lock();
@@ -155,7 +155,7 @@ void MixerSoundEngine::reportFailure(Sound& sound) {
   // A scene change may have forgotten an entry before its failure was looked at, and a new one
   // been made since: the file is still said once.
   if (!failedFiles_.insert(sound.file).second) return;
-  log("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
+  warn("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
 }
 
 void MixerSoundEngine::frameStarted() {

@@ -9,11 +9,11 @@ Dictionary* Dictionary::createWithContentsOfFile(const std::string& name) {
   PropertyList::Loaded loaded = PropertyList::loadAsset(name);
   // A broken file says so the first time it is read, not at every look-up.
   if (!loaded->ok) {
-    if (loaded.fresh) log("property list unreadable: %s", loaded->error.c_str());
+    if (loaded.fresh) warn("property list unreadable: %s", loaded->error.c_str());
     return nullptr;
   }
   if (!loaded->value.isDictionary()) {
-    if (loaded.fresh) log("property list unreadable: %s: the top value is not a dictionary", name.c_str());
+    if (loaded.fresh) warn("property list unreadable: %s: the top value is not a dictionary", name.c_str());
     return nullptr;
   }
   // Shares the kept value (the translations are looked up at every label), never copies it.

@@ -83,10 +83,10 @@ void Label::redraw() {
     rendered.limited = "out of memory, nothing drawn";
   }
   if (!rendered.limited.empty())
-    log("label \"%s\": text too large, %s", shownInLog(text_).c_str(), rendered.limited.c_str());
+    warn("label \"%s\": text too large, %s", shownInLog(text_).c_str(), rendered.limited.c_str());
   if (!rendered.missing.empty()) {
-    log("label \"%s\": %zu character(s) have no glyph in any installed face", shownInLog(text_).c_str(),
-        rendered.missing.size());
+    warn("label \"%s\": %zu character(s) have no glyph in any installed face", shownInLog(text_).c_str(),
+         rendered.missing.size());
   }
   missing_ = std::move(rendered.missing);
   faces_ = std::move(rendered.faces);

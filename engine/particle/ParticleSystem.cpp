@@ -54,17 +54,17 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
   // A burst is made at every tap: a fault of its file is said the first time it is read.
   PropertyList::Loaded read = PropertyList::loadAsset(file);
   if (!read->ok) {
-    if (read.fresh) log("particle file refused, the effect stays empty: %s", read->error.c_str());
+    if (read.fresh) warn("particle file refused, the effect stays empty: %s", read->error.c_str());
     return system;
   }
   std::string error;
   if (auto config = ParticleConfig::fromValue(read->value, file, error)) {
     if (read.fresh && !config->clamped.empty())
-      log("particle file %s asks for more than any effect needs, clamped: %s", file.c_str(),
-          config->clamped.c_str());
+      warn("particle file %s asks for more than any effect needs, clamped: %s", file.c_str(),
+           config->clamped.c_str());
     system->applyConfig(*config);
   } else if (read.fresh) {
-    log("particle file refused, the effect stays empty: %s", error.c_str());
+    warn("particle file refused, the effect stays empty: %s", error.c_str());
   }
   return system;
 }
@@ -160,7 +160,8 @@ bool ParticleSystem::addParticle() {
   }
   if (g_live.count + 1 > kMaxLiveParticles || g_live.area + p.area > kMaxLiveArea) {
     if (!g_live.refusing)
-      log("particle budget reached (%zu particles covering %.0f points^2 live): new particles are not "
+      warn(
+          "particle budget reached (%zu particles covering %.0f points^2 live): new particles are not "
           "emitted until it eases",
           g_live.count, g_live.area);
     g_live.refusing = true;
