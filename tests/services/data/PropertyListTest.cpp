@@ -190,7 +190,7 @@ TEST(Dictionary, LoadsAnAssetAndAnswersNullWithALogLineForABrokenOne) {
 // read once while it stays the same, a broken one is said once, a changed one is read again, and
 // one larger than the bound is refused from its size, before a byte of it is read.
 TEST(PropertyList, AnAssetIsReadOnceItsFaultSaidOnceAndAHugeOneRefusedFromItsSize) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   folder.write("good.plist", plist("<dict><key>a</key><integer>1</integer></dict>"));
   folder.write("broken.plist", plist("<dict><key>a</key>"));
   {
