@@ -628,6 +628,7 @@ void Phase1::workMoles() {
     moleRemoved[i] = 2;
     moles[i]->applyAction(KOBFadeOut::applyFadeOut(kTargetFade));
     engine::ParticleSystem* ice = engine::ParticleSystem::create(kMoleParticle);
+    ice->setAutoRemoveOnFinish(true);
     ice->setPosition(moles[i]->fetchPosition());
     addChild(ice, 0);
   }
@@ -738,6 +739,7 @@ void Phase1::celebrate(int tool) {
   for (Job flag : doneFlags)
     if (flag != Job::Celebrated) return;
   engine::ParticleSystem* burst = engine::ParticleSystem::create(kFinalParticle);
+  burst->setAutoRemoveOnFinish(true);
   burst->setPosition(scaled(kFinalBurst));
   applyStretch(burst);
   addChild(burst, kRewardZ);
