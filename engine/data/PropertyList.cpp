@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/data/Base64.h"
 #include "engine/platform/FileUtils.h"
 
@@ -123,7 +124,7 @@ class Converter {
     const char* last = text.data() + text.size();
     if (first != last && *first == '+') ++first;
     double v = 0;
-    auto r = std::from_chars(first, last, v);
+    auto r = engine::floatingFromChars(first, last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last) {
       return fail(node, "<real> holds \"" + clip(text) + "\", not a number");
     }

@@ -4,7 +4,11 @@
 #include <malloc.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include "engine/audio/RecordingSoundEngine.h"
+#else
 #include "engine/audio/MixerSoundEngine.h"
+#endif
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/host/DesktopHost.h"
@@ -42,8 +46,13 @@ void announce(const char* what) { log("services: no %s installed, using the buil
 // They are never destroyed, so no exit-time teardown order (a worker thread, an audio device) can
 // go wrong.
 SoundEngine& defaultSound() {
+#ifdef __EMSCRIPTEN__
+  // The page has no FFmpeg mixer; its front end always installs Web Audio before anything plays.
+  static RecordingSoundEngine* sound = (announce("sound engine"), new RecordingSoundEngine);
+#else
   static MixerSoundEngine* sound =
       (announce("sound engine"), new MixerSoundEngine(MixerSoundEngine::Output::None));
+#endif
   return *sound;
 }
 KeyValueStore& defaultStore() {
