@@ -14,3 +14,8 @@ cmake --build "$build" -j "$(nproc)"
 # Tests never open a window or an audio device.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The browser build and its browser test (scripts/web.sh; its libraries are built once and cached).
+# LUMI_WEB=0 leaves them out.
+if [ "${LUMI_SANITIZE:-0}" != 1 ] && [ "${LUMI_WEB:-1}" != 0 ]; then
+  scripts/web.sh --test
+fi

@@ -24,8 +24,8 @@ namespace {
 constexpr engine::Color4B kBars{236, 214, 240, 255};
 constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr const char* kCanvas = "#canvas";
-// Frame times kept for stats(): the last minute and a half of play.
-constexpr size_t kFrameSamples = 5400;
+// Frame times kept for stats(): the last five minutes of play (a whole tour of the game).
+constexpr size_t kFrameSamples = 18000;
 
 WebFrontEnd* current = nullptr;
 
@@ -77,6 +77,7 @@ WebFrontEnd::WebFrontEnd(engine::Application& app, const driver::DriverOptions& 
     engine::log("web: WebGL could not be started here; the game plays without pictures");
   }
   frameMs_.reserve(kFrameSamples);
+  waitingForScript_ = page.waitForScript;
 }
 
 bool WebFrontEnd::start(engine::Application& app, const driver::DriverOptions& options,
@@ -144,6 +145,13 @@ void WebFrontEnd::setHidden(bool hidden) {
 
 void WebFrontEnd::tick() {
   const double now = emscripten_get_now();
+  if (waitingForScript_) {
+    if (scripts_.empty()) {
+      startMs_ = now;  // launching lasts until the script comes
+      return;
+    }
+    waitingForScript_ = false;
+  }
   uint64_t due = static_cast<uint64_t>((now - startMs_) / kFrameMs) + 1;
   if (due > session_->frame() + kMaxCatchUpFrames) {
     // Stalled (hidden, or far too slow): go on from now.

@@ -32,6 +32,9 @@ struct PageSettings {
   std::string dataDir;
   // Where the preloaded assets are.
   std::string assets;
+  // QA's page (?driven): the game launches and waits before its first frame for the first
+  // script, so a script plays from launch exactly as `--script` plays it, frame for frame.
+  bool waitForScript = false;
 };
 
 class WebFrontEnd {
@@ -71,6 +74,7 @@ class WebFrontEnd {
   double startMs_ = 0;
   uint64_t framesDue_ = 0;
   bool hidden_ = false;
+  bool waitingForScript_ = false;
   std::vector<float> frameMs_;
   size_t heapPeak_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "OptionsParser.h"
 #include "WebFrontEnd.h"
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
   page.version = LUMI_VERSION;
   page.dataDir = "/lumisalon";
   page.assets = "/Resources";
+  // Set by lumi.js for an address with ?driven.
+  const char* driven = std::getenv("LUMI_DRIVEN");
+  page.waitForScript = driven && std::string(driven) == "1";
   static SalonApp app;
   if (!web::WebFrontEnd::start(app, options, page)) {
     std::fprintf(stderr, "lumisalon: the game could not start\n");

@@ -1,5 +1,5 @@
-// The page around the game: its arguments from the address (?seed=N&lang=xx, nothing else), the
-// settings folder read in from IndexedDB before the game starts, the browser's back button as
+// The page around the game: its arguments from the address (?seed=N&lang=xx&driven, nothing
+// else), the settings folder read in from IndexedDB before the game starts, the browser's back button as
 // the game's back key, the service worker that keeps the site for offline play, and the hooks
 // QA drives it by: window.lumi.script(text) plays driver commands as --script does (it returns
 // "" or the first bad line's message), window.lumi.stats() says how the frames went. The trace
@@ -40,6 +40,9 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     preRun: [() => {
+      // QA's page: the game waits at its launch for the first lumi.script, which then plays
+      // from there frame for frame as `lumisalon --headless --script` plays it.
+      if (params.has("driven")) ENV.LUMI_DRIVEN = "1";
       // The stored settings live in IndexedDB; the game reads them at its start.
       FS.mkdir("/lumisalon");
       FS.mount(IDBFS, {}, "/lumisalon");
