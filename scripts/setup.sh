@@ -1,30 +1,70 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its asset generator, its tests and benchmarks need.
-# Safe to run again: it asks apt only for what is missing and stays quiet when nothing is.
+# Installs every Debian package the game, its asset generator, its tests, benchmarks and package
+# need, on Debian bookworm. Safe to run again: it asks apt only for what is missing and stays quiet
+# when nothing is. As root it runs apt itself; otherwise through sudo. apt's own output goes to a
+# log file, named when something fails, so a slow install still shows where it is.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
+# One package a line, so additions from several branches merge cleanly.
 packages=(
-  build-essential cmake pkg-config ninja-build clang-format
+  # compilers and build tools (build-essential brings dpkg-dev, which the package's
+  # dependencies are read with)
+  build-essential
+  cmake
+  pkg-config
+  ninja-build
+  clang-format
   # window, input, audio, renderer, pictures, text
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libharfbuzz-dev libfontconfig-dev
+  libsdl2-dev
+  libsdl2-image-dev
+  libsdl2-ttf-dev
+  libharfbuzz-dev
+  libfontconfig-dev
   # screenshots are deflated with zlib
   zlib1g-dev
   # headless accelerated drawing through Mesa (llvmpipe) over EGL
-  libegl-mesa0 libegl1 libgl1-mesa-dri libgles2 libegl-dev
+  libegl-mesa0
+  libegl1
+  libgl1-mesa-dri
+  libgles2
+  libegl-dev
   # audio decoding and encoding
-  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-  # property lists, HTTP
-  libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libavformat-dev
+  libavcodec-dev
+  libswresample-dev
+  libavutil-dev
+  # property lists, HTTP (TLS verification needs the certificate authorities)
+  libpugixml-dev
+  libcurl4-openssl-dev
+  libcpp-httplib-dev
+  ca-certificates
   # asset generator
-  libcairo2-dev libpango1.0-dev espeak-ng libvorbis-dev
+  libcairo2-dev
+  libpango1.0-dev
+  espeak-ng
+  libvorbis-dev
   # fonts that cover all eleven interface languages
-  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-freefont-ttf
+  fonts-dejavu-core
+  fonts-noto-core
+  fonts-noto-cjk
+  fonts-noto-ui-core
+  fonts-freefont-ttf
   # the rounded face of the generated button and title lettering
   fonts-comfortaa
   # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  clang
+  libclang-rt-14-dev
   # driver tests read the JSON-lines trace back; the start-up figure is timed with hyperfine
-  nlohmann-json3-dev hyperfine
+  nlohmann-json3-dev
+  hyperfine
+  # the Debian package: CPack asks `file` about every file; lintian and appstreamcli check it
+  file
+  lintian
+  appstream
 )
 
 missing=()
@@ -33,9 +73,35 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Root runs apt itself; anyone else needs sudo. `sudo env` keeps the variables apt needs (sudo
+# drops the caller's environment).
+run=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: ${#missing[@]} Debian packages are missing and this user is not root and has no sudo;" \
+      "run scripts/setup.sh as root once (or: apt-get install ${missing[*]})" >&2
+    exit 1
+  fi
+  run=(sudo)
+fi
+run+=(env DEBIAN_FRONTEND=noninteractive)
+# Another apt (an unattended upgrade, a second checkout setting up) holds the lock for a while:
+# wait for it instead of failing.
+apt=(apt-get -y -o DPkg::Lock::Timeout=600)
+
+mkdir -p build
+log=$PWD/build/setup.log
+: >"$log"
+started=$SECONDS
+fail() {
+  echo "setup: $1 failed; apt's output is in $log, its last lines:" >&2
+  tail -n 15 "$log" >&2
+  exit 1
+}
+
+echo "setup: ${#missing[@]} packages missing: ${missing[*]}"
+echo "setup: [1/2] reading the package lists (apt-get update)"
+"${run[@]}" "${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update"
+echo "setup: [2/2] installing ${#missing[@]} packages with their dependencies (a few minutes on a new machine; log: $log)"
+"${run[@]}" "${apt[@]}" install --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || fail "apt-get install"
+echo "setup: done in $((SECONDS - started)) s"

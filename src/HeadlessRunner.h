@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandList.h"
 #include "ScriptCommand.h"
 
 namespace driver {
@@ -15,7 +16,7 @@ class Session;
 
 struct HeadlessRun {
   // The parsed script; null: no script.
-  const std::vector<ScriptCommand>* script = nullptr;
+  const CommandList* script = nullptr;
   // Stop after this many frames, even in the middle of a script.
   std::optional<int64_t> frameLimit;
   // Saved at the end of the run when not empty.

@@ -2,15 +2,15 @@
 
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
+#include "engine/device/SystemDevice.h"
+#include "engine/files/DataDirectory.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/host/SdlExitPrompt.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/ReplayHttpClient.h"
-#include "engine/platform/DataDirectory.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/SystemDevice.h"
+#include "engine/services/Services.h"
 #include "engine/storage/FileKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 

@@ -49,20 +49,16 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
   setup.services.dataDir = options.dataDir;
   setup.services.deterministicHttp = options.headless;
   // A recording holds the answers its window saw: replaying it never asks the network.
-  setup.services.replayHttp = std::any_of(script.commands.begin(), script.commands.end(),
-                                          [](const ScriptCommand& c) { return c.kind == CommandKind::Http; });
+  setup.services.replayHttp = script.commands.contains(CommandKind::Http);
   setup.userAssetFolder = options.assetsDir;
   setup.builtInAssetFolders =
       settings.builtInAssetFolders.empty() ? ResourceLocator::builtInFolders() : settings.builtInAssetFolders;
   setup.seed = options.seed;
   setup.trace = trace.get();
-  setup.prepareOffscreen =
-      options.headless &&
-      (!options.screenshotPath.empty() ||
-       std::any_of(script.commands.begin(), script.commands.end(),
-                   [](const ScriptCommand& c) { return c.kind == CommandKind::Screenshot; }));
+  setup.prepareOffscreen = options.headless && (!options.screenshotPath.empty() ||
+                                                script.commands.contains(CommandKind::Screenshot));
 
-  const std::vector<ScriptCommand>* commands = options.scriptPath.empty() ? nullptr : &script.commands;
+  const CommandList* commands = options.scriptPath.empty() ? nullptr : &script.commands;
   int status = 0;
   if (options.headless) {
     Session session(app, setup);

@@ -6,7 +6,7 @@
 
 namespace driver {
 
-enum class CommandKind {
+enum class CommandKind : uint8_t {
   Wait,        // seconds, rounded to whole frames
   Frames,      // a number of frames
   Down,        // a finger touches the screen

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <string_view>
 
 #include "engine/base/NumberText.h"
@@ -19,11 +18,16 @@ namespace driver {
 
 namespace {
 
+// The words of a line, split where the C locale's isspace would split them.
 std::vector<std::string> splitWords(const std::string& text) {
   std::vector<std::string> words;
-  std::istringstream in(text);
-  std::string word;
-  while (in >> word) words.push_back(word);
+  constexpr const char* kSpace = " \t\n\v\f\r";
+  size_t at = text.find_first_not_of(kSpace);
+  while (at != std::string::npos) {
+    const size_t end = text.find_first_of(kSpace, at);
+    words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? end : text.find_first_not_of(kSpace, end);
+  }
   return words;
 }
 
@@ -188,93 +192,141 @@ std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine,
   return command;
 }
 
-ParsedScript ScriptParser::parse(const std::string& rawText) {
-  ParsedScript script;
-  // Editors on other systems save a byte-order mark and CR-only (old Mac) line ends: both are
-  // still a script, so take them as the text and line ends they mean.
-  std::string_view text = rawText;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  int lineNumber = 0;
-  int64_t totalFrames = 0;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view rest = text.substr(end);
-    const size_t lineEnd = rest.substr(0, 2) == "\r\n" ? 2 : rest.empty() ? 0 : 1;
-    std::string line(text.substr(at, end - at));
-    at = end + lineEnd;
-    ++lineNumber;
-    if (line.size() > kMaxLineBytes) {
-      script.error =
-          ScriptError{lineNumber, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
-      break;
-    }
-    if (line.find('\0') != std::string::npos) {
-      script.error = ScriptError{lineNumber, "the line holds a NUL byte"};
-      break;
-    }
-    ScriptError error;
-    std::optional<ScriptCommand> command = parseLine(line, lineNumber, error);
-    if (command) {
-      if (command->kind == CommandKind::Wait || command->kind == CommandKind::Frames) {
-        totalFrames += command->frames;
-        if (totalFrames > kMaxFrames) {
-          script.error = ScriptError{lineNumber, "the script waits more than a day of frames in all"};
-          break;
-        }
-      }
-      script.commands.push_back(std::move(*command));
-    } else if (error.line != 0) {
-      script.error = error;
-      break;
-    }
-  }
-  if (script.error) script.commands.clear();
-  return script;
-}
-
 namespace {
 
-// Reads all of `fd` into `out`, stopping once it holds more than `limit` bytes.
-bool readBounded(int fd, std::string& out, size_t limit) {
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+// Builds a script from its text as it arrives, a piece at a time: only the line being read is
+// held besides the commands, and a bad line ends the reading there.
+class ScriptBuilder {
+ public:
+  // Takes the next piece of the text; false once the script is known to be bad.
+  bool feed(std::string_view piece) {
+    while (!piece.empty() && !script_.error) {
+      if (afterCarriageReturn_) {
+        afterCarriageReturn_ = false;
+        if (piece.front() == '\n') {  // CR LF: one line end
+          piece.remove_prefix(1);
+          continue;
+        }
+      }
+      const size_t end = piece.find_first_of("\r\n");
+      const std::string_view part = piece.substr(0, end);
+      if (line_.size() + part.size() > ScriptParser::kMaxLineBytes + kByteOrderMark.size()) {
+        lineTooLong();
+        break;
+      }
+      line_.append(part);
+      pending_ = true;
+      if (end == std::string_view::npos) break;
+      // Editors on other systems save CR-only (old Mac) line ends: still a script.
+      afterCarriageReturn_ = piece[end] == '\r';
+      piece.remove_prefix(end + 1);
+      endLine();
     }
-    if (n == 0) return true;
-    out.append(buffer, static_cast<size_t>(n));
-    if (out.size() > limit) return true;
+    return !script_.error;
   }
-}
+
+  ParsedScript finish() {
+    if (!script_.error && pending_ && !line_.empty()) endLine();
+    if (script_.error) script_.commands.clear();
+    return std::move(script_);
+  }
+
+  void failWhole(std::string message) { script_.error = ScriptError{0, std::move(message)}; }
+
+ private:
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+  void lineTooLong() {
+    script_.error = ScriptError{
+        lineNumber_ + 1, "the line is longer than " + std::to_string(ScriptParser::kMaxLineBytes) + " bytes"};
+  }
+
+  void endLine() {
+    ++lineNumber_;
+    pending_ = false;
+    // An editor's byte-order mark opens the text, not the first command.
+    if (lineNumber_ == 1 && std::string_view(line_).substr(0, 3) == kByteOrderMark) line_.erase(0, 3);
+    if (line_.size() > ScriptParser::kMaxLineBytes) {
+      --lineNumber_;
+      lineTooLong();
+      return;
+    }
+    if (line_.find('\0') != std::string::npos) {
+      script_.error = ScriptError{lineNumber_, "the line holds a NUL byte"};
+      return;
+    }
+    ScriptError error;
+    std::optional<ScriptCommand> command = ScriptParser::parseLine(line_, lineNumber_, error);
+    line_.clear();
+    if (!command) {
+      if (error.line != 0) script_.error = error;
+      return;
+    }
+    totalFrames_ += command->kind == CommandKind::Tap ? 1 : command->advancesTime() ? command->frames : 0;
+    if (totalFrames_ > ScriptParser::kMaxFrames) {
+      script_.error = ScriptError{lineNumber_, "the script takes more than a day of frames in all"};
+      return;
+    }
+    script_.commands.push_back(*command);
+  }
+
+  ParsedScript script_;
+  std::string line_;
+  bool pending_ = false;              // line_ holds the start of a line not yet ended
+  bool afterCarriageReturn_ = false;  // the last line ended in CR: a LF next belongs to it
+  int lineNumber_ = 0;
+  int64_t totalFrames_ = 0;
+};
 
 }  // namespace
 
+ParsedScript ScriptParser::parse(const std::string& text) {
+  ScriptBuilder builder;
+  builder.feed(text);
+  return builder.finish();
+}
+
 ParsedScript ScriptParser::parseFile(const std::string& path) {
-  const auto whole = [](std::string message) { return ParsedScript{{}, ScriptError{0, std::move(message)}}; };
-  std::string text;
-  if (path == "-") {
-    if (!readBounded(STDIN_FILENO, text, kMaxScriptBytes)) return whole("standard input could not be read");
-  } else {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const auto whole = [](std::string message) {
+    ParsedScript script;
+    script.error = ScriptError{0, std::move(message)};
+    return script;
+  };
+  int fd = STDIN_FILENO;
+  if (path != "-") {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return whole(std::string("cannot open the script (") + std::strerror(errno) + ")");
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
       ::close(fd);
       return whole("is a folder, not a script");
     }
-    const bool read = readBounded(fd, text, kMaxScriptBytes);
-    const int readError = errno;
-    ::close(fd);
-    if (!read) return whole(std::string("the script could not be read (") + std::strerror(readError) + ")");
   }
-  if (text.size() > kMaxScriptBytes) {
-    return whole("the script is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MiB");
+  ScriptBuilder builder;
+  std::vector<char> buffer(65536);
+  size_t total = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int readError = errno;
+      if (fd != STDIN_FILENO) ::close(fd);
+      return whole(path == "-"
+                       ? std::string("standard input could not be read")
+                       : std::string("the script could not be read (") + std::strerror(readError) + ")");
+    }
+    if (n == 0) break;
+    total += static_cast<size_t>(n);
+    // A wrong file (a device, a disk image) is refused before it fills the memory or the day.
+    if (total > kMaxScriptBytes) {
+      builder.failWhole("the script is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) +
+                        " MiB");
+      break;
+    }
+    if (!builder.feed(std::string_view(buffer.data(), static_cast<size_t>(n)))) break;
   }
-  return parse(text);
+  if (fd != STDIN_FILENO) ::close(fd);
+  return builder.finish();
 }
 
 std::string ScriptParser::formatCoordinate(float value) {

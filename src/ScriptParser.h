@@ -15,12 +15,15 @@
 //                     `http` line never asks the network: it replays the answers a window saw
 //
 // The whole script is read before anything runs, so a mistake on line 40 stops the run before
-// line 1 has done anything: a half-run script would leave QA a trace that looks like a result.
+// line 1 has done anything: a half-run script would leave QA a trace that looks like a result. It
+// is read line by line into a compact list, so its memory is a small multiple of the commands kept
+// (about 20 bytes each), whatever the size of the file.
 // The same rules turn a command back into its line, which is how the window records a session.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CommandList.h"
 #include "ScriptCommand.h"
 
 namespace driver {
@@ -31,15 +34,16 @@ struct ScriptError {
 };
 
 struct ParsedScript {
-  std::vector<ScriptCommand> commands;
+  CommandList commands;
   std::optional<ScriptError> error;  // set when the script must not run
   bool ok() const { return !error.has_value(); }
 };
 
 class ScriptParser {
  public:
-  // Longest single wait or frame count: a day of play. A larger one is a typing mistake, and would
-  // keep a headless run busy for hours.
+  // Longest script: a day of play, counting every command's frames (a wait or frame count its own,
+  // a tap the one frame between its down and its up). More is a typing mistake or a runaway
+  // generator, and would keep a headless run busy for hours.
   static constexpr int64_t kMaxFrames = 60LL * 60 * 60 * 24;
   // Highest finger id.
   static constexpr int kMaxFinger = 1000;
@@ -48,11 +52,12 @@ class ScriptParser {
   static constexpr size_t kMaxScriptBytes = 64u * 1024 * 1024;
   static constexpr size_t kMaxLineBytes = 4096;
 
-  // Parses a whole script text; stops at the first bad line.
+  // Parses a whole script text; stops at the first bad line (or at the line where the script
+  // passes a day of frames).
   static ParsedScript parse(const std::string& text);
   // One line (without its newline); nullopt for a blank or comment-only line, the error otherwise.
   static std::optional<ScriptCommand> parseLine(const std::string& line, int lineNumber, ScriptError& error);
-  // Reads `path` ("-" for standard input) and parses it.
+  // Reads `path` ("-" for standard input) piece by piece and parses it as it goes.
   static ParsedScript parseFile(const std::string& path);
 
   // The script line of `command` (no newline). Numbers are written so that they read back to the

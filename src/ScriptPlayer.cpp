@@ -4,35 +4,27 @@
 
 namespace driver {
 
-ScriptPlayer::ScriptPlayer(const std::vector<ScriptCommand>& commands) {
-  for (const ScriptCommand& command : commands) {
-    if (command.kind == CommandKind::Tap) {
-      ScriptCommand down = command;
-      down.kind = CommandKind::Down;
-      ScriptCommand oneFrame = ScriptCommand::frameCount(1);
-      oneFrame.line = command.line;
-      ScriptCommand up = command;
-      up.kind = CommandKind::Up;
-      steps_.push_back(down);
-      steps_.push_back(oneFrame);
-      steps_.push_back(up);
-    } else if (command.advancesTime()) {
-      ScriptCommand frames = ScriptCommand::frameCount(command.frames);
-      frames.line = command.line;
-      steps_.push_back(frames);
-    } else {
-      steps_.push_back(command);
-    }
-  }
-}
+ScriptPlayer::ScriptPlayer(const CommandList& commands) : commands_(commands) {}
 
 bool ScriptPlayer::prepareFrame(Session& session) {
-  while (framesLeft_ == 0 && next_ < steps_.size()) {
-    const ScriptCommand& step = steps_[next_++];
-    if (step.kind == CommandKind::Frames) {
-      framesLeft_ = step.frames;
+  while (framesLeft_ == 0) {
+    if (tapUp_) {
+      session.apply(*tapUp_);
+      tapUp_.reset();
+      continue;
+    }
+    if (next_ >= commands_.size()) break;
+    ScriptCommand command = commands_[next_++];
+    if (command.kind == CommandKind::Tap) {
+      command.kind = CommandKind::Down;
+      session.apply(command);
+      command.kind = CommandKind::Up;
+      tapUp_ = command;
+      framesLeft_ = 1;
+    } else if (command.advancesTime()) {
+      framesLeft_ = command.frames;
     } else {
-      session.apply(step);
+      session.apply(command);
     }
   }
   if (framesLeft_ == 0) return false;

@@ -4,8 +4,9 @@
 // `down X Y`, one frame, `up X Y`; `wait S` is S seconds of whole frames.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
+#include "CommandList.h"
 #include "ScriptCommand.h"
 
 namespace driver {
@@ -14,16 +15,18 @@ class Session;
 
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(const std::vector<ScriptCommand>& commands);
+  // Plays `commands` where they are, without a copy: they must outlive the player.
+  explicit ScriptPlayer(const CommandList& commands);
 
   // Runs what is due before the next frame. True when a frame should run now; false once the
   // script is over (its last command has run).
   bool prepareFrame(Session& session);
 
  private:
-  std::vector<ScriptCommand> steps_;  // taps expanded, waits as frames
+  const CommandList& commands_;
   size_t next_ = 0;
   int64_t framesLeft_ = 0;
+  std::optional<ScriptCommand> tapUp_;  // the up of a tap, due before the frame after its down
 };
 
 }  // namespace driver

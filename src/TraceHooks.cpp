@@ -6,7 +6,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace driver {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandList.h"
 #include "ScriptCommand.h"
 #include "Session.h"
 #include "engine/base/Types.h"
@@ -25,7 +26,7 @@ namespace driver {
 
 struct WindowRun {
   SessionSetup session;
-  const std::vector<ScriptCommand>* script = nullptr;
+  const CommandList* script = nullptr;
   std::optional<int64_t> frameLimit;
   std::string screenshotPath;
   std::string recordPath;

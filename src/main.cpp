@@ -3,9 +3,9 @@
 
 #include "OptionsParser.h"
 #include "Program.h"
-#include "app/BuildSettings.h"
 #include "app/SalonApp.h"
-#include "engine/platform/AllocatorTuning.h"
+#include "engine/memory/AllocatorTuning.h"
+#include "shared/BuildSettings.h"
 
 int main(int argc, char** argv) {
   engine::useOneAllocatorArena();

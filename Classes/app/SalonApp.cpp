@@ -1,37 +1,21 @@
 #include "app/SalonApp.h"
 
-#include "app/Globals.h"
-#include "app/LanguageResolution.h"
-#include "app/SceneFactories.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "shared/Globals.h"
+#include "shared/LanguageResolution.h"
 #include "toolkit/KOBSound.h"
 
-namespace {
-
-SalonApp::SceneFactory& firstSceneFactory() {
-  static SalonApp::SceneFactory factory;
-  return factory;
-}
-
-engine::Scene* makeFirstScene() {
-  const SalonApp::SceneFactory& factory = firstSceneFactory();
-  return factory ? factory() : scenes::startScreen();
-}
-
-}  // namespace
-
-void SalonApp::setFirstSceneFactory(SceneFactory factory) { firstSceneFactory() = std::move(factory); }
-
 bool SalonApp::applicationDidFinishLaunching() {
+  scenes::installSceneTable(scenes_);
   resolveLanguageID();
 
   engine::Director* director = engine::Director::getInstance();
   director->setDesignResolution(designSize(), engine::ResolutionPolicy::NoBorder);
   director->setAnimationInterval(1.0 / 60);
 
-  engine::Scene* first = makeFirstScene();
+  engine::Scene* first = scenes::startScreen();
   if (!first) {
     engine::log("SalonApp: there is no title scene to start; the game cannot run");
     return false;

@@ -13,67 +13,15 @@
 
 namespace scenes {
 
-namespace {
-
-constexpr int kMiniGameCount = 6;
-
-struct StandIns {
-  Factory phase1;
-  Factory makeUp;
-  Factory miniGames[kMiniGameCount];
-};
-
-StandIns& standIns() {
-  static StandIns instance;
-  return instance;
-}
-
-}  // namespace
-
-void setPhase1Factory(Factory factory) { standIns().phase1 = std::move(factory); }
-
-void setMakeUpFactory(Factory factory) { standIns().makeUp = std::move(factory); }
-
-void setMiniGameFactory(int tag, Factory factory) {
-  if (tag < 1 || tag > kMiniGameCount) return;
-  standIns().miniGames[tag - 1] = std::move(factory);
-}
-
-void resetFactories() { standIns() = StandIns(); }
-
-engine::Scene* startScreen() { return Start_Screen::scene(); }
-
-engine::Scene* levelScreen() { return Level_Screen::scene(); }
-
-engine::Scene* phase1() {
-  if (standIns().phase1) return standIns().phase1();
-  return Phase1::scene();
-}
-
-engine::Scene* makeUp() {
-  if (standIns().makeUp) return standIns().makeUp();
-  return MakeUp::scene();
-}
-
-engine::Scene* miniGame(int tag) {
-  if (tag >= 1 && tag <= kMiniGameCount && standIns().miniGames[tag - 1])
-    return standIns().miniGames[tag - 1]();
-  switch (tag) {
-    case 1:
-      return Boo_Mini::scene();
-    case 2:
-      return BasketBall::scene();
-    case 3:
-      return football::scene();
-    case 4:
-      return FlappyFruit::scene();
-    case 5:
-      return BaseBall::scene();
-    case 6:
-      return FrogFun::scene();
-    default:
-      return nullptr;
-  }
+SceneTable gameScenes() {
+  SceneTable table;
+  table.startScreen = Start_Screen::scene;
+  table.levelScreen = Level_Screen::scene;
+  table.phase1 = Phase1::scene;
+  table.makeUp = MakeUp::scene;
+  table.miniGames = {Boo_Mini::scene,    BasketBall::scene, football::scene,
+                     FlappyFruit::scene, BaseBall::scene,   FrogFun::scene};
+  return table;
 }
 
 }  // namespace scenes

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
-#include "app/LanguageResolution.h"
-#include "app/SceneFactories.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "menus/MenuLayout.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
+#include "shared/SceneTable.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBImage.h"

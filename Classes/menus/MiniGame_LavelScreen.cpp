@@ -2,16 +2,16 @@
 
 #include <iterator>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
-#include "app/SceneFactories.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "menus/MenuLayout.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
+#include "shared/SceneTable.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"

@@ -1,8 +1,5 @@
 #include "minigames/BallResultScreen.h"
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -10,6 +7,9 @@
 #include "engine/node/Menu.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"

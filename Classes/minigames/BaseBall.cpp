@@ -1,7 +1,7 @@
 #include "minigames/BaseBall.h"
 
-#include "app/Globals.h"
 #include "minigames/BaseBallHittingViewLevel.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBDelayTime.h"
 #include "toolkit/KOBFadeIn.h"
 #include "toolkit/KOBFadeOut.h"

@@ -1,8 +1,8 @@
 #include "minigames/BasketBall.h"
 
-#include "app/Globals.h"
 #include "engine/action/CallFunc.h"
 #include "minigames/BasketBallHittingViewLevel.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBArray.h"
 #include "toolkit/KOBFrameAnimation.h"
 #include "toolkit/KOBHide.h"

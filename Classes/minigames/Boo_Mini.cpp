@@ -3,15 +3,15 @@
 #include <array>
 #include <cstdint>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/action/CallFunc.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "minigames/FootballShotTable.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"

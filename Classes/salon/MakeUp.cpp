@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/device/Device.h"
 #include "engine/director/Director.h"
 #include "engine/effects/RenderTexture.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
 #include "toolkit/KOBEaseBackInOut.h"

@@ -1,8 +1,8 @@
 #include "toolkit/KOBOverlayLayer.h"
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/input/Touch.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBSound.h"
 
 void KOBOverlayLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches) {

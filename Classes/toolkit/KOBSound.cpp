@@ -1,7 +1,7 @@
 #include "toolkit/KOBSound.h"
 
 #include "engine/audio/SoundEngine.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 
 namespace {
 engine::SoundEngine& sound() { return engine::Services::sound(); }

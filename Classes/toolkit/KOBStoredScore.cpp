@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {

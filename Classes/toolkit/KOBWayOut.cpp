@@ -1,7 +1,7 @@
 #include "toolkit/KOBWayOut.h"
 
-#include "app/BuildSettings.h"
-#include "app/HostBridge.h"
+#include "shared/BuildSettings.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBSound.h"
 

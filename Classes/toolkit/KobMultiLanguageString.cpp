@@ -1,9 +1,9 @@
 #include "toolkit/KobMultiLanguageString.h"
 
-#include "app/Globals.h"
-#include "app/LanguageResolution.h"
 #include "engine/base/Log.h"
 #include "engine/data/Dictionary.h"
+#include "shared/Globals.h"
+#include "shared/LanguageResolution.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ extern "C" {
 #include <cstring>
 #include <memory>
 
-#include "engine/platform/SharedLibrary.h"
+#include "engine/dynload/SharedLibrary.h"
 
 namespace engine {
 

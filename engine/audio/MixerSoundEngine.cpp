@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 

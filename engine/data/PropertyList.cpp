@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/data/Base64.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// SDL_ttf and fontconfig, opened on the first text rather than linked (engine/platform/SharedLibrary.h
+// SDL_ttf and fontconfig, opened on the first text rather than linked (engine/dynload/SharedLibrary.h
 // says why). The title screen draws no text, and linked they bring FreeType, HarfBuzz, GLib and a
 // dozen more into every start and into every symbol lookup while the GL driver loads.
 //
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/SharedLibrary.h"
+#include "engine/dynload/SharedLibrary.h"
 
 #define LUMI_TEXT_FUNCTIONS(X)   \
   X(ttf, TTF_Init)               \

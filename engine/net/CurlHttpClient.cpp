@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
-#include "engine/platform/SharedLibrary.h"
+#include "engine/dynload/SharedLibrary.h"
 
 namespace engine {
 

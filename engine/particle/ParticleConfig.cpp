@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Value.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 
@@ -53,26 +54,38 @@ bool readPngSize(const std::string& path, uint32_t& width, uint32_t& height) {
   return true;
 }
 
-// The picture as straight-alpha RGBA bytes; null with `error` set (libpng's reason) when the file
-// is damaged. libpng's whole-picture reader converts every PNG colour type and depth to that.
-Texture* loadPng(const std::string& path, const std::string& name, std::string& error) {
+// The picture as straight-alpha RGBA bytes into `out` (Pixels), or Damaged with libpng's reason.
+// libpng's whole-picture reader converts every PNG colour type and depth to that.
+void loadPng(const std::string& path, TextureCache::Decoded& out) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    error = image.message;
-    return nullptr;
+    out.outcome = TextureCache::Decoded::Outcome::Damaged;
+    out.error = image.message;
+    return;
   }
   image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
-    error = image.message;
+  try {
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+  } catch (const std::bad_alloc&) {
     png_image_free(&image);
-    return nullptr;
+    out.outcome = TextureCache::Decoded::Outcome::OutOfMemory;
+    return;
   }
-  return Texture::createWithPixels(static_cast<int>(image.width), static_cast<int>(image.height),
-                                   std::move(px), name);
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+    out.outcome = TextureCache::Decoded::Outcome::Damaged;
+    out.error = image.message;
+    out.rgba = {};
+    png_image_free(&image);
+    return;
+  }
+  out.outcome = TextureCache::Decoded::Outcome::Pixels;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
 }
+
+size_t bytesOf(uint64_t width, uint64_t height) { return static_cast<size_t>(width * height * 4); }
 
 }  // namespace
 
@@ -81,41 +94,138 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
-Texture* TextureCache::addImage(const std::string& file) {
-  if (Texture* t = find(file)) return t;
-  Texture* t = nullptr;
-  if (auto path = FileUtils::instance().fullPathFor(file)) {
-    uint32_t width = 0, height = 0;
-    if (!readPngSize(*path, width, height)) {
-      log("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
-    } else if (width > static_cast<uint32_t>(maxSide_) || height > static_cast<uint32_t>(maxSide_)) {
-      // Decoding first would cost width x height x 4 bytes (gigabytes for a 20000-pixel side).
-      log("picture too large, showing a placeholder: %s (%u x %u, at most %d on a side)", file.c_str(), width,
-          height, maxSide_);
-    } else {
-      std::string error;
-      t = loadPng(*path, file, error);
-      if (!t) log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), error.c_str());
-    }
-  } else {
-    log("picture missing, showing a placeholder: %s", file.c_str());
+TextureCache::Decoded TextureCache::decode(const std::string& path, int maxSide) {
+  Decoded out;
+  uint32_t width = 0, height = 0;
+  if (!readPngSize(path, width, height)) return out;  // NotPng
+  out.width = static_cast<int>(std::min<uint32_t>(width, INT32_MAX));
+  out.height = static_cast<int>(std::min<uint32_t>(height, INT32_MAX));
+  if (width > static_cast<uint32_t>(maxSide) || height > static_cast<uint32_t>(maxSide)) {
+    // Decoding first would cost width x height x 4 bytes (gigabytes for a 20000-pixel side).
+    out.outcome = Decoded::Outcome::TooLarge;
+    return out;
   }
-  if (!t) t = makePlaceholder(file);
-  textures_[file] = t;
-  return t;
+  loadPng(path, out);
+  return out;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+  if (auto it = textures_.find(file); it != textures_.end()) {
+    it->second.lastUse = ++clock_;
+    return it->second.texture.get();
+  }
+  auto path = FileUtils::instance().fullPathFor(file);
+  if (!path) {
+    log("picture missing, showing a placeholder: %s", file.c_str());
+    return keep(file, nullptr, 0, false);
+  }
+  // Room is made from the header's size before the pixels are decoded, so that a picture that
+  // cannot be kept costs no decode and what is let go for it goes first.
+  uint32_t width = 0, height = 0;
+  if (readPngSize(*path, width, height) && width <= static_cast<uint32_t>(maxSide_) &&
+      height <= static_cast<uint32_t>(maxSide_) && !makeRoom(bytesOf(width, height))) {
+    Decoded refused;
+    refused.outcome = Decoded::Outcome::Pixels;
+    refused.width = static_cast<int>(width);
+    refused.height = static_cast<int>(height);
+    return adopt(file, std::move(refused));
+  }
+  return adopt(file, decode(*path, maxSide_));
+}
+
+Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
+  if (auto it = textures_.find(file); it != textures_.end()) {
+    it->second.lastUse = ++clock_;
+    return it->second.texture.get();
+  }
+  switch (decoded.outcome) {
+    case Decoded::Outcome::NotPng:
+      log("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
+      return keep(file, nullptr, 0, false);
+    case Decoded::Outcome::TooLarge:
+      log("picture too large, showing a placeholder: %s (%d x %d, at most %d on a side)", file.c_str(),
+          decoded.width, decoded.height, maxSide_);
+      return keep(file, nullptr, 0, false);
+    case Decoded::Outcome::Damaged:
+      log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), decoded.error.c_str());
+      return keep(file, nullptr, 0, false);
+    case Decoded::Outcome::OutOfMemory:
+      log("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
+          decoded.width, decoded.height);
+      return keep(file, nullptr, 0, true);
+    case Decoded::Outcome::Pixels:
+      break;
+  }
+  const size_t bytes = bytesOf(static_cast<uint64_t>(decoded.width), static_cast<uint64_t>(decoded.height));
+  if (decoded.rgba.size() != bytes || !makeRoom(bytes)) {
+    log("picture budget spent, showing a placeholder: %s (%d x %d is %zu KiB; %zu of %zu KiB are held by "
+        "pictures on screen)",
+        file.c_str(), decoded.width, decoded.height, bytes >> 10, heldBytes_ >> 10, budget_ >> 10);
+    return keep(file, nullptr, 0, true);
+  }
+  Texture* texture = nullptr;
+  try {
+    texture = Texture::createWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), file);
+  } catch (const std::bad_alloc&) {
+    log("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
+        decoded.width, decoded.height);
+    return keep(file, nullptr, 0, true);
+  }
+  return keep(file, texture, bytes, false);
+}
+
+Texture* TextureCache::keep(const std::string& file, Texture* texture, size_t bytes, bool retry) {
+  if (!texture) texture = makePlaceholder(file);
+  Entry& entry = textures_[file];
+  entry.texture = texture;
+  entry.lastUse = ++clock_;
+  entry.bytes = bytes;
+  entry.retry = retry;
+  heldBytes_ += bytes;
+  return texture;
+}
+
+bool TextureCache::makeRoom(size_t bytes) {
+  if (bytes > budget_) return false;
+  if (heldBytes_ + bytes <= budget_) return true;
+  // Only what nothing but the cache holds may go: a picture a scene shows stays, whatever it costs.
+  std::vector<std::pair<uint64_t, const std::string*>> unshown;
+  size_t unshownBytes = 0;
+  for (const auto& [file, entry] : textures_) {
+    if (entry.bytes > 0 && entry.texture->referenceCount() == 1) {
+      unshown.emplace_back(entry.lastUse, &file);
+      unshownBytes += entry.bytes;
+    }
+  }
+  if (heldBytes_ - unshownBytes + bytes > budget_) return false;
+  std::sort(unshown.begin(), unshown.end());
+  size_t dropped = 0, droppedBytes = 0;
+  for (const auto& [lastUse, file] : unshown) {
+    if (heldBytes_ + bytes <= budget_) break;
+    auto it = textures_.find(*file);
+    heldBytes_ -= it->second.bytes;
+    droppedBytes += it->second.bytes;
+    ++dropped;
+    textures_.erase(it);
+  }
+  log("picture budget reached: let go of %zu picture(s) no scene shows (%zu KiB) to keep %zu KiB more",
+      dropped, droppedBytes >> 10, bytes >> 10);
+  return true;
 }
 
 Texture* TextureCache::find(const std::string& file) const {
   auto it = textures_.find(file);
-  return it == textures_.end() ? nullptr : it->second.get();
+  return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+  textures_.clear();
+  heldBytes_ = 0;
+}
 
 std::vector<std::pair<std::string, size_t>> TextureCache::heldPictures() const {
   std::vector<std::pair<std::string, size_t>> held;
-  for (const auto& [file, texture] : textures_)
-    held.emplace_back(file, texture ? texture->pixels().size() : 0);
+  for (const auto& [file, entry] : textures_) held.emplace_back(file, entry.texture->pixels().size());
   std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   return held;
 }
@@ -123,8 +233,10 @@ std::vector<std::pair<std::string, size_t>> TextureCache::heldPictures() const {
 size_t TextureCache::removeUnused() {
   size_t removed = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    const Texture* t = it->second.get();
-    if (t && t->referenceCount() == 1 && !t->isPlaceholder()) {
+    const Entry& entry = it->second;
+    // A placeholder for want of room goes too: the next scene may have the room.
+    if (entry.texture->referenceCount() == 1 && (!entry.texture->isPlaceholder() || entry.retry)) {
+      heldBytes_ -= entry.bytes;
       it = textures_.erase(it);
       ++removed;
     } else {

@@ -38,9 +38,34 @@ bool writeAll(int fd, const std::string& data) {
 
 // Reads the whole file, but stops once it holds more than `limit` bytes (`out` is then longer than
 // the limit); false with errno set when it cannot be read (ENOENT: it does not exist).
-bool readAll(const std::string& path, std::string& out, size_t limit) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// What kind of thing stands at a settings path that is not a regular file, for the log.
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+enum class ReadResult { Read, Missing, NotRegular, Failed };
+
+// Reads the whole file, but stops once it holds more than `limit` bytes (`out` is then longer than
+// the limit). Only a regular file is read: opening a pipe would wait for a writer for ever, before
+// the first frame, and a device could hand out bytes without end. The open never blocks, and the
+// kind is checked on the opened file too, so nothing swapped in between is read either.
+ReadResult readAll(const std::string& path, std::string& out, size_t limit, mode_t& kind) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+  kind = info.st_mode;
+  if (!S_ISREG(info.st_mode)) return ReadResult::NotRegular;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    kind = info.st_mode;
+    ::close(fd);
+    return ReadResult::NotRegular;
+  }
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -49,14 +74,14 @@ bool readAll(const std::string& path, std::string& out, size_t limit) {
       const int saved = errno;
       ::close(fd);
       errno = saved;
-      return false;
+      return ReadResult::Failed;
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
     if (out.size() > limit) break;
   }
   ::close(fd);
-  return true;
+  return ReadResult::Read;
 }
 
 bool syncFolder(const std::string& folder) {
@@ -111,47 +136,72 @@ std::string FileKeyValueStore::temporaryPath() const {
 void FileKeyValueStore::load() {
   removeStaleTemporaries();
   std::string text;
-  if (!readAll(path_, text, kMaxFileBytes)) {
-    if (errno == ENOENT || errno == ENOTDIR) return;  // first run: defaults
-    log("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
-        std::strerror(errno));
-    canSave_ = false;
-    return;
+  mode_t kind = 0;
+  switch (readAll(path_, text, kMaxFileBytes, kind)) {
+    case ReadResult::Read:
+      break;
+    case ReadResult::Missing:
+      return;  // first run: defaults
+    case ReadResult::NotRegular:
+      // Not ours to replace: a flush would rename a fresh file over it (or fail on a folder).
+      log("settings: %s is %s, not a settings file; using defaults and not saving", path_.c_str(),
+          kindOf(kind));
+      canSave_ = false;
+      return;
+    case ReadResult::Failed:
+      log("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
+          std::strerror(errno));
+      canSave_ = false;
+      return;
   }
   // The game stores a handful of small values: a huge file is damage (or a trap), and parsing it
   // would cost seconds and gigabytes before the first frame.
   if (text.size() > kMaxFileBytes) {
-    setAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    setAside("larger than " + std::to_string(kMaxFileBytes) + " bytes", 0);
+    return;
+  }
+  if (text.empty()) {
+    setAside("the file is empty", 0);
     return;
   }
   Values values;
-  std::string error;
-  if (!SettingsFile::parse(text, values, error)) {
-    setAside(text.empty() ? "the file is empty" : error);
-    return;
+  std::vector<std::string> problems;
+  if (!SettingsFile::parse(text, values, problems)) {
+    // The damaged file stays as it is for whoever looks into it; the values that read go on.
+    std::string reason = problems.front();
+    if (problems.size() > 1) reason += " and " + std::to_string(problems.size() - 1) + " more";
+    setAside(reason, values.size());
+    constexpr size_t kMaxLoggedProblems = 8;
+    if (!values.empty()) {
+      for (size_t i = 0; i < problems.size() && i < kMaxLoggedProblems; ++i)
+        log("settings: left out: %s", problems[i].c_str());
+    }
   }
   replaceValues(std::move(values));
 }
 
-void FileKeyValueStore::setAside(const std::string& reason) {
+void FileKeyValueStore::setAside(const std::string& reason, size_t valuesKept) {
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
   localtime_r(&now, &parts);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
   const std::string base = path_ + ".corrupt-" + stamp;
+  const std::string going = valuesKept == 0
+                                ? "starting from defaults"
+                                : "keeping the " + std::to_string(valuesKept) + " values that read";
   for (int n = 1; n < 1000; ++n) {
     const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
     if (moveWithoutReplacing(path_, candidate)) {
       setAside_ = candidate;
-      log("settings: %s is corrupt (%s); kept aside as %s, starting from defaults", path_.c_str(),
-          reason.c_str(), candidate.c_str());
+      log("settings: %s is corrupt (%s); kept aside as %s, %s", path_.c_str(), reason.c_str(),
+          candidate.c_str(), going.c_str());
       return;
     }
     if (errno != EEXIST) break;
   }
-  log("settings: %s is corrupt (%s) and could not be kept aside (%s); using defaults and not saving",
-      path_.c_str(), reason.c_str(), std::strerror(errno));
+  log("settings: %s is corrupt (%s) and could not be kept aside (%s); %s and not saving", path_.c_str(),
+      reason.c_str(), std::strerror(errno), valuesKept == 0 ? "using defaults" : going.c_str());
   canSave_ = false;
 }
 
@@ -187,7 +237,11 @@ bool FileKeyValueStore::save(const Values& values) {
   }
   const std::string text = SettingsFile::serialize(values);
   const std::string temporary = temporaryPath();
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of our own, never whatever stands at the name: a pipe left there would block the
+  // write for ever, a link would send it elsewhere. The name carries this process's id, so what is
+  // there is a dead writer's leftover.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     log("settings: cannot write %s (%s); not saved, the previous settings are kept", temporary.c_str(),
         std::strerror(errno));

@@ -5,10 +5,12 @@
 // Crash-safe: flush writes a temporary file beside the old one, flushes it to disk, renames it
 // over the old file and flushes the folder, so a crash or power loss at any moment leaves either
 // the old or the new settings, never a torn file. A settings file that does not read (corrupt,
-// truncated) is renamed aside to a new name ("settings.xml.corrupt-20261101-120000", with "-2",
-// "-3", ... when taken) and never overwritten; the store starts from defaults and the log says
-// so. If the bad file cannot be moved aside, or an existing file cannot be read at all, the store
-// refuses to save rather than replace a file it could not read.
+// truncated, or one value that does not read) is renamed aside to a new name
+// ("settings.xml.corrupt-20261101-120000", with "-2", "-3", ... when taken) and never overwritten;
+// the store starts from the values that still read (defaults for the rest) and the log names what
+// was left out. If the bad file cannot be moved aside, or an existing file cannot be read at all,
+// or what stands at the name is not a regular file (a folder, a pipe, a device: never opened in a
+// way that could block), the store refuses to save rather than replace something it could not read.
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
@@ -37,7 +39,7 @@ class FileKeyValueStore : public KeyValueStore {
 
  private:
   void load();
-  void setAside(const std::string& reason);
+  void setAside(const std::string& reason, size_t valuesKept);
   void removeStaleTemporaries() const;
   std::string temporaryPath() const;
 

@@ -83,6 +83,13 @@ bool decodedText(const char* raw, bool base64, std::string& out) {
   return true;
 }
 
+// A key as a message quotes it: a hostile file may hold a key of a megabyte.
+std::string quotedKey(const std::string& key) {
+  constexpr size_t kMaxQuoted = 80;
+  if (key.size() <= kMaxQuoted) return "\"" + key + "\"";
+  return "\"" + key.substr(0, kMaxQuoted) + "...\"";
+}
+
 }  // namespace
 
 std::string SettingsFile::serialize(const KeyValueStore::Values& values) {
@@ -128,80 +135,77 @@ std::string SettingsFile::serialize(const KeyValueStore::Values& values) {
   return writer.out;
 }
 
-bool SettingsFile::parse(std::string_view text, KeyValueStore::Values& values, std::string& error) {
+bool SettingsFile::parse(std::string_view text, KeyValueStore::Values& values,
+                         std::vector<std::string>& problems) {
   values.clear();
+  problems.clear();
   pugi::xml_document doc;
   // Only XML's own escapes: no line-end or whitespace rewriting, so texts read back unchanged.
   auto parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_escapes | pugi::parse_declaration,
                                 pugi::encoding_utf8);
   if (!parsed) {
-    error = std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + " (" +
-            parsed.description() + ")";
+    problems.push_back(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + " (" +
+                       parsed.description() + ")");
     return false;
   }
   auto root = doc.document_element();
   if (!root || std::strcmp(root.name(), "settings") != 0) {
-    error = "the top element is not <settings>";
+    problems.push_back("the top element is not <settings>");
     return false;
   }
   if (std::strcmp(root.attribute("version").value(), "1") != 0) {
-    error = std::string("unknown settings version \"") + root.attribute("version").value() + "\"";
+    problems.push_back(std::string("unknown settings version \"") + root.attribute("version").value() + "\"");
     return false;
   }
-  KeyValueStore::Values read;
   for (auto node : root.children()) {
     if (node.type() == pugi::node_pcdata) {
       if (std::string_view(node.value()).find_first_not_of(" \t\r\n") != std::string_view::npos) {
-        error = "text outside any value";
-        return false;
+        problems.push_back("text outside any value");
       }
       continue;
     }
     if (node.type() != pugi::node_element) continue;
     const std::string type = node.name();
+    const std::string shownType = type.size() > 40 ? type.substr(0, 40) + "..." : type;
     std::string key;
     if (!node.attribute("key") ||
         !decodedText(node.attribute("key").value(),
                      std::strcmp(node.attribute("keyEncoding").value(), "base64") == 0, key)) {
-      error = "a <" + type + "> without a readable key";
-      return false;
+      problems.push_back("a <" + shownType + "> without a readable key");
+      continue;
     }
     if (node.first_child() && node.first_child().type() != pugi::node_pcdata) {
-      error = "the value of \"" + key + "\" is not plain text";
-      return false;
+      problems.push_back("the value of " + quotedKey(key) + " is not plain text");
+      continue;
     }
     const std::string raw = node.child_value();
     bool ok = false;
     if (type == "bool") {
       ok = raw == "true" || raw == "false";
-      if (ok) read[key] = raw == "true";
+      if (ok) values[key] = raw == "true";
     } else if (type == "int") {
       int v = 0;
       ok = readNumber(raw, v);
-      if (ok) read[key] = v;
+      if (ok) values[key] = v;
     } else if (type == "float") {
       float v = 0;
       ok = readNumber(raw, v);
-      if (ok) read[key] = v;
+      if (ok) values[key] = v;
     } else if (type == "double") {
       double v = 0;
       ok = readNumber(raw, v);
-      if (ok) read[key] = v;
+      if (ok) values[key] = v;
     } else if (type == "string") {
       std::string v;
       ok = decodedText(raw.c_str(), std::strcmp(node.attribute("encoding").value(), "base64") == 0, v);
-      if (ok) read[key] = v;
+      if (ok) values[key] = v;
     } else {
-      error = "unknown element <" + type + ">";
-      return false;
+      problems.push_back("unknown element <" + shownType + "> (key " + quotedKey(key) + ")");
+      continue;
     }
-    if (!ok) {
-      error = "the value of \"" + key + "\" does not read as " + type;
-      return false;
-    }
+    if (!ok) problems.push_back("the value of " + quotedKey(key) + " does not read as " + type);
   }
-  values = std::move(read);
-  return true;
+  return problems.empty();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 // written in base64 with encoding="base64" on its element, so every value round-trips.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/KeyValueStore.h"
 
@@ -23,10 +24,13 @@ namespace engine {
 
 class SettingsFile {
  public:
-  // Reads a settings text into `values`. False, with `error` saying what is wrong, when the text
-  // is not a complete settings file (truncated, not XML, unknown elements, a value that does not
-  // read as its type); `values` is then left empty.
-  static bool parse(std::string_view text, KeyValueStore::Values& values, std::string& error);
+  // Reads a settings text into `values`; true when all of it read. Otherwise `problems` says what
+  // is wrong, one entry each. When the text as a whole is not a settings file (truncated, not XML,
+  // another top element or version) `values` is left empty. A single value that does not read (a
+  // number out of range, an unknown element, a key that does not decode) is left out and named,
+  // and every value that does read is still in `values`: one damaged number must not take the
+  // language choice and the best scores with it.
+  static bool parse(std::string_view text, KeyValueStore::Values& values, std::vector<std::string>& problems);
   static std::string serialize(const KeyValueStore::Values& values);
 };
 

@@ -34,10 +34,10 @@ extern "C" {
 #include "engine/audio/AudioDecoder.h"
 #include "engine/base/Ref.h"
 #include "engine/data/PropertyList.h"
+#include "engine/files/FileUtils.h"
 #include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
 #include "engine/particle/ParticleConfig.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 
 namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "DriverTestSupport.h"
@@ -227,22 +229,61 @@ TEST_F(BinaryTest, WithoutADisplayTheWindowSaysSoInOneLineAndSuggestsHeadless) {
   EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
 }
 
-TEST_F(BinaryTest, AWindowSessionRecordedReplaysHeadlessToTheWindowsTrace) {
-  // SDL's offscreen video driver gives the window front end a window nobody sees.
-  const ProcessResult window =
-      runProcess({LUMI_BINARY, "--seed", "5", "--lang", "en", "--frames", "45", "--record",
-                  dir.file("rec.txt"), "--trace", dir.file("window.jsonl"), "--data-dir", dir.file("data-w"),
-                  "--analytics-url", server.url("/collect")},
-                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-  ASSERT_EQ(window.status, 0) << window.err;
-  const std::string recording = readFile(dir.file("rec.txt"));
-  EXPECT_NE(recording.find("--seed 5 --lang en"), std::string::npos) << recording;
-  EXPECT_NE(recording.find("\nwait 0.75\n"), std::string::npos) << recording;
+// Frames of the recording's waits before its first `http` line and in all, and how many `http`
+// lines it has.
+struct RecordedFrames {
+  int64_t beforeAnswer = -1;
+  int64_t total = 0;
+  int answers = 0;
+};
 
-  const ProcessResult replay =
-      runProcess(headless(dir.file("rec.txt"), dir.file("replay.jsonl"), dir.file("data-r"), "5"));
-  ASSERT_EQ(replay.status, 0) << replay.err;
-  EXPECT_EQ(readFile(dir.file("window.jsonl")), readFile(dir.file("replay.jsonl")));
+RecordedFrames recordedFrames(const std::string& recording) {
+  RecordedFrames found;
+  for (const std::string& line : splitLines(recording)) {
+    if (line.rfind("wait ", 0) == 0) found.total += std::llround(std::stod(line.substr(5)) * 60);
+    if (line.rfind("http ", 0) == 0 && found.answers++ == 0) found.beforeAnswer = found.total;
+  }
+  return found;
+}
+
+TEST_F(BinaryTest, AWindowSessionRecordedReplaysHeadlessToTheWindowsTrace) {
+  // The window does not wait for the network, so the frame an answer lands in is the machine's
+  // business (a loaded machine can take more than one frame over it): the recording must keep it
+  // at exactly the frame the window's trace shows, whichever that is. The slow page makes the
+  // answer land some frames into the session every time, not only on a busy machine.
+  for (const char* page : {"/collect", "/slow/collect"}) {
+    SCOPED_TRACE(page);
+    const std::string name = page[1] == 's' ? "slow" : "quick";
+    const std::string recordingFile = dir.file(name + ".txt");
+    const std::string windowTrace = dir.file(name + "-window.jsonl");
+    const ProcessResult window = runProcess(
+        {LUMI_BINARY, "--seed", "5", "--lang", "en", "--frames", "45", "--record", recordingFile, "--trace",
+         windowTrace, "--data-dir", dir.file(name + "-data-w"), "--analytics-url", server.url(page)},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_EQ(window.status, 0) << window.err;
+    const std::string recording = readFile(recordingFile);
+    EXPECT_NE(recording.find("--seed 5 --lang en"), std::string::npos) << recording;
+
+    const std::vector<nlohmann::json> responses = ofType(readTrace(windowTrace), "http");
+    const auto answered = std::find_if(responses.begin(), responses.end(),
+                                       [](const nlohmann::json& e) { return e["op"] == "response"; });
+    ASSERT_NE(answered, responses.end()) << "the app-view hit was never answered in the window";
+    EXPECT_EQ((*answered)["status"], 200);
+    const RecordedFrames frames = recordedFrames(recording);
+    EXPECT_EQ(frames.answers, 1) << recording;
+    // An answer that arrived at the start of frame N is given before frame N in the replay.
+    EXPECT_EQ(frames.beforeAnswer, (*answered)["frame"].get<int64_t>() - 1) << recording;
+    EXPECT_EQ(frames.total, 45) << recording;
+    if (name == "slow") EXPECT_GT(frames.beforeAnswer, 0) << recording;
+
+    const std::string replayTrace = dir.file(name + "-replay.jsonl");
+    std::vector<std::string> replayArgs =
+        headless(recordingFile, replayTrace, dir.file(name + "-data-r"), "5");
+    replayArgs.back() = server.url(page);
+    const ProcessResult replay = runProcess(replayArgs);
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(readFile(windowTrace), readFile(replayTrace));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,12 +41,15 @@ class TempDir {
   std::string path_;
 };
 
-// A loopback server answering every GET, so the HTTP lines have a real status in them.
+// A loopback server answering every GET, so the HTTP lines have a real status in them. Pages
+// under /slow/ answer a fifth of a second late, some frames into a window session.
 class LoopbackServer : public testsupport::LoopbackServer {
  public:
   LoopbackServer() {
-    server().Get(
-        "/.*", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server().Get("/.*", [](const httplib::Request& req, httplib::Response& res) {
+      if (req.path.rfind("/slow/", 0) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      res.set_content("ok", "text/plain");
+    });
     start();
   }
 };

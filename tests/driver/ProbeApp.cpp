@@ -14,7 +14,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace probe {

@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
 
 #include "ScriptParser.h"
+#include "ScriptPlayer.h"
+#include "services/TempFolder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace driver {
 namespace {
@@ -144,14 +156,16 @@ TEST(ScriptParserTest, AnUnreadableFileIsAnErrorOfTheWholeScript) {
 TEST(ScriptParserTest, FilesThatAreNoScriptAreRefusedWhole) {
   struct Case {
     const char* path;
+    int line;
     const char* message;
   };
-  // A folder used to abort the run with an uncaught stream exception, and /dev/zero grew without end.
-  const Case cases[] = {{"/", "is a folder, not a script"}, {"/dev/zero", "larger than 64 MiB"}};
+  // A folder used to abort the run with an uncaught stream exception, and /dev/zero grew without end
+  // (now its first "line" is refused once it passes the longest line).
+  const Case cases[] = {{"/", 0, "is a folder, not a script"}, {"/dev/zero", 1, "longer than 4096 bytes"}};
   for (const Case& c : cases) {
     const ParsedScript script = ScriptParser::parseFile(c.path);
     ASSERT_FALSE(script.ok()) << c.path;
-    EXPECT_EQ(script.error->line, 0) << c.path;
+    EXPECT_EQ(script.error->line, c.line) << c.path;
     EXPECT_NE(script.error->message.find(c.message), std::string::npos) << script.error->message;
   }
 }
@@ -165,7 +179,7 @@ TEST(ScriptParserTest, BoundsLinesTotalsAndQuotedWords) {
   const Case cases[] = {
       {"wait 1\nhost " + std::string(5000, 'A'), 2, "longer than 4096 bytes"},
       {"wait 86400\nframes 1", 2, "more than a day of frames in all"},
-      {"frames 5184000\nwait 0\ntap 1 2\nwait 0.1", 4, "more than a day of frames in all"},
+      {"frames 5184000\nwait 0\ntap 1 2\nwait 0.1", 3, "more than a day of frames in all"},
       {"wait 1" + std::string(3000, '0') + "x", 1, "(3002 characters)"},
   };
   for (const Case& c : cases) {
@@ -188,6 +202,83 @@ TEST(ScriptParserTest, AByteOrderMarkAndOldMacLineEndsAreAScript) {
   EXPECT_EQ(good.commands[0].kind, CommandKind::Wait);
   EXPECT_EQ(good.commands[1].line, 2);
   EXPECT_EQ(good.commands[2].line, 4);
+}
+
+// Bytes held by the heap now (the sanitizer's count in a sanitizer build).
+size_t heapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A long script costs a few bytes a command while it is kept and nothing more while it plays:
+// a 64 MiB script of taps used to take 3 GB (the whole text, 72 bytes a command, and three
+// expanded steps a tap).
+TEST(ScriptParserTest, AKeptScriptCostsAFewBytesACommand) {
+  constexpr size_t kTaps = 200000;
+  servicestest::TempFolder folder;
+  std::string text;
+  for (size_t i = 0; i < kTaps; ++i) text += "tap 1 1\n";
+  folder.write("taps.txt", text);
+  text = std::string();
+
+  const size_t before = heapBytesInUse();
+  const ParsedScript script = ScriptParser::parseFile(folder.file("taps.txt"));
+  ASSERT_TRUE(script.ok()) << script.error->message;
+  ASSERT_EQ(script.commands.size(), kTaps);
+  const size_t kept = heapBytesInUse() - before;
+  EXPECT_LT(kept, kTaps * 24) << kept / kTaps << " bytes a command";
+
+  const size_t beforePlayer = heapBytesInUse();
+  ScriptPlayer player(script.commands);
+  EXPECT_LT(heapBytesInUse() - beforePlayer, 1024u) << "the player plays the commands where they are";
+}
+
+// Each line is read as it arrives: a bad line stops the reading there, before the rest of the
+// script (here a pipe whose writer never finishes) is ever read.
+TEST(ScriptParserTest, ABadLineIsFoundBeforeTheRestIsRead) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string start = "wait 1\nbogus 2\n";
+  ASSERT_EQ(::write(ends[1], start.data(), start.size()), static_cast<ssize_t>(start.size()));
+  auto parsing = std::async(std::launch::async, [&] {
+    return ScriptParser::parseFile("/proc/self/fd/" + std::to_string(ends[0]));
+  });
+  const bool done = parsing.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  ::close(ends[1]);  // lets a reader that waits for the end go
+  const ParsedScript script = parsing.get();
+  ::close(ends[0]);
+  EXPECT_TRUE(done) << "the parser waited for the end of the script";
+  ASSERT_FALSE(script.ok());
+  EXPECT_EQ(script.error->line, 2);
+}
+
+// A file read in pieces gives what its whole text gives, even where a piece ends between the CR
+// and the LF of one line end.
+TEST(ScriptParserTest, AFileReadInPiecesGivesWhatItsWholeTextGives) {
+  servicestest::TempFolder folder;
+  for (size_t cut : {65535u, 65536u, 65537u, 131071u}) {
+    // Comment lines of 100 bytes up to the cut, so that a "\r\n" straddles it.
+    std::string text = "\xEF\xBB\xBFwait 1\r\n";
+    while (text.size() + 100 < cut) text += "#" + std::string(97, '-') + "\r\n";
+    text += "#" + std::string(cut - text.size() - 2, '=') + "\r\n";
+    text += "tap 1 2\r\rback\r\nfaint\n";
+    SCOPED_TRACE(cut);
+    folder.write("pieces.txt", text);
+    const ParsedScript whole = ScriptParser::parse(text);
+    const ParsedScript read = ScriptParser::parseFile(folder.file("pieces.txt"));
+    ASSERT_FALSE(whole.ok());
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error->line, whole.error->line);
+    text.erase(text.size() - 6);  // without the bad line
+    folder.write("pieces.txt", text);
+    const ParsedScript good = ScriptParser::parseFile(folder.file("pieces.txt"));
+    ASSERT_TRUE(good.ok()) << good.error->message;
+    ASSERT_EQ(good.commands.size(), 3u);
+    EXPECT_EQ(good.commands[2].line, ScriptParser::parse(text).commands[2].line);
+  }
 }
 
 TEST(ScriptParserTest, FormattedCommandsReadBackToThemselves) {

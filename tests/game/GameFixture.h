@@ -19,12 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
+#include "engine/device/FakeDevice.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/host/RecordingHostBridge.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -32,12 +33,12 @@
 #include "engine/net/RecordingHttpClient.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/FakeDevice.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
+#include "shared/Globals.h"
 #include "support/HeadlessFixture.h"
+#include "support/SceneStandIns.h"
 
 namespace gametest {
 
@@ -51,6 +52,7 @@ class GameFixture : public testsupport::HeadlessFixture {
     installServices();
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
+    testsupport::installGameScenes();
     makeAssetFolder();
     scene = engine::Scene::create();
     root = engine::Layer::create();
@@ -65,6 +67,7 @@ class GameFixture : public testsupport::HeadlessFixture {
     engine::Director::reset();
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
+    testsupport::installGameScenes();
     restoreServices();
     engine::FileUtils::instance().setSearchPaths(previousSearchPaths_);
     std::error_code ec;

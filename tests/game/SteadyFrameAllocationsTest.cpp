@@ -3,13 +3,13 @@
 // that is not) must not allocate. Counted with the benchmarks' counter (support/AllocationCount.h).
 #include <gtest/gtest.h>
 
-#include "app/BuildSettings.h"
-#include "app/HostBridge.h"
 #include "engine/director/Director.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HeadlessExitPrompt.h"
-#include "engine/platform/Services.h"
+#include "engine/services/Services.h"
 #include "game/GameFixture.h"
+#include "shared/BuildSettings.h"
+#include "shared/HostBridge.h"
 #include "support/AllocationCount.h"
 #include "toolkit/KOBTimer.h"
 

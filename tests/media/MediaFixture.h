@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "support/HeadlessFixture.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
 #include "engine/host/HostBridge.h"
 #include "menus/LanguageSelection.h"
 #include "menus/Level_Screen.h"
 #include "menus/MenuFixture.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "menus/Start_Screen.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
 
 namespace {
 

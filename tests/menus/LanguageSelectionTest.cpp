@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/LanguageResolution.h"
 #include "engine/node/MenuItemImage.h"
 #include "engine/storage/KeyValueStore.h"
 #include "menus/LanguageSelection.h"
@@ -12,6 +10,8 @@
 #include "menus/MenuFixture.h"
 #include "menus/MenuFixtureHelpers.h"
 #include "menus/Start_Screen.h"
+#include "shared/Globals.h"
+#include "shared/LanguageResolution.h"
 
 namespace {
 

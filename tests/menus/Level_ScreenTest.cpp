@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "menus/LanguageSelection.h"
 #include "menus/Level_Screen.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuFixtureHelpers.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "menus/Start_Screen.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
+#include "support/SceneStandIns.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(LevelScreenTest, TheTwoChoicesGrowFromNothingWhileTurningOnce) {
 struct ChoiceCase {
   const char* name;
   float x, y;
-  void (*standIn)(scenes::Factory);
+  void (*standIn)(testsupport::SceneFactory);
 };
 
 class LevelScreenChoiceTest : public LevelScreenTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -134,20 +135,19 @@ TEST_P(LevelScreenChoiceTest, WhenTheSalonSceneCannotBeBuiltTheChoiceLogsAndStay
   advance(0.5);
   EXPECT_EQ(running(), before);
   size_t notBuilt = 0;
-  for (const std::string& line : log.lines)
-    notBuilt += line.find("could not be built") != std::string::npos;
+  for (const std::string& line : log.lines) notBuilt += line.find("could not be built") != std::string::npos;
   EXPECT_EQ(notBuilt, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LevelScreenChoiceTest,
-                         ::testing::Values(ChoiceCase{"Spa", kSpaX, kSpaY, scenes::setPhase1Factory},
+                         ::testing::Values(ChoiceCase{"Spa", kSpaX, kSpaY, testsupport::standInPhase1},
                                            ChoiceCase{"MakeUp", kMakeUpX, kMakeUpY,
-                                                      scenes::setMakeUpFactory}),
+                                                      testsupport::standInMakeUp}),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(LevelScreenTest, ATouchedChoiceTipsToMinusTenDegreesAndBackWhilePulsing) {
   // The chooser stays up for the whole turn: the spa scene cannot be built here.
-  scenes::setPhase1Factory([] { return static_cast<engine::Scene*>(nullptr); });
+  testsupport::standInPhase1([] { return static_cast<engine::Scene*>(nullptr); });
   showChooserAtRest();
   engine::Sprite* spa = spriteShowing(chooser, "Level_spa-view.png");
   touchDown(kSpaX, kSpaY);

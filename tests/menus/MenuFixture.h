@@ -10,13 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
-#include "app/SceneFactories.h"
+#include "engine/files/FileUtils.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "support/SceneStandIns.h"
 
 namespace menutest {
 
@@ -24,7 +24,7 @@ class MenuFixture : public gametest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     // The hit goes nowhere real, whatever the build names (by default it names nothing).
     settings::setAnalyticsEndpoint("http://127.0.0.1:9/collect");
     // Behind the test's own folder, so a test can still replace one picture with writePng().
@@ -34,7 +34,7 @@ class MenuFixture : public gametest::GameFixture {
   }
 
   void TearDown() override {
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     settings::resetAnalyticsEndpoint();
     GameFixture::TearDown();
   }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/BuildSettings.h"
+#include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 #include "support/LoopbackServer.h"
 

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
 #include "engine/node/MenuItem.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuFixtureHelpers.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "menus/Start_Screen.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
+#include "support/SceneStandIns.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ class MiniGamePickTest : public MiniGameChooserTest, public ::testing::WithParam
 TEST_P(MiniGamePickTest, PickingAGamePushesItsSceneAndPoppingItBringsBackTheOpenChooser) {
   const int tag = GetParam();
   engine::Scene* game = nullptr;
-  scenes::setMiniGameFactory(tag, [&game] { return game = standInScene(); });
+  testsupport::standInMiniGame(tag, [&game] { return game = standInScene(); });
   openOverTheTitleAtRest();
 
   tap(kGames[tag - 1].x, kGames[tag - 1].y);
@@ -125,7 +126,7 @@ TEST_P(MiniGamePickTest, PickingAGamePushesItsSceneAndPoppingItBringsBackTheOpen
 INSTANTIATE_TEST_SUITE_P(Games, MiniGamePickTest, ::testing::Range(1, 7));
 
 TEST_F(MiniGameChooserTest, BackInAGameReturnsToTheTitleWithTheChooserStillSpinning) {
-  scenes::setMiniGameFactory(5, [] { return standInScene(); });
+  testsupport::standInMiniGame(5, [] { return standInScene(); });
   openOverTheTitleAtRest();
   tap(kGames[4].x, kGames[4].y);
   stepFrames(1);
@@ -140,7 +141,7 @@ TEST_F(MiniGameChooserTest, BackInAGameReturnsToTheTitleWithTheChooserStillSpinn
 
 TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltPushesNothingAndLogsOneLine) {
   // Football is built by now; a factory with no scene stands for a game that is not.
-  scenes::setMiniGameFactory(3, [] { return static_cast<engine::Scene*>(nullptr); });
+  testsupport::standInMiniGame(3, [] { return static_cast<engine::Scene*>(nullptr); });
   openOverTheTitleAtRest();
   engine::Scene* before = running();
   tap(kGames[2].x, kGames[2].y);
@@ -156,7 +157,7 @@ TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltPushesNothingAndLogsOneLine) {
 // The chooser is left once, but only a game that is on its way takes the way out: the back key of
 // the same frame still closes the chooser.
 TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltLeavesTheBackKeyOfItsFrameToCloseTheChooser) {
-  scenes::setMiniGameFactory(3, [] { return static_cast<engine::Scene*>(nullptr); });
+  testsupport::standInMiniGame(3, [] { return static_cast<engine::Scene*>(nullptr); });
   show(Start_Screen::scene());
   layerOf<Start_Screen>()->mini_call();
   advance(1.1);
@@ -177,7 +178,7 @@ TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltLeavesTheBackKeyOfItsFrameToCl
 
 TEST_F(MiniGameChooserTest, APressReleasedOutsideTheGameStartsNothing) {
   int built = 0;
-  scenes::setMiniGameFactory(1, [&built] {
+  testsupport::standInMiniGame(1, [&built] {
     ++built;
     return standInScene();
   });

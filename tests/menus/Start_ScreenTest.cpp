@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/LanguageResolution.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "menus/LanguageSelection.h"
@@ -14,6 +12,8 @@
 #include "menus/MenuFixtureHelpers.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "menus/Start_Screen.h"
+#include "shared/Globals.h"
+#include "shared/LanguageResolution.h"
 
 namespace {
 

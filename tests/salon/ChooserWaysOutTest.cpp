@@ -17,9 +17,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
-#include "app/SceneFactories.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/host/HostBridge.h"
 #include "menus/Level_Screen.h"
@@ -28,6 +25,9 @@
 #include "salon/MakeUp.h"
 #include "salon/Phase1.h"
 #include "salon/SalonFixture.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
+#include "support/SceneStandIns.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ class ChooserWaysOutTest : public SalonFixture,
   void SetUp() override {
     SalonFixture::SetUp();
     for (int tag = 1; tag <= MiniGame_LavelScreen::kGameCount; ++tag) {
-      scenes::setMiniGameFactory(tag, [this, tag] {
+      testsupport::standInMiniGame(tag, [this, tag] {
         engine::Scene* game = engine::Scene::create();
         game->addChild(engine::Layer::create());
         games[game] = tag;

@@ -15,15 +15,15 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/SceneFactories.h"
+#include "engine/files/FileUtils.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "game/GameFixture.h"
 #include "salon/Phase1.h"
 #include "salon/SpaLayout.h"
+#include "shared/Globals.h"
+#include "support/SceneStandIns.h"
 #include "toolkit/KOBImage.h"
 #include "tools/assetgen/Sizes.h"
 
@@ -33,7 +33,7 @@ class SalonFixture : public gametest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     // Behind the test's own folder, so a test can still replace one picture with writePng().
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().folder.string());
@@ -43,7 +43,7 @@ class SalonFixture : public gametest::GameFixture {
 
   void TearDown() override {
     spa = nullptr;
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     GameFixture::TearDown();
   }
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "app/Globals.h"
 #include "menus/Level_Screen.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "salon/MakeUp.h"
 #include "salon/Phase1.h"
 #include "salon/SalonFixture.h"
+#include "shared/Globals.h"
 
 namespace {
 

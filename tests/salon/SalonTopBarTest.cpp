@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Texture.h"
 #include "menus/Level_Screen.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "salon/SalonFixture.h"
+#include "shared/Globals.h"
+#include "support/SceneStandIns.h"
 #include "toolkit/KOBImage.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_F(SalonTopBarTest, BackClosesAnOpenChooserFirstThenLeavesForTheSalonChooser
 
 TEST_F(SalonTopBarTest, AGamePushedFromTheChooserPopsBackToTheSpaWithTheChooserOpen) {
   engine::Scene* game = nullptr;
-  scenes::setMiniGameFactory(5, [&game] {
+  testsupport::standInMiniGame(5, [&game] {
     game = engine::Scene::create();
     game->addChild(engine::Layer::create());
     return game;

@@ -28,15 +28,15 @@
 #include "ScriptPlayer.h"
 #include "Session.h"
 #include "TraceWriter.h"
-#include "app/BuildSettings.h"
 #include "app/SalonApp.h"
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/memory/AllocatorTuning.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/AllocatorTuning.h"
-#include "engine/platform/Services.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/Services.h"
+#include "shared/BuildSettings.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/LanguageResolution.h"
 #include "app/SalonApp.h"
-#include "app/SoundSwitch.h"
 #include "game/GameFixture.h"
+#include "shared/LanguageResolution.h"
+#include "shared/SoundSwitch.h"
 
 namespace {
 
@@ -17,16 +17,17 @@ engine::Scene* makeTitleStandIn() {
   return scene;
 }
 
+scenes::SceneTable withTitle(scenes::SceneTable::Factory title) {
+  scenes::SceneTable table = scenes::gameScenes();
+  table.startScreen = std::move(title);
+  return table;
+}
+
 class SalonAppTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     restartDirector();  // a launch starts with no scene running
-    SalonApp::setFirstSceneFactory(makeTitleStandIn);
-  }
-  void TearDown() override {
-    SalonApp::setFirstSceneFactory(nullptr);
-    GameFixture::TearDown();
   }
   // Launches and lets the first frame run.
   void launch() {
@@ -38,7 +39,7 @@ class SalonAppTest : public GameFixture {
     for (const engine::SoundEvent& e : sound.calls()) ops.push_back(e.op);
     return ops;
   }
-  SalonApp app;
+  SalonApp app{withTitle(makeTitleStandIn)};
 };
 
 TEST_F(SalonAppTest, LaunchResolvesTheLanguageRunsTheFirstSceneAndStartsTheMusicAtHalfVolume) {
@@ -60,8 +61,8 @@ TEST_F(SalonAppTest, LaunchResolvesTheLanguageRunsTheFirstSceneAndStartsTheMusic
 }
 
 TEST_F(SalonAppTest, WithoutAFirstSceneTheLaunchFailsCleanlyAndPlaysNothing) {
-  SalonApp::setFirstSceneFactory([]() -> engine::Scene* { return nullptr; });
-  EXPECT_FALSE(app.applicationDidFinishLaunching());
+  SalonApp untitled{withTitle([]() -> engine::Scene* { return nullptr; })};
+  EXPECT_FALSE(untitled.applicationDidFinishLaunching());
   EXPECT_TRUE(log.contains("no title scene"));
   EXPECT_TRUE(sound.calls().empty());
 }

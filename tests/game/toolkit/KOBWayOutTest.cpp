@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/node/Scene.h"
 #include "game/GameFixture.h"
+#include "shared/BuildSettings.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBWayOut.h"
 

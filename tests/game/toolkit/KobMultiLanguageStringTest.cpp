@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/LanguageResolution.h"
 #include "game/GameFixture.h"
+#include "shared/LanguageResolution.h"
 #include "toolkit/KobMultiLanguageString.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
+#include "engine/files/FileUtils.h"
 #include "engine/label/Label.h"
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Texture.h"
 

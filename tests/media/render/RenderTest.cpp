@@ -12,10 +12,10 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/Services.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/recording/RecordingRenderer.h"
+#include "engine/services/Services.h"
 #include "media/MediaFixture.h"
 #include "support/PngPixels.h"
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/base/Types.h"
 #include "engine/effects/ProgressTimer.h"
+#include "engine/files/FileUtils.h"
 #include "engine/node/Node.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "minigames/BallMatch.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBImage.h"
 
 namespace balltest {

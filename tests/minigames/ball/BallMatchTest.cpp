@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "BallFixture.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/node/Menu.h"
 #include "minigames/BallResultScreen.h"
 #include "minigames/BaseBall.h"
 #include "minigames/BaseBallHittingViewLevel.h"
 #include "minigames/BasketBall.h"
 #include "minigames/BasketBallHittingViewLevel.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 
 namespace balltest {
 namespace {

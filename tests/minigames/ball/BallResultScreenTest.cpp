@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "BallFixture.h"
-#include "app/HostBridge.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/Sprite.h"
@@ -17,6 +16,7 @@
 #include "minigames/BaseBallHittingViewLevel.h"
 #include "minigames/BasketBall.h"
 #include "minigames/BasketBallHittingViewLevel.h"
+#include "shared/HostBridge.h"
 
 namespace balltest {
 namespace {

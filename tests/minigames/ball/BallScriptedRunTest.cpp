@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BallRun.h"
-#include "app/BuildSettings.h"
+#include "shared/BuildSettings.h"
 
 namespace balltest {
 namespace {

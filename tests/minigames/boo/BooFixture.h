@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/FileUtils.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "minigames/Boo_Mini.h"
 #include "toolkit/KOBButton.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItemImage.h"
 #include "minigames/boo/BooFixture.h"
+#include "shared/Globals.h"
 
 namespace {
 

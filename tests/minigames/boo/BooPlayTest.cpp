@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
 #include "engine/label/Label.h"
 #include "minigames/boo/BooFixture.h"
+#include "shared/BuildSettings.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include "ScriptPlayer.h"
 #include "Session.h"
 #include "TraceWriter.h"
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
 #include "app/SalonApp.h"
-#include "app/SceneFactories.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/node/SpriteBatchNode.h"
 #include "engine/render/TextureCache.h"
 #include "minigames/FlappyFruit.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
 #include "support/GameRun.h"
+#include "support/SceneStandIns.h"
 #include "toolkit/KOBImage.h"
 
 namespace flappytest {
@@ -290,8 +290,7 @@ Flight Pilot::run() {
   gamerun::ScratchFolder data;
 
   resetSharedGlobals();
-  scenes::resetFactories();
-  SalonApp::setFirstSceneFactory({});
+  testsupport::installGameScenes();
   settings::setAnalyticsEndpoint("http://127.0.0.1:9/collect");
   engine::TextureCache::instance().removeAll();
 

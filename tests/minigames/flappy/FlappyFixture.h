@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "engine/files/FileUtils.h"
 #include "engine/node/Scene.h"
 #include "engine/node/SpriteBatchNode.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "minigames/FlappyFruit.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBImage.h"
 
 namespace flappytest {

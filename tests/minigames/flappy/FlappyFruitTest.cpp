@@ -11,14 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/BuildSettings.h"
-#include "app/Globals.h"
 #include "engine/label/Label.h"
 #include "engine/node/MenuItemImage.h"
 #include "engine/node/SpriteBatchNode.h"
 #include "engine/particle/ParticleSystem.h"
 #include "minigames/FlappyFruit.h"
 #include "minigames/flappy/FlappyFixture.h"
+#include "shared/BuildSettings.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KobMultiLanguageString.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
 #include "minigames/flappy/FlappyAutopilot.h"
+#include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 
 namespace flappytest {

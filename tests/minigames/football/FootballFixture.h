@@ -12,9 +12,9 @@
 
 #include "FootballOutcome.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/files/FileUtils.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "minigames/FootballShotTable.h"
 #include "minigames/football.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "FootballFixture.h"
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItem.h"
 #include "engine/node/Sprite.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBPausePanel.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "FootballFixture.h"
-#include "app/BuildSettings.h"
-#include "app/HostBridge.h"
 #include "engine/node/Menu.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/transition/TransitionScene.h"
+#include "shared/BuildSettings.h"
+#include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBPausePanel.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BuildSettings.h"
+#include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/FileUtils.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "minigames/FrogFun.h"
 #include "toolkit/KOBLayer.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItemImage.h"
 #include "engine/particle/ParticleSystem.h"
 #include "minigames/frog/FrogFixture.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBPausePanel.h"
 

@@ -10,12 +10,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItemImage.h"
 #include "minigames/frog/FrogFixture.h"
+#include "shared/Globals.h"
 #include "toolkit/KOBPausePanel.h"
 
 namespace frogtest {

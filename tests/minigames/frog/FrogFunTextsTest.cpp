@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/label/Label.h"
 #include "minigames/frog/FrogFixture.h"
+#include "shared/Globals.h"
 
 namespace frogtest {
 namespace {

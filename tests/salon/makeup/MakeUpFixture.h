@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
-#include "app/SceneFactories.h"
 #include "engine/audio/RecordingSoundEngine.h"
+#include "engine/files/FileUtils.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
-#include "engine/platform/FileUtils.h"
 #include "game/GameFixture.h"
 #include "salon/MakeUp.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
+#include "support/SceneStandIns.h"
 #include "toolkit/KOBImage.h"
 
 namespace makeuptest {
@@ -43,13 +43,13 @@ class MakeUpFixture : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     if (!haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.push_back(LUMI_BUILD_RESOURCES);
     engine::FileUtils::instance().setSearchPaths(paths);
   }
   void TearDown() override {
-    scenes::resetFactories();
+    testsupport::installGameScenes();
     GameFixture::TearDown();
   }
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/HostBridge.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "menus/Level_Screen.h"
 #include "menus/MiniGame_LavelScreen.h"
 #include "salon/MakeUp.h"
 #include "salon/makeup/MakeUpFixture.h"
+#include "shared/Globals.h"
+#include "shared/HostBridge.h"
 
 namespace {
 

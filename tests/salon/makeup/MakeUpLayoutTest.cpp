@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "engine/effects/RenderTexture.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "salon/MakeUp.h"
 #include "salon/makeup/MakeUpFixture.h"
+#include "shared/Globals.h"
 
 namespace {
 

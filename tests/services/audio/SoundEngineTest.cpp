@@ -7,7 +7,7 @@
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "services/LogCapture.h"
 #include "services/TempFolder.h"
 #include "services/audio/ToneFile.h"

@@ -2,7 +2,7 @@
 
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 #include "services/LogCapture.h"
 #include "services/TempFolder.h"
 

@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
 #include <random>
 
 #include "engine/storage/FileKeyValueStore.h"
@@ -143,16 +149,97 @@ TEST(FileKeyValueStore, AFailedFlushKeepsThePreviousFileAndTheValuesInMemory) {
   EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("Best_Score"), 6);
 }
 
-TEST(FileKeyValueStore, AFileThatCannotBeReadIsLeftAloneAndNeverReplaced) {
+// What stands at the settings name but is no file of ours is never read in a way that can block,
+// never replaced and never written through; the game starts from defaults and says so.
+TEST(FileKeyValueStore, SomethingOtherThanAFileIsLeftAloneAndNeverReplaced) {
+  struct Case {
+    const char* kind;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const fs::path& path)> stillThere;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& p) { fs::create_directory(p); },
+       [](const fs::path& p) { return fs::is_directory(p); }},
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       [](const fs::path& p) { return fs::is_fifo(p); }},
+      // Endless bytes: a device behind a link.
+      {"a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       [](const fs::path& p) { return fs::is_symlink(fs::symlink_status(p)) && fs::is_character_file(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TempFolder folder;
+    const std::string path = folder.file(FileKeyValueStore::kFileName);
+    c.make(path);
+    LogCapture log;
+    auto opening =
+        std::async(std::launch::async, [&] { return std::make_unique<FileKeyValueStore>(folder.str()); });
+    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "opening the store blocks";
+      // A writer lets a reader stuck on the pipe go, so the test ends.
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    std::unique_ptr<FileKeyValueStore> store = opening.get();
+    EXPECT_TRUE(store->values().empty());
+    EXPECT_FALSE(store->canSave());
+    EXPECT_EQ(log.countContaining(std::string("is ") + c.kind + ", not a settings file"), 1u)
+        << log.lines.size();
+    store->setIntegerForKey("Best_Score", 1);
+    EXPECT_FALSE(store->flush());
+    store.reset();  // the closing save is refused too
+    EXPECT_TRUE(c.stillThere(path));
+    EXPECT_TRUE(filesStartingWith(folder, std::string(FileKeyValueStore::kFileName) + ".").empty());
+  }
+}
+
+// One value that does not read costs that value only: the language choice and the scores stay.
+TEST(FileKeyValueStore, AnUnreadableValueKeepsTheValuesThatRead) {
   TempFolder folder;
-  fs::create_directory(folder.file(FileKeyValueStore::kFileName));  // reading it fails (EISDIR)
+  const std::string damaged =
+      "<?xml version=\"1.0\"?>\n<settings version=\"1\">\n"
+      "  <int key=\"Best_Flappy_bird\">+5</int>\n  <bool key=\"IsLocalAppLanguage\">true</bool>\n"
+      "  <int key=\"MyLanguageCode\">7</int>\n  <int key=\"HighScore\">2147483648</int>\n"
+      "  <int key=\"Best_Score\">12</int>\n</settings>\n";
+  folder.write(FileKeyValueStore::kFileName, damaged);
   LogCapture log;
+  {
+    FileKeyValueStore store(folder.str());
+    EXPECT_EQ(store.values(), (engine::KeyValueStore::Values{
+                                  {"IsLocalAppLanguage", true}, {"MyLanguageCode", 7}, {"Best_Score", 12}}));
+    ASSERT_FALSE(store.setAsidePath().empty());
+    EXPECT_EQ(folder.read(fs::path(store.setAsidePath()).filename().string()), damaged);
+    EXPECT_EQ(log.countContaining("is corrupt"), 1u);
+    EXPECT_EQ(log.countContaining("keeping the 3 values that read"), 1u);
+    EXPECT_EQ(log.countContaining("left out: the value of \"Best_Flappy_bird\""), 1u);
+    EXPECT_EQ(log.countContaining("left out: the value of \"HighScore\""), 1u);
+    store.setIntegerForKey("HighScore", 9);
+    ASSERT_TRUE(store.flush());
+  }
+  FileKeyValueStore reopened(folder.str());
+  EXPECT_EQ(reopened.values(),
+            (engine::KeyValueStore::Values{
+                {"IsLocalAppLanguage", true}, {"MyLanguageCode", 7}, {"Best_Score", 12}, {"HighScore", 9}}));
+  EXPECT_TRUE(reopened.setAsidePath().empty());
+}
+
+// Whatever a dead writer left under this process's temporary name, a pipe included, is replaced by
+// a fresh file: a write through it would block the game for ever.
+TEST(FileKeyValueStore, APipeLeftAtTheTemporaryNameNeverBlocksAFlush) {
+  TempFolder folder;
   FileKeyValueStore store(folder.str());
-  EXPECT_FALSE(store.canSave());
-  store.setIntegerForKey("Best_Score", 1);
-  EXPECT_FALSE(store.flush());
-  EXPECT_TRUE(fs::is_directory(folder.file(FileKeyValueStore::kFileName)));
-  EXPECT_TRUE(log.contains("cannot be read"));
+  const std::string temporary = store.filePath() + ".tmp-" + std::to_string(getpid());
+  ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+  store.setIntegerForKey("Best_Score", 2);
+  auto flushing = std::async(std::launch::async, [&] { return store.flush(); });
+  if (flushing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the flush blocks on the pipe";
+    const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+    if (reader >= 0) ::close(reader);
+  }
+  EXPECT_TRUE(flushing.get());
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("Best_Score"), 2);
+  EXPECT_FALSE(fs::exists(temporary));
 }
 
 TEST(FileKeyValueStore, TemporariesOfDeadWritersAreCleanedUpAndLiveOnesKept) {
