@@ -12,7 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/label/TextLibraries.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandList.h"
 #include "OptionsParser.h"
 #include "ScriptCommand.h"
 #include "ScriptPlayer.h"
@@ -68,7 +69,7 @@ class WebFrontEnd {
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::unique_ptr<driver::Session> session_;
   driver::WindowInput input_;
-  std::deque<std::vector<driver::ScriptCommand>> scripts_;  // the first one plays
+  std::deque<driver::CommandList> scripts_;  // the first one plays
   std::unique_ptr<driver::ScriptPlayer> player_;
   std::vector<driver::ScriptCommand> pending_;  // from the page's events, for the next frame
   double startMs_ = 0;

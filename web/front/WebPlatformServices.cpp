@@ -10,8 +10,8 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/net/ReplayHttpClient.h"
-#include "engine/platform/Services.h"
-#include "engine/platform/SystemDevice.h"
+#include "engine/services/Services.h"
+#include "engine/device/SystemDevice.h"
 
 namespace driver {
 

@@ -8,8 +8,8 @@
 
 #include "OptionsParser.h"
 #include "WebFrontEnd.h"
-#include "app/BuildSettings.h"
 #include "app/SalonApp.h"
+#include "shared/BuildSettings.h"
 
 int main(int argc, char** argv) {
   const driver::ParsedOptions parsed = driver::OptionsParser::parse(argc, argv);
