@@ -188,6 +188,15 @@ async function playedByTouch(newContext, base) {
     await game.play(1.3);
     await tap(game.page, 389, 405);
     await game.waitFor(isScene("Level_Screen"), "the salon chooser");
+    // The first touch opened the page's sound: the title's music, asked for at the launch, plays.
+    const sound = await game.page.evaluate(() => {
+      const s = window.Module.lumiSound;
+      const music = s.voices.get(0);
+      return { state: s.ctx && s.ctx.state, music: !!(music && music.source), decoded: !!(music && music.entry.buffer) };
+    });
+    if (sound.state !== "running" || !sound.decoded || !sound.music) {
+      throw new Error(`after the first touch the sound is ${JSON.stringify(sound)}, not the music playing`);
+    }
     await game.play(1.6);
     await tap(game.page, 240, 750);
     await game.waitFor(isScene("Phase1"), "the spa");
@@ -209,6 +218,48 @@ async function playedByTouch(newContext, base) {
     if (opened.length !== 1) throw new Error(`two fingers opened ${opened.length} scenes: ${JSON.stringify(opened)}`);
     if (game.since(before, (l) => l.type === "sound" && l.op === "playEffect").length === 0) throw new Error("no button sound was played");
     return `title → salon chooser → spa → chooser → ${opened[0].scene} (two fingers: one game)`;
+  } finally {
+    await context.close();
+  }
+}
+
+async function keysAndBackButton(newContext, base) {
+  // Escape and the browser's back button are the back key; on the title the exit question has
+  // nothing to exit to and the game stays.
+  const context = await newContext({ viewport: VIEW, hasTouch: true });
+  try {
+    const game = await openGame(context, base, "?seed=1&lang=en");
+    await game.open();
+    await game.waitFor(isScene("Start_Screen"), "the title");
+    await game.play(1.3);
+    for (const [how, press] of [["Escape", () => game.page.keyboard.press("Escape")], ["the back button", () => game.page.goBack()]]) {
+      const before = game.trace.length;
+      await tap(game.page, 389, 405);
+      await game.waitFor((l) => game.trace.indexOf(l) >= before && isScene("Level_Screen")(l), "the salon chooser");
+      await game.play(1.2);
+      await press();
+      await game.waitFor((l) => game.trace.indexOf(l) >= before && l.type === "scene" && l.op === "replace" && l.scene === "Start_Screen",
+                         `the title after ${how}`);
+      await game.play(1.3);
+    }
+    const before = game.trace.length;
+    await game.page.keyboard.press("Escape");
+    await game.waitFor((l) => game.trace.indexOf(l) >= before && l.type === "host" && l.method === "getInstance", "the exit page");
+    await game.play(1);
+    if (game.since(before, (l) => l.type === "scene").length !== 0) throw new Error("the title's back key changed the scene");
+    if (!(await game.page.evaluate(() => window.lumi.stats().frames > 0))) throw new Error("the game stopped");
+    const frames = await game.page.evaluate(() => window.lumi.stats().frames);
+    await game.play(0.5);
+    if ((await game.page.evaluate(() => window.lumi.stats().frames)) <= frames) throw new Error("the game stopped at the exit page");
+
+    // Turned to landscape: the picture re-fits between bars and a touch still lands on its button.
+    await game.page.setViewportSize({ width: 900, height: 500 });
+    await game.play(0.3);
+    const scale = 500 / 1024, left = (900 - 768 * scale) / 2;
+    const turned = game.trace.length;
+    await game.page.touchscreen.tap(left + 389 * scale, (1024 - 405) * scale);
+    await game.waitFor((l) => game.trace.indexOf(l) >= turned && isScene("Level_Screen")(l), "the salon chooser, turned");
+    return "Escape and the back button went back; the title's exit page stayed; turned, a tap still hit";
   } finally {
     await context.close();
   }
@@ -258,10 +309,12 @@ async function languageAndOffline(newContext, base, server) {
 async function main() {
   if (!existsSync(join(site, "index.html"))) throw new Error(`no site in ${site} (scripts/web.sh writes it)`);
   const browser = await launchBrowser();
-  browser.on("disconnected", () => console.log("the browser went away"));
+  let closing = false;
+  browser.on("disconnected", () => closing || console.log("the browser went away (crashed?)"));
   const foreign = [];
   let failed = 0;
   const cases = [["same as the desktop", sameAsDesktop], ["played by touch", playedByTouch],
+                 ["keys and the back button", keysAndBackButton],
                  ["language kept, offline", languageAndOffline]];
   try {
     // LUMI_WEB_CASES=word runs only the cases whose name has it (while working on one).
@@ -290,6 +343,7 @@ async function main() {
       }
     }
   } finally {
+    closing = true;
     await browser.close();
   }
   if (foreign.length) {
