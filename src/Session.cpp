@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <random>
 
-#include "OffscreenPreparation.h"
 #include "TraceHooks.h"
 #include "TraceWriter.h"
 #include "engine/app/Application.h"
@@ -24,11 +23,8 @@
 
 namespace driver {
 
-Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app), trace_(setup.trace) {
-  // The renderer takes longest of all to start, and the first picture waits for it: begun first.
-  if (setup.prepareOffscreen) {
-    preparation_ = std::make_unique<OffscreenPreparation>(app_.designSize());
-  }
+Session::Session(engine::Application& app, const SessionSetup& setup)
+    : app_(app), trace_(setup.trace), startup_(setup.prepareOffscreen, app.designSize()) {
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -43,12 +39,10 @@ Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app
 
   setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
   ServiceSetup services = setup.services;
-  // A run that takes a screenshot gets its picture first: the sounds' FFmpeg (which holds the
-  // library loader a good while, as the GL driver does) waits for the frame after the first
-  // screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on when a
-  // decode runs.
-  services.holdSoundDecoding = setup.prepareOffscreen;
-  holdingSounds_ = soundsHeld_ = setup.prepareOffscreen;
+  // A run that takes a screenshot gets its picture first: the sounds wait for the frame after the
+  // first screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on
+  // when a decode runs.
+  services.holdSoundDecoding = startup_.holdsSounds();
   services_ = std::make_unique<PlatformServices>(services);
 
   director_ = engine::Director::getInstance();
@@ -98,25 +92,21 @@ Session::~Session() {
   // The next session in this process loads its pictures afresh, as a new process would (and logs
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
-  preparation_.reset();  // before the services: it lets the sound engine decode when done
+  startup_.dropRenderer();  // before the services: it lets the sound engine decode when done
   services_.reset();
   offscreen_.reset();
 }
 
 bool Session::launch() {
-  if (preparation_) preparation_->waitForDriver();
-  if (!app_.applicationDidFinishLaunching()) {
-    engine::log("driver: the application could not start");
-    return false;
-  }
-  return true;
+  startup_.beginLaunch();
+  const bool launched = app_.applicationDidFinishLaunching();
+  startup_.endLaunch();
+  if (!launched) engine::log("driver: the application could not start");
+  return launched;
 }
 
 void Session::runFrame() {
-  if (holdingSounds_ && !soundsHeld_) {
-    holdingSounds_ = false;
-    services_->allowSoundDecoding();
-  }
+  if (startup_.releaseSoundsNow()) services_->allowSoundDecoding();
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
@@ -214,9 +204,8 @@ bool Session::screenshot(const std::string& path) {
     if (!offscreen_) {
       // The one made ahead serves when it has the design size (its attempt counts as this one's);
       // an application with another gets its own, made now.
-      std::unique_ptr<OffscreenPreparation> ahead = std::move(preparation_);
-      if (ahead && ahead->design() == director_->getWinSize()) {
-        offscreen_ = ahead->take();
+      if (auto ahead = startup_.takeRenderer(director_->getWinSize())) {
+        offscreen_ = std::move(*ahead);
       } else {
         engine::SdlRenderer::Options options;
         options.mode = engine::SdlRenderer::Mode::Offscreen;
@@ -232,7 +221,7 @@ bool Session::screenshot(const std::string& path) {
     return false;
   }
   const bool saved = engine::Screenshot::saveFrame(*director_, *renderer, path);
-  soundsHeld_ = false;  // from the next frame on (after the run's last picture, never)
+  startup_.screenshotTaken();  // decoding starts with the next frame (after the last picture, never)
   if (!saved) {
     ++failedScreenshots_;
     return false;

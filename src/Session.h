@@ -16,6 +16,7 @@
 
 #include "PlatformServices.h"
 #include "ScriptCommand.h"
+#include "Startup.h"
 
 namespace engine {
 class Application;
@@ -26,7 +27,6 @@ class SdlRenderer;
 
 namespace driver {
 
-class OffscreenPreparation;
 class TraceHooks;
 class TraceWriter;
 
@@ -39,7 +39,8 @@ struct SessionSetup {
   std::optional<uint32_t> seed;
   // Where trace lines go (not owned; may be null).
   TraceWriter* trace = nullptr;
-  // A headless run that will take a screenshot: its offscreen renderer is made while it launches.
+  // A headless run that will take a screenshot: its offscreen renderer is made while it launches
+  // (see Startup).
   bool prepareOffscreen = false;
 };
 
@@ -67,6 +68,7 @@ class Session {
   bool ended() const;
   bool inBackground() const { return inBackground_; }
   uint32_t seed() const { return seed_; }
+  Startup::Stage startupStage() const { return startup_.stage(); }
 
   // Window runs draw every frame through `renderer` (not owned); headless runs draw only for
   // screenshots, through an offscreen renderer made the first time one is asked for.
@@ -91,6 +93,8 @@ class Session {
 
   engine::Application& app_;
   TraceWriter* trace_;
+  // First of the members: the renderer it makes is begun before anything else.
+  Startup startup_;
   std::unique_ptr<PlatformServices> services_;
   std::unique_ptr<TraceHooks> hooks_;
   engine::Director* director_;
@@ -100,9 +104,6 @@ class Session {
   bool inBackground_ = false;
   bool warnedNoTrace_ = false;
   engine::Renderer* renderer_ = nullptr;
-  std::unique_ptr<OffscreenPreparation> preparation_;
-  bool holdingSounds_ = false;  // the sound engine holds its decodes until told
-  bool soundsHeld_ = false;     // and is not to be told yet (no screenshot taken)
   std::unique_ptr<engine::SdlRenderer> offscreen_;
   int failedScreenshots_ = 0;
   CommandObserver commandObserver_;

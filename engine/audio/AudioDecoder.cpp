@@ -12,7 +12,7 @@ extern "C" {
 #include <cstring>
 #include <memory>
 
-#include "engine/dynload/SharedLibrary.h"
+#include "engine/dynload/LibrarySet.h"
 
 namespace engine {
 
@@ -51,32 +51,29 @@ namespace {
   X(swresample, swr_get_out_samples)        \
   X(swresample, swr_init)
 
-#define LUMI_STRING(x) #x
-#define LUMI_SONAME(name, major) "lib" name ".so." LUMI_STRING(major)
+// The interface each library was built against must be the one opened.
+static_assert(runtime::avutil.major == LIBAVUTIL_VERSION_MAJOR, "libavutil headers and library differ");
+static_assert(runtime::avcodec.major == LIBAVCODEC_VERSION_MAJOR, "libavcodec headers and library differ");
+static_assert(runtime::avformat.major == LIBAVFORMAT_VERSION_MAJOR, "libavformat headers and library differ");
+static_assert(runtime::swresample.major == LIBSWRESAMPLE_VERSION_MAJOR,
+              "libswresample headers and library differ");
 
 struct Ffmpeg {
 #define LUMI_SLOT(library, function) decltype(&::function) function = nullptr;
   LUMI_FFMPEG_FUNCTIONS(LUMI_SLOT)
 #undef LUMI_SLOT
-  std::unique_ptr<SharedLibrary> avutil, avcodec, avformat, swresample;
-  std::string error;  // why FFmpeg cannot be used, when it cannot
+  enum Library { avutil, avcodec, avformat, swresample };
+  LibrarySet libraries{"FFmpeg",
+                       {runtime::avutil.soname, runtime::avcodec.soname, runtime::avformat.soname,
+                        runtime::swresample.soname}};
 
   Ffmpeg() {
-    // The majors of the headers we were built with: another major has another binary interface.
-    if (!(avutil = SharedLibrary::open(LUMI_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), error)) ||
-        !(avcodec = SharedLibrary::open(LUMI_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), error)) ||
-        !(avformat = SharedLibrary::open(LUMI_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), error)) ||
-        !(swresample = SharedLibrary::open(LUMI_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR), error))) {
-      error = "FFmpeg cannot be loaded: " + error;
-      return;
-    }
-    std::string missing;
-#define LUMI_BIND(library, function) bindSymbol(*library, #function, function, missing);
+#define LUMI_BIND(library, function) libraries.bind(library, #function, function);
     LUMI_FFMPEG_FUNCTIONS(LUMI_BIND)
 #undef LUMI_BIND
-    if (!missing.empty()) error = "FFmpeg has no " + missing;
   }
-  bool usable() const { return error.empty(); }
+  bool usable() const { return libraries.usable(); }
+  const std::string& error() const { return libraries.error(); }
 };
 
 // Loaded once, by whichever thread decodes first; never unloaded.
@@ -302,7 +299,7 @@ bool AudioDecoder::open(const std::string& path) {
     return false;
   }
   if (!ffmpeg().usable()) {
-    error_ = ffmpeg().error;
+    error_ = ffmpeg().error();
     return false;
   }
   ffmpeg().av_log_set_level(AV_LOG_QUIET);  // failures are reported through the result, once

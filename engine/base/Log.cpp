@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -9,6 +10,14 @@ namespace engine {
 namespace {
 LogSink* g_sink = nullptr;
 thread_local std::vector<std::string>* t_held = nullptr;
+
+// Guards the sink and every write to it, so a line logged on any thread is whole and a sink that
+// setLogSink() has replaced is no longer in use once it returns. Recursive: a sink may log. Never
+// destroyed, as a worker may still log while the process exits.
+std::recursive_mutex& sinkMutex() {
+  static auto* mutex = new std::recursive_mutex;
+  return *mutex;
+}
 }  // namespace
 
 void holdLogOnThisThread(std::vector<std::string>* into) { t_held = into; }
@@ -35,7 +44,10 @@ std::string formatString(const char* format, ...) {
 void logLine(const std::string& line) {
   if (t_held) {
     t_held->push_back(line);
-  } else if (g_sink) {
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  if (g_sink) {
     g_sink->write(line);
   } else {
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -51,6 +63,7 @@ void log(const char* format, ...) {
 }
 
 LogSink* setLogSink(LogSink* sink) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   LogSink* old = g_sink;
   g_sink = sink;
   return old;

@@ -7,35 +7,30 @@
 // all of them, and their constructors run before main. Opened privately, on a worker thread, they
 // cost the main thread nothing and stay out of everyone else's lookups.
 //
-// Opened libraries stay loaded for the life of the process: nothing they hand out may dangle.
-#include <memory>
+// Every library is opened once per process, through open(), one at a time (one lock for all of
+// them: two of our threads never run the dynamic loader against each other), and stays loaded for
+// the life of the process: nothing it hands out may dangle.
 #include <string>
 
 namespace engine {
 
 class SharedLibrary {
  public:
-  // The library by its file name (a soname such as "libcurl.so.4"); null with `error` set when
-  // it cannot be opened.
-  static std::unique_ptr<SharedLibrary> open(const std::string& soname, std::string& error);
+  // The library by its file name (a soname such as "libcurl.so.4"), opened by the first call for
+  // that name; null with `error` set when it cannot be opened (every later call says the same).
+  static const SharedLibrary* open(const std::string& soname, std::string& error);
 
   // The address of `name` in the library or the libraries it needs; null when there is none.
   void* symbol(const char* name) const;
+  const std::string& soname() const { return soname_; }
 
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
  private:
-  explicit SharedLibrary(void* handle) : handle_(handle) {}
+  SharedLibrary(void* handle, std::string soname) : handle_(handle), soname_(std::move(soname)) {}
   void* handle_;
+  std::string soname_;
 };
-
-// Fills `slot` with the address of `name` in `library`; false (and `missing` set) when it has none.
-template <typename Function>
-bool bindSymbol(const SharedLibrary& library, const char* name, Function& slot, std::string& missing) {
-  slot = reinterpret_cast<Function>(library.symbol(name));
-  if (!slot && missing.empty()) missing = name;
-  return slot != nullptr;
-}
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/dynload/SharedLibrary.h"
+#include "engine/dynload/LibrarySet.h"
 
 #define LUMI_TEXT_FUNCTIONS(X)   \
   X(ttf, TTF_Init)               \
@@ -61,7 +61,8 @@ struct TextLibraries {
   std::string error;
 
  private:
-  std::unique_ptr<SharedLibrary> ttf, fc;
+  enum Library { ttf, fc };
+  LibrarySet libraries_;
 };
 
 }  // namespace engine

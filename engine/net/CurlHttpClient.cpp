@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
-#include "engine/dynload/SharedLibrary.h"
+#include "engine/dynload/LibrarySet.h"
 
 namespace engine {
 
@@ -38,26 +38,21 @@ struct Curl {
 #define LUMI_SLOT(name) decltype(&::curl_##name) name = nullptr;
   LUMI_CURL_FUNCTIONS(LUMI_SLOT)
 #undef LUMI_SLOT
-  std::unique_ptr<SharedLibrary> library;
-  std::string error;  // why it cannot be used, when it cannot
+  LibrarySet libraries;
 
-  explicit Curl(const std::string& soname) {
-    library = SharedLibrary::open(soname, error);
-    if (!library) return;
-    std::string missing;
-#define LUMI_BIND(name) bindSymbol(*library, "curl_" #name, name, missing);
+  explicit Curl(const std::string& soname) : libraries("libcurl", {soname}) {
+#define LUMI_BIND(name) libraries.bind(0, "curl_" #name, name);
     LUMI_CURL_FUNCTIONS(LUMI_BIND)
 #undef LUMI_BIND
-    if (!missing.empty()) {
-      error = soname + " has no " + missing;
-    } else if (const CURLcode code = global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-      error = formatString("curl_global_init failed (%d)", static_cast<int>(code));
-    }
+    if (!libraries.usable()) return;
+    if (const CURLcode code = global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+      libraries.fail(formatString("curl_global_init failed (%d)", static_cast<int>(code)));
   }
-  bool usable() const { return error.empty(); }
+  bool usable() const { return libraries.usable(); }
+  const std::string& error() const { return libraries.error(); }
 };
 
-// Each library opened once per process, by the first worker that needs it (so curl_global_init
+// Each library set up once per process, by the first worker that needs it (so curl_global_init
 // runs once), and kept for good: a worker left running at exit may still be using it.
 const Curl& openCurl(const std::string& soname) {
   static std::mutex* mutex = new std::mutex;
@@ -209,7 +204,7 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (!multi) {
       shared->unusable = true;
-      shared->unusableWhy = curl.usable() ? "no multi handle" : curl.error;
+      shared->unusableWhy = curl.usable() ? "no multi handle" : curl.error();
       for (const Transfer& t : shared->incoming) shared->fail(t.id, kCannotStart);
       shared->incoming.clear();
       shared->exited = true;

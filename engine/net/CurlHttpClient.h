@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/dynload/RuntimeLibraryNames.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ class CurlHttpClient : public HttpClient {
  public:
   static constexpr size_t kMaxBodyBytes = 16u << 20;
   static constexpr std::chrono::milliseconds kStopWait{2000};
-  // The soname of the interface <curl/curl.h> describes (curl has kept major 4 since 2006).
-  static constexpr const char* kLibrary = "libcurl.so.4";
+  // The soname of the libcurl the build's <curl/curl.h> came with.
+  static constexpr const char* kLibrary = runtime::curl.soname;
   // The failure of every request when the library cannot be used.
   static constexpr const char* kCannotStart = "the network library could not start";
 
