@@ -6,7 +6,7 @@
 
 namespace engine {
 
-TextLibraries::TextLibraries(const char*, const char*) {
+TextLibraries::TextLibraries(const char*, const char*) : libraries_("the text libraries", {}) {
 #define LUMI_TAKE_ttf(function) function = &::function;
 #define LUMI_TAKE_fc(function)
 #define LUMI_TAKE(library, function) LUMI_TAKE_##library(function)
