@@ -42,8 +42,11 @@ packages=(
   # asset generator
   libcairo2-dev
   libpango1.0-dev
-  espeak-ng
   libvorbis-dev
+  # the voice lines: Festival with its HTS voice, levelled by loudness (EBU R128)
+  festival
+  festvox-us-slt-hts
+  libebur128-dev
   # fonts that cover all eleven interface languages
   fonts-dejavu-core
   fonts-noto-core
@@ -52,6 +55,8 @@ packages=(
   fonts-freefont-ttf
   # the rounded face of the generated button and title lettering
   fonts-comfortaa
+  # the rounded bold face of scores, pop-ups and feedback words
+  fonts-quicksand
   # tests, benchmarks, fuzzing
   libgtest-dev
   libgmock-dev

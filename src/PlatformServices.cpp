@@ -54,7 +54,9 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
   if (setup.headless) {
     prompt_ = std::make_unique<engine::HeadlessExitPrompt>();
   } else {
-    prompt_ = std::make_unique<engine::SdlExitPrompt>(setup.productName, setup.window);
+    auto prompt = std::make_unique<engine::SdlExitPrompt>(setup.productName, setup.window);
+    prompt->setWording(setup.exitWording);
+    prompt_ = std::move(prompt);
   }
   host_ = std::make_unique<engine::DesktopHost>(setup.hostActivityClass, *prompt_);
   messages_ = std::make_unique<engine::MessageBridge>();

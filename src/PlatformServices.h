@@ -4,15 +4,17 @@
 // the data folder, the HTTP client, the desktop host with its exit page, the message bridge and
 // the device. Headless runs differ only where they must (no device, no dialog, HTTP answers at a
 // fixed frame), so a scene behaves the same in the window and in a script.
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/host/ExitPrompt.h"
 
 struct SDL_Window;
 
 namespace engine {
 class DesktopHost;
 class Device;
-class ExitPrompt;
 class HostBridge;
 class HttpClient;
 class ReplayHttpClient;
@@ -30,6 +32,8 @@ struct ServiceSetup {
   std::string hostActivityClass;
   // The product the quit question names ("Quit Lumi Salon?").
   std::string productName;
+  // The quit question's words in the player's language, asked each time it opens; empty: English.
+  std::function<engine::ExitWording()> exitWording;
   // What HTTP requests say they come from; empty: nothing is said.
   std::string userAgent;
   // "Lumi Salon", "1.3.0" -> "LumiSalon/1.3.0": the name without spaces, a slash, the version.

@@ -43,6 +43,7 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
   setup.services.headless = options.headless;
   setup.services.hostActivityClass = settings.hostActivityClass;
   setup.services.productName = settings.productName;
+  setup.services.exitWording = settings.exitWording;
   setup.services.dataFolderName = settings.dataFolderName;
   setup.services.userAgent = ServiceSetup::userAgentFor(settings.productName, settings.version);
   setup.services.language = options.language;

@@ -3,9 +3,11 @@
 // the trace, finds the assets, and hands the application to the headless driver or the window.
 // The executable's main() and the tests both come through here, so a test runs exactly what QA
 // runs, with an application of its own.
+#include <functional>
 #include <string>
 
 #include "OptionsParser.h"
+#include "engine/host/ExitPrompt.h"
 
 namespace engine {
 class Application;
@@ -16,6 +18,8 @@ namespace driver {
 struct ProgramSettings {
   // The product the window, the quit question and the HTTP user agent name.
   std::string productName;
+  // The quit question's words in the player's language (see engine::SdlExitPrompt); empty: English.
+  std::function<engine::ExitWording()> exitWording;
   // The host class the desktop host answers for.
   std::string hostActivityClass;
   std::string version;

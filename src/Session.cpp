@@ -92,15 +92,14 @@ Session::~Session() {
   // The next session in this process loads its pictures afresh, as a new process would (and logs
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
-  startup_.dropRenderer();  // before the services: it lets the sound engine decode when done
+  startup_.dropRenderer();
   services_.reset();
   offscreen_.reset();
 }
 
 bool Session::launch() {
-  startup_.beginLaunch();
   const bool launched = app_.applicationDidFinishLaunching();
-  startup_.endLaunch();
+  startup_.launched();
   if (!launched) engine::log("driver: the application could not start");
   return launched;
 }

@@ -1,25 +1,27 @@
 #include "Startup.h"
 
-#include "OffscreenPreparation.h"
+#include "engine/base/Log.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
 
-Startup::Startup(bool screenshotRun, engine::Size design)
-    : stage_(screenshotRun ? Stage::PreparingRenderer : Stage::Launching), holdsSounds_(screenshotRun) {
-  if (screenshotRun) preparation_ = std::make_unique<OffscreenPreparation>(design);
+Startup::Startup(bool screenshotRun, engine::Size design) : holdsSounds_(screenshotRun), design_(design) {
+  if (!screenshotRun) return;
+  madeAhead_ = true;
+  engine::holdLogOnThisThread(&held_);
+  engine::SdlRenderer::Options options;
+  options.mode = engine::SdlRenderer::Mode::Offscreen;
+  options.design = design;
+  // The texture cache hears of the renderer's limit when the renderer is taken, as it would if the
+  // renderer were made then.
+  options.limitTextureCache = false;
+  renderer_ = engine::SdlRenderer::create(options);
+  engine::holdLogOnThisThread(nullptr);
 }
 
 Startup::~Startup() = default;
 
-void Startup::beginLaunch() {
-  if (stage_ != Stage::PreparingRenderer) return;
-  if (preparation_) preparation_->waitForDriver();
-  stage_ = Stage::Launching;
-}
-
-void Startup::endLaunch() {
-  if (stage_ == Stage::PreparingRenderer) beginLaunch();
+void Startup::launched() {
   if (stage_ == Stage::Launching) stage_ = holdsSounds_ ? Stage::HoldingSounds : Stage::Running;
 }
 
@@ -34,17 +36,25 @@ void Startup::screenshotTaken() {
 }
 
 std::optional<std::unique_ptr<engine::SdlRenderer>> Startup::takeRenderer(engine::Size design) {
-  std::unique_ptr<OffscreenPreparation> ahead = std::move(preparation_);
-  if (!ahead || ahead->design() != design) return std::nullopt;
-  return ahead->take();
+  if (!madeAhead_) return std::nullopt;
+  madeAhead_ = false;
+  std::vector<std::string> held;
+  held.swap(held_);
+  std::unique_ptr<engine::SdlRenderer> renderer = std::move(renderer_);
+  if (design != design_) return std::nullopt;
+  for (const std::string& line : held) engine::logLine(line);
+  if (renderer) renderer->applyTextureLimit();
+  return renderer;
 }
 
-void Startup::dropRenderer() { preparation_.reset(); }
+void Startup::dropRenderer() {
+  madeAhead_ = false;
+  held_.clear();
+  renderer_.reset();
+}
 
 const char* stageName(Startup::Stage stage) {
   switch (stage) {
-    case Startup::Stage::PreparingRenderer:
-      return "preparing the renderer";
     case Startup::Stage::Launching:
       return "launching";
     case Startup::Stage::HoldingSounds:

@@ -1,15 +1,18 @@
 #pragma once
 // The order in which a run starts, owned in one place. A headless run that will take a screenshot
-// starts making its offscreen renderer first (the longest single step, OffscreenPreparation), waits
-// for the GL driver to load before the application launches (the loader relocating LLVM slows by a
-// fifth with pictures decoding beside it), and keeps the sound engine from decoding until its first
-// picture is taken (FFmpeg holds the dynamic loader a good while, as the GL driver does). Other
-// runs go straight from launching to running.
+// makes its offscreen renderer first, before the services and the launch (loading the GL driver and
+// LLVM is the longest single step of the first frame, and the loader relocating LLVM slows by a
+// fifth with anything else busy beside it), and keeps the sound engine from decoding until its
+// first picture is taken (FFmpeg holds the dynamic loader a good while, as the GL driver does).
+// Other runs go straight from launching to running.
 //
-// Every step is a call from the engine thread, so the stages hold as well when everything runs on
-// one thread (the renderer is then made before the launch, and nothing waits).
+// Everything here happens on the engine thread, the main one: SDL's video and the GL context are
+// made where SDL expects them, and no other thread runs the dynamic loader while the GL driver
+// loads. The stages hold as they are for a front end that drives the frames from its own loop.
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -19,21 +22,19 @@ class SdlRenderer;
 
 namespace driver {
 
-class OffscreenPreparation;
-
 class Startup {
  public:
   enum class Stage {
-    PreparingRenderer,  // the offscreen renderer is being made; the launch waits for its GL driver
-    Launching,          // the application builds its first scene
-    HoldingSounds,      // frames run; no sound is decoded before the first screenshot
-    ReleasingSounds,    // the first screenshot is taken: decoding is let go before the next frame
-    Running,            // nothing is held
+    Launching,        // the application builds its first scene
+    HoldingSounds,    // frames run; no sound is decoded before the first screenshot
+    ReleasingSounds,  // the first screenshot is taken: decoding is let go before the next frame
+    Running,          // nothing is held
   };
 
-  // A run that takes a screenshot (`screenshotRun`) begins making a renderer of `design` size now.
+  // A run that takes a screenshot (`screenshotRun`) makes a renderer of `design` size now. What
+  // making it logs is held until the renderer is taken, so the trace reads as if it had been made
+  // then.
   Startup(bool screenshotRun, engine::Size design);
-  // Waits for a renderer still being made and lets it go, unused.
   ~Startup();
   Startup(const Startup&) = delete;
   Startup& operator=(const Startup&) = delete;
@@ -42,28 +43,27 @@ class Startup {
   // Whether the sound engine is to be set up holding its decodes.
   bool holdsSounds() const { return holdsSounds_; }
 
-  // Before the application's launch handler: returns once the GL driver is loaded (or making the
-  // renderer is over).
-  void beginLaunch();
-  // After it, whether it succeeded or not.
-  void endLaunch();
+  // After the application's launch handler, whether it succeeded or not.
+  void launched();
   // Before each frame: true once, when the sound engine is to be let decode now.
   bool releaseSoundsNow();
   // A screenshot was attempted (written or not): the first one ends the hold.
   void screenshotTaken();
 
-  // The renderer made ahead (null when it could not be made), when one was begun with `design`
-  // size; logs what making it logged. Its attempt counts as the caller's. Once only: later calls,
-  // and a call with another size, answer nothing.
+  // The renderer made ahead (null when it could not be made), when one was made with `design`
+  // size; logs what making it logged and gives the texture cache its limit. Its attempt counts as
+  // the caller's. Once only: later calls, and a call with another size, answer nothing.
   std::optional<std::unique_ptr<engine::SdlRenderer>> takeRenderer(engine::Size design);
-  // Waits for a renderer still being made and lets it go, unused (before the services go: making
-  // it holds the sound engine's decodes back).
+  // Lets a renderer made ahead and never taken go.
   void dropRenderer();
 
  private:
-  Stage stage_;
+  Stage stage_ = Stage::Launching;
   bool holdsSounds_;
-  std::unique_ptr<OffscreenPreparation> preparation_;
+  bool madeAhead_ = false;
+  engine::Size design_;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+  std::vector<std::string> held_;
 };
 
 // For log lines and test messages.

@@ -6,6 +6,7 @@
 #include "app/SalonApp.h"
 #include "engine/memory/AllocatorTuning.h"
 #include "shared/BuildSettings.h"
+#include "toolkit/KobMultiLanguageString.h"
 
 int main(int argc, char** argv) {
   engine::useOneAllocatorArena();
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
   programSettings.dataFolderName = "lumisalon";
   programSettings.hostActivityClass = settings::HostActivityClass;
   programSettings.version = LUMI_VERSION;
+  // The desktop's quit question speaks the game's language, like every other text of the game.
+  programSettings.exitWording = [] {
+    return engine::ExitWording{KobMultiLanguageString("Quit Lumi Salon?"), KobMultiLanguageString("Stay"),
+                               KobMultiLanguageString("Quit")};
+  };
   SalonApp app;
   return driver::Program::run(options, app, programSettings);
 }

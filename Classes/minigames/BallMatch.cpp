@@ -142,6 +142,8 @@ constexpr const char* kHintKey = "tap on the ball";
 
 // --- hint, countdown, flights -------------------------------------------------------------------
 constexpr engine::Vec2 kHintLanding{384, 500};
+// Above the landed ball even at its largest pulse (1.5 x 80 px), so the words never cross it.
+constexpr engine::Vec2 kHintLabelAt{384, 610};
 constexpr float kHintJump = 1.0f, kHintJumpHeight = 300;
 constexpr float kHintTurnStep = 0.5f, kHintTurn = 50;
 constexpr float kHintPulse = 0.5f, kHintPulseScale = 1.5f;
@@ -347,7 +349,7 @@ void BallMatch::function_create_playarea() {
   addChild(hitParticles_, kParticlesZ);
 
   hintLabel_ = engine::Label::create(KobMultiLanguageString(kHintKey), kFont, kFontSize);
-  hintLabel_->setPosition(kCentre);
+  hintLabel_->setPosition(kHintLabelAt);
   hintLabel_->setVisible(false);
   addChild(hintLabel_, kHintLabelZ);
   hintBall_ = addImage(this, look_.ballPicture, kParked, kHintBallZ);

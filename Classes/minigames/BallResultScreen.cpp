@@ -56,6 +56,8 @@ constexpr float kParticlesAt = 2.0f;
 
 constexpr engine::Vec2 kTitlePoint{384, 680};
 constexpr const char* kTitleFont = "impact.ttf";
+// The title pops up among the result stars' sparkles: an ink outline keeps it readable.
+constexpr int kTitleOutline = 4;
 constexpr float kTitleFontSize = 35, kTitleTextSize = 50;
 constexpr engine::Color3B kTitleColour{0, 0, 255};
 constexpr float kTitleAt = 1.2f, kTitleGrow = 0.1f;
@@ -138,6 +140,7 @@ void BallResultScreen::function_create_playarea() {
 
   title_ = engine::Label::create("", kTitleFont, kTitleFontSize);
   title_->setColor(kTitleColour);
+  title_->setOutline(kTitleOutline);
   title_->setPosition(kTitlePoint);
   title_->setScale(0);
   addChild(title_, kTitleZ);

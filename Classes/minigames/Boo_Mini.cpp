@@ -61,6 +61,8 @@ constexpr float kBoardButtonScale = 0.7f;
 constexpr engine::Vec2 kNextAway{14000, 14000};
 constexpr engine::Vec2 kLabelShown{384, 592}, kLabelParked{3840, 592};
 constexpr float kLabelFontSize = 60;
+// The result words appear over the board's star burst: an ink outline keeps them readable.
+constexpr int kLabelOutline = 4;
 // Plum on the board's cream middle: the labels' white glyphs alone would not read there.
 constexpr engine::Color3B kLabelColour{110, 50, 140};
 constexpr engine::Vec2 kJellyStart{558, 512}, kPottyStart{244, 512};
@@ -282,6 +284,7 @@ bool Boo_Mini::init() {
   failedLabel = engine::Label::create(KobMultiLanguageString(kFailedKey), kLabelFont, kLabelFontSize);
   if (!completedLabel || !failedLabel) return false;
   for (engine::Label* label : {completedLabel, failedLabel}) {
+    label->setOutline(kLabelOutline);
     label->setPosition(kLabelParked);
     label->setScale(0);
     label->setColor(kLabelColour);

@@ -216,16 +216,16 @@ struct FrogTexts {
   float captionSize;
 };
 constexpr FrogTexts kTexts[11] = {
-    {"+1 \n 钱币", "+5 \n 秒", "你 \n 得分", "最佳 \n 得分", 30},
-    {"+1 \n pièce de monnaie", "+5 \n secondes", "votre \n score", "meilleur \n score", 30},
-    {"+1 \n Münze", "+5 \n Sekunden", "Ihre \n Partitur", "beste \n Partitur", 30},
-    {"+1 \n moneda", "+5 \n segundos", "su \n puntuación", "mejor \n Banda Sonora", 35},
-    {"+1 \n монета", "+5 \n секунды", "ваш \n счет", "лучший \n счет", 35},
-    {"+1 \n 동전", "+5 \n 초", "당신의 \n 점수", "베스트 \n 점수", 30},
-    {"+1 \n コイン", "+5 \n 秒", "あなたの \n スコア", "ベスト \n スコア", 30},
-    {"+1 \n muntstuk", "+5 \n seconden", "uw \n partituur", "best \n partituur", 30},
-    {"+1 \n عملة", "+5 \n ثانية", "لديك \n النتيجة", "أفضل \n النتيجة", 30},
-    {"+1 \n सिक्का", "+5 \n सेकंड", "आपका \n स्कोर", "सर्वश्रेष्ठ \n स्कोर", 30},
+    {"+1 \n 金币", "+5 \n 秒", "你的 \n 得分", "最高 \n 得分", 30},
+    {"+1 \n pièce", "+5 \n secondes", "ton \n score", "meilleur \n score", 30},
+    {"+1 \n Münze", "+5 \n Sekunden", "Deine \n Punkte", "Dein \n Rekord", 30},
+    {"+1 \n moneda", "+5 \n segundos", "tus \n puntos", "mejor \n puntuación", 35},
+    {"+1 \n монета", "+5 \n секунд", "твои \n очки", "твой \n рекорд", 35},
+    {"+1 \n 동전", "+5 \n 초", "내 \n 점수", "최고 \n 점수", 30},
+    {"+1 \n コイン", "+5 \n 秒", "きみの \n スコア", "ベスト \n スコア", 30},
+    {"+1 \n munt", "+5 \n seconden", "jouw \n score", "beste \n score", 30},
+    {"+1 \n عملة", "+5 \n ثوانٍ", "نتيجتك", "أفضل \n نتيجة", 30},
+    {"+1 \n सिक्का", "+5 \n सेकंड", "तुम्हारा \n स्कोर", "सबसे अच्छा \n स्कोर", 30},
     {"+1 \n Coin", "+5 \n Seconds", "Your \n Score", "Best \n Score", 45},
 };
 

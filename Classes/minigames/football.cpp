@@ -76,6 +76,8 @@ constexpr int kPausePanelZ = 15;
 constexpr int kStarsZ = 50;
 
 constexpr const char* kFont = "helvetica";
+// "Goal" and "Missed It" burst out over the net and its sparks: an ink outline keeps them readable.
+constexpr int kCheerOutline = 4;
 constexpr engine::Color3B kGoalColour{0, 0, 255};
 constexpr engine::Color3B kMissedColour{255, 0, 0};
 
@@ -237,10 +239,12 @@ bool football::buildLayout() {
   scoreTitle_->setScaleY(kScoreTitleScale * screenFactorY_);
   goalLabel_ = addLabel(KobMultiLanguageString("Goal"), start.goal, kBigTextAt.x, kBigTextAt.y, kScoreZ);
   goalLabel_->setColor(kGoalColour);
+  goalLabel_->setOutline(kCheerOutline);
   goalLabel_->setScale(0);
   missedLabel_ =
       addLabel(KobMultiLanguageString("Missed It"), start.missed, kBigTextAt.x, kBigTextAt.y, kScoreZ);
   missedLabel_->setColor(kMissedColour);
+  missedLabel_->setOutline(kCheerOutline);
   missedLabel_->setScale(0);
   scoreValue_ = addLabel(KOBString::stringWithFormat("%d", score_)->fetchstring(), start.scoreTitle,
                          kScoreValueAt.x, kScoreValueAt.y, kScoreZ);

@@ -1,5 +1,7 @@
 #include "engine/label/Label.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/node/DumpFields.h"
 #include "engine/render/Texture.h"
@@ -46,6 +48,13 @@ void Label::setAlignment(TextAlign align) {
   redraw();
 }
 
+void Label::setOutline(int pixels) {
+  pixels = std::max(0, pixels);
+  if (pixels == outline_) return;
+  outline_ = pixels;
+  redraw();
+}
+
 void Label::redraw() {
   if (fontSize_ <= 0) {
     log("label \"%s\": font size %g is not positive, drawn at 1", text_.c_str(),
@@ -56,6 +65,7 @@ void Label::redraw() {
     log("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
         rendered.missing.size());
   }
+  TextRenderer::addOutline(rendered, outline_);
   missing_ = std::move(rendered.missing);
   faces_ = std::move(rendered.faces);
   const Rect rect{0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};

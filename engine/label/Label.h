@@ -27,6 +27,10 @@ class Label : public Sprite {
   void setFontSize(float fontSize);
   float getFontSize() const { return fontSize_; }
   void setAlignment(TextAlign align);
+  // A dark outline this many pixels wide round the glyphs (0: none), for text shown over busy
+  // pictures; the label grows by the outline on every side.
+  void setOutline(int pixels);
+  int getOutline() const { return outline_; }
 
   // Characters of the text that no installed face could draw (empty when every glyph exists).
   const std::vector<char32_t>& missingGlyphs() const { return missing_; }
@@ -44,6 +48,7 @@ class Label : public Sprite {
   std::string text_, fontName_;
   float fontSize_ = 12;
   TextAlign align_ = TextAlign::Center;
+  int outline_ = 0;
   RefPtr<Texture> picture_;
   std::vector<char32_t> missing_;
   std::vector<std::string> faces_;

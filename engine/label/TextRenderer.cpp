@@ -378,4 +378,55 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
   return out;
 }
 
+void TextRenderer::addOutline(RenderedText& text, int radius) {
+  if (radius <= 0 || text.width == 0 || text.height == 0) return;
+  radius = std::min(radius, 64);
+  // A deep plum rather than black: it reads as a cartoon ink line, not as a hole in the picture.
+  constexpr float kInk[3] = {60, 24, 72};
+  const int w = text.width + 2 * radius, h = text.height + 2 * radius;
+  auto alphaAt = [&text, radius](int x, int y) -> float {
+    x -= radius;
+    y -= radius;
+    if (x < 0 || y < 0 || x >= text.width || y >= text.height) return 0.0f;
+    return text.rgba[(static_cast<size_t>(y) * static_cast<size_t>(text.width) + static_cast<size_t>(x)) * 4 +
+                     3] /
+           255.0f;
+  };
+  // The disc of offsets, each with how much of it lies inside the radius (a soft rim).
+  struct Tap {
+    int dx, dy;
+    float weight;
+  };
+  std::vector<Tap> disc;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const float weight =
+          std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+      if (weight > 0) disc.push_back({dx, dy, weight});
+    }
+  std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float ring = 0;
+      for (const Tap& t : disc) {
+        ring = std::max(ring, alphaAt(x + t.dx, y + t.dy) * t.weight);
+        if (ring >= 1.0f) break;
+      }
+      const float fill = alphaAt(x, y);
+      const float alpha = fill + ring * (1.0f - fill);  // the white glyph over its ink ring
+      uint8_t* px = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+      if (alpha <= 0) {
+        px[0] = px[1] = px[2] = 255;
+        continue;
+      }
+      for (int c = 0; c < 3; ++c)
+        px[c] = static_cast<uint8_t>(std::lround((255.0f * fill + kInk[c] * ring * (1.0f - fill)) / alpha));
+      px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
+    }
+  }
+  text.width = w;
+  text.height = h;
+  text.rgba = std::move(out);
+}
+
 }  // namespace engine

@@ -24,6 +24,10 @@ class TextRenderer {
  public:
   static RenderedText render(const std::string& utf8, const std::string& fontName, float fontSize,
                              TextAlign align = TextAlign::Center);
+  // Rings the glyphs with a dark outline `radius` pixels wide, so the text stays readable over
+  // busy pictures (a burst of sparks, a bright sky). The picture grows by `radius` on every side;
+  // the label's tint colours the white glyphs and only darkens the outline further.
+  static void addOutline(RenderedText& text, int radius);
   // UTF-8 to code points; a malformed sequence reads as U+FFFD, never past the end.
   static std::vector<char32_t> decodeUtf8(const std::string& utf8);
   static std::string encodeUtf8(const std::vector<char32_t>& codepoints);

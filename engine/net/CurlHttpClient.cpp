@@ -44,16 +44,28 @@ struct Curl {
 #define LUMI_BIND(name) libraries.bind(0, "curl_" #name, name);
     LUMI_CURL_FUNCTIONS(LUMI_BIND)
 #undef LUMI_BIND
-    if (!libraries.usable()) return;
-    if (const CURLcode code = global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
-      libraries.fail(formatString("curl_global_init failed (%d)", static_cast<int>(code)));
   }
   bool usable() const { return libraries.usable(); }
   const std::string& error() const { return libraries.error(); }
+
+  // curl_global_init, once per library, called from the engine thread: it sets up the TLS library
+  // and others that are not safe to set up beside other threads' use, so it never runs on a
+  // worker. An empty answer: it succeeded.
+  const std::string& initialise() const {
+    std::call_once(initialised_, [this] {
+      if (const CURLcode code = global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+        initError_ = formatString("curl_global_init failed (%d)", static_cast<int>(code));
+    });
+    return initError_;
+  }
+
+ private:
+  mutable std::once_flag initialised_;
+  mutable std::string initError_;
 };
 
-// Each library set up once per process, by the first worker that needs it (so curl_global_init
-// runs once), and kept for good: a worker left running at exit may still be using it.
+// Each library opened once per process, by the first worker that needs it, and kept for good: a
+// worker left running at exit may still be using it.
 const Curl& openCurl(const std::string& soname) {
   static std::mutex* mutex = new std::mutex;
   static auto* opened = new std::map<std::string, std::unique_ptr<Curl>>;
@@ -101,6 +113,10 @@ struct CurlHttpClient::Shared {
   std::vector<Outcome> finished;
   bool stop = false;
   bool exited = false;
+  // Set by the worker once the library is open and bound; the engine thread then initialises it
+  // (Curl::initialise) and sets `initialised`, which the worker waits for.
+  const Curl* opened = nullptr;
+  bool initialised = false;
   // Set by the worker once it has opened the library: the functions and the multi handle...
   const Curl* curl = nullptr;
   CURLM* multi = nullptr;
@@ -128,6 +144,16 @@ CurlHttpClient::CurlHttpClient(std::string userAgent, std::string library)
 
 CurlHttpClient::~CurlHttpClient() { shutdown(); }
 
+void CurlHttpClient::initialiseOpened(std::unique_lock<std::mutex>& lock) {
+  if (!shared_->opened || shared_->initialised) return;
+  const Curl* curl = shared_->opened;
+  lock.unlock();
+  curl->initialise();
+  lock.lock();
+  shared_->initialised = true;
+  shared_->changed.notify_all();
+}
+
 void CurlHttpClient::startTransfer(const Transfer& transfer) {
   if (!worker_.joinable()) worker_ = std::thread(runWorker, shared_);
   std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -143,10 +169,14 @@ void CurlHttpClient::startTransfer(const Transfer& transfer) {
 void CurlHttpClient::waitUntilSent(Clock::time_point deadline) {
   if (!worker_.joinable()) return;  // nothing was sent
   std::unique_lock<std::mutex> lock(shared_->mutex);
-  shared_->changed.wait_until(lock, deadline, [&] {
-    return (shared_->incoming.empty() && shared_->starting == 0 && shared_->multi) || shared_->unusable ||
-           shared_->exited;
-  });
+  for (;;) {
+    shared_->changed.wait_until(lock, deadline, [&] {
+      return (shared_->incoming.empty() && shared_->starting == 0 && shared_->multi) || shared_->unusable ||
+             shared_->exited || (shared_->opened && !shared_->initialised);
+    });
+    if (!shared_->opened || shared_->initialised || Clock::now() >= deadline) break;
+    initialiseOpened(lock);
+  }
 }
 
 std::vector<HttpClient::Outcome> CurlHttpClient::takeFinished(const std::vector<uint64_t>& waitFor,
@@ -155,13 +185,20 @@ std::vector<HttpClient::Outcome> CurlHttpClient::takeFinished(const std::vector<
   std::string unusableWhy;
   {
     std::unique_lock<std::mutex> lock(shared_->mutex);
+    initialiseOpened(lock);
     if (!waitFor.empty()) {
-      shared_->changed.wait_until(lock, deadline, [&] {
-        return std::all_of(waitFor.begin(), waitFor.end(), [&](uint64_t id) {
-          return std::any_of(shared_->finished.begin(), shared_->finished.end(),
-                             [id](const Outcome& o) { return o.id == id; });
+      for (;;) {
+        bool arrived = false;
+        shared_->changed.wait_until(lock, deadline, [&] {
+          arrived = std::all_of(waitFor.begin(), waitFor.end(), [&](uint64_t id) {
+            return std::any_of(shared_->finished.begin(), shared_->finished.end(),
+                               [id](const Outcome& o) { return o.id == id; });
+          });
+          return arrived || (shared_->opened && !shared_->initialised);
         });
-      });
+        if (arrived || !shared_->opened || shared_->initialised || Clock::now() >= deadline) break;
+        initialiseOpened(lock);  // the worker waits for it before any transfer can finish
+      }
     }
     out.swap(shared_->finished);
     if (shared_->unusable) unusableWhy = shared_->unusableWhy;
@@ -199,12 +236,22 @@ void CurlHttpClient::runWorker(std::shared_ptr<Shared> shared) {
   // The slow part (the loader maps the library and its dependencies) happens here, off the engine
   // thread; the requests sent meanwhile wait in `incoming`.
   const Curl& curl = openCurl(shared->library);
-  CURLM* multi = curl.usable() ? curl.multi_init() : nullptr;
+  std::string why = curl.error();
+  if (curl.usable()) {
+    // Initialised on the engine thread, at its next look at this client (a frame's start, or a
+    // wait for answers); stopping first ends the wait.
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    shared->opened = &curl;
+    shared->changed.notify_all();
+    shared->changed.wait(lock, [&] { return shared->initialised || shared->stop; });
+    why = shared->initialised ? curl.initialise() : "stopped before it was set up";
+  }
+  CURLM* multi = why.empty() ? curl.multi_init() : nullptr;
   {
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (!multi) {
       shared->unusable = true;
-      shared->unusableWhy = curl.usable() ? "no multi handle" : curl.error();
+      shared->unusableWhy = why.empty() ? "no multi handle" : why;
       for (const Transfer& t : shared->incoming) shared->fail(t.id, kCannotStart);
       shared->incoming.clear();
       shared->exited = true;

@@ -7,7 +7,9 @@
 // libcurl is not linked: it brings some 28 libraries (TLS, Kerberos, LDAP, ...) into the process's
 // start and its global symbol scope (SharedLibrary says why that matters), and most runs send no
 // request before their first frame. The worker opens it privately before its first transfer, so
-// the engine thread never waits for the loader. When it cannot be opened (or lacks a function),
+// the engine thread never waits for the loader; curl_global_init, which must not run beside other
+// threads' use of the libraries it sets up, runs on the engine thread, the next time it looks at
+// the client (the start of a frame, or a wait for answers). When it cannot be opened (or lacks a function),
 // every request fails with kCannotStart and the engine thread logs why, once.
 //
 // Shutdown wakes the worker at once and waits for it a bounded time (kStopWait); should a transfer
@@ -15,6 +17,7 @@
 // left to finish on its own with the state it shares, and shutdown returns anyway.
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -49,6 +52,9 @@ class CurlHttpClient : public HttpClient {
  private:
   struct Shared;
   static void runWorker(std::shared_ptr<Shared> shared);
+  // On the engine thread, with `lock` held on the shared state: initialises the library the worker
+  // has opened, if it waits for that.
+  void initialiseOpened(std::unique_lock<std::mutex>& lock);
 
   std::shared_ptr<Shared> shared_;
   std::thread worker_;

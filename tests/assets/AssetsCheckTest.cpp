@@ -8,6 +8,7 @@
 // Beyond "it decodes", the data files are checked for what the scenes rely on: particle files
 // carry every key the particle loader reads and name a texture that exists, one-shot effects end
 // by themselves, and every translation is present and written in its language's script.
+#include <ebur128.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -199,6 +200,48 @@ TEST_F(AssetsCheck, EndlessLoopsJoinWithoutGapOrClick) {
               0.3f)
         << name << " clicks at the loop point";
   }
+}
+
+// The voice lines are levelled by loudness when they are made (their recipe in the generator's
+// stamp file says "|lufs TARGET"). Measured again here from the encoded files as the game decodes
+// them, every line must still sound equally loud: within 1 LU of its target. The table printed is
+// the contact list of the lines' loudness.
+double loudnessOf(const engine::SoundBuffer& sound) {
+  ebur128_state* state = ebur128_init(1, 44100, EBUR128_MODE_I);
+  if (!state) return -HUGE_VAL;
+  std::vector<float> samples;
+  for (int16_t v : sound.samples) samples.push_back(engine::SoundBuffer::toFloat(v));
+  samples.resize(std::max<size_t>(samples.size(), 44100 * 4 / 10), 0.0f);  // one whole 0.4 s block
+  double lufs = -HUGE_VAL;
+  if (ebur128_add_frames_float(state, samples.data(), samples.size()) != EBUR128_SUCCESS ||
+      ebur128_loudness_global(state, &lufs) != EBUR128_SUCCESS)
+    lufs = -HUGE_VAL;
+  ebur128_destroy(&state);
+  return lufs;
+}
+
+TEST_F(AssetsCheck, VoiceLinesAreLevelledToTheirLoudness) {
+  std::ifstream stamps(kResources / ".assetgen-stamps");
+  ASSERT_TRUE(stamps) << "no stamp file in " << kResources;
+  std::map<std::string, double> levelled;  // file -> target LUFS
+  for (std::string name, recipe; std::getline(stamps, name) && std::getline(stamps, recipe);) {
+    const size_t at = recipe.find("|lufs ");
+    if (at != std::string::npos) levelled[name] = std::strtod(recipe.c_str() + at + 6, nullptr);
+  }
+  ASSERT_FALSE(levelled.empty()) << "no sound is levelled by loudness";
+  std::vector<std::string> off;
+  std::ostringstream table;
+  for (const auto& [name, target] : levelled) {
+    const auto decoded = decodeSound(kResources / name);
+    ASSERT_TRUE(decoded.ok) << name << ": " << decoded.error;
+    const double lufs = loudnessOf(decoded.buffer);
+    char row[160];
+    std::snprintf(row, sizeof row, "  %-36s %6.1f LUFS (target %.1f)\n", name.c_str(), lufs, target);
+    table << row;
+    if (!(std::fabs(lufs - target) <= 1.0)) off.push_back(name + " at " + std::to_string(lufs) + " LUFS");
+  }
+  std::printf("%s", table.str().c_str());
+  EXPECT_TRUE(off.empty()) << "lines off their loudness:" << joinNames(off);
 }
 
 // ---- pictures ------------------------------------------------------------------------------------
@@ -501,14 +544,26 @@ bool inScript(char32_t c, Script script) {
 }
 
 // Every letter of a translation must be of its language's script (so a row shifted by one, or an
-// English placeholder left in, is caught); spaces and punctuation may be anything.
+// English placeholder left in, is caught); spaces and punctuation may be anything, and the game's
+// name stays "Lumi Salon" in every language.
 TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
   const Script scripts[11] = {Script::Han,      Script::Latin,      Script::Latin,    Script::Latin,
                               Script::Cyrillic, Script::Hangul,     Script::Japanese, Script::Latin,
                               Script::Arabic,   Script::Devanagari, Script::Latin};
-  const char* keys[] = {"Play",       "Tap to play",     "from the others", "Score",           "Your Score",
-                        "Best Score", "Level Completed", "Level Failed",    "tap on the ball", "Goal",
-                        "Missed It"};
+  const char* keys[] = {"Play",
+                        "Tap to play",
+                        "from the others",
+                        "Score",
+                        "Your Score",
+                        "Best Score",
+                        "Level Completed",
+                        "Level Failed",
+                        "tap on the ball",
+                        "Goal",
+                        "Missed It",
+                        "Quit Lumi Salon?",
+                        "Stay",
+                        "Quit"};
   engine::Value dict;
   ASSERT_EQ(loadPlist(kResources / "MultiLanguage.plist", dict), "");
   for (const char* key : keys) {
@@ -521,11 +576,14 @@ TEST(Translations, EveryKeyHasElevenEntriesInTheirLanguagesScripts) {
     ASSERT_EQ(entries.size(), 11u) << "\"" << key << "\"";
     EXPECT_EQ(entries[10], key) << "the English entry reads like its key";
     for (int lang = 0; lang < 11; ++lang) {
-      const auto cps = codePoints(entries[lang]);
+      std::string text = entries[lang];
+      for (size_t at; (at = text.find("Lumi Salon")) != std::string::npos;) text.erase(at, 10);
+      const auto cps = codePoints(text);
       int letters = 0, foreign = 0;
       for (char32_t c : cps) {
-        if (c < 0x80 && !std::isalpha(static_cast<int>(c))) continue;  // spaces, punctuation
-        if (c == 0x3000 || (c >= 0xFF00 && c <= 0xFF0F)) continue;     // wide punctuation
+        if (c < 0x80 && !std::isalpha(static_cast<int>(c))) continue;              // spaces, punctuation
+        if (c >= 0xA0 && c <= 0xBF) continue;                                      // "¿", "¡" and the like
+        if (c == 0x3000 || (c >= 0xFF00 && c <= 0xFF0F) || c == 0xFF1F) continue;  // wide punctuation
         ++letters;
         if (!inScript(c, scripts[lang])) ++foreign;
       }

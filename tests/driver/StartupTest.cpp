@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Startup.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "services/LogCapture.h"
 
@@ -17,10 +18,8 @@ TEST(Startup, AScreenshotRunHoldsTheSoundsUntilTheFrameAfterItsFirstPicture) {
   servicestest::LogCapture log;
   Startup startup(true, kDesign);
   EXPECT_TRUE(startup.holdsSounds());
-  EXPECT_EQ(startup.stage(), Stage::PreparingRenderer);
-  startup.beginLaunch();
   EXPECT_EQ(startup.stage(), Stage::Launching);
-  startup.endLaunch();
+  startup.launched();
   EXPECT_EQ(startup.stage(), Stage::HoldingSounds);
   EXPECT_FALSE(startup.releaseSoundsNow());  // frames before the picture decode nothing
 
@@ -37,35 +36,69 @@ TEST(Startup, ARunWithoutScreenshotsHoldsNothingAndMakesNoRenderer) {
   Startup startup(false, kDesign);
   EXPECT_FALSE(startup.holdsSounds());
   EXPECT_EQ(startup.stage(), Stage::Launching);
-  startup.beginLaunch();
-  startup.endLaunch();
+  startup.screenshotTaken();  // before the launch: no hold to end
+  startup.launched();
   EXPECT_EQ(startup.stage(), Stage::Running);
-  startup.screenshotTaken();
   EXPECT_FALSE(startup.releaseSoundsNow());
   EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
 }
 
-TEST(Startup, ALaunchHandlerCalledWithoutBeginningStillWaitsForTheDriverAndMovesOn) {
+// Made on this thread before anything else, it draws here, and its picture limit reaches the
+// texture cache only when it is taken.
+TEST(Startup, TheRendererMadeAheadDrawsHereAndTellsTheCacheOnlyWhenTaken) {
   servicestest::LogCapture log;
+  auto& cache = engine::TextureCache::instance();
+  cache.setMaxTextureSide(100);
   Startup startup(true, kDesign);
-  startup.endLaunch();
-  EXPECT_EQ(startup.stage(), Stage::HoldingSounds);
-}
+  EXPECT_EQ(cache.maxTextureSide(), 100);
 
-TEST(Startup, TheRendererMadeAheadIsHandedOutOnceAndOnlyForItsOwnSize) {
-  servicestest::LogCapture log;
-  Startup other(true, kDesign);
-  EXPECT_EQ(other.takeRenderer(engine::Size{480, 320}), std::nullopt);
-  EXPECT_EQ(other.takeRenderer(kDesign), std::nullopt);  // let go with the refusal
-
-  Startup startup(true, kDesign);
-  startup.beginLaunch();
   auto taken = startup.takeRenderer(kDesign);
   ASSERT_TRUE(taken.has_value());  // its attempt counts, made or not
   EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
-  if (*taken) {
-    EXPECT_NE((*taken)->window(), nullptr);
+  std::unique_ptr<engine::SdlRenderer> renderer = std::move(*taken);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer here";
+  EXPECT_GT(cache.maxTextureSide(), 100);
+  renderer->beginFrame({20, 40, 60, 255});
+  renderer->endFrame();
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->readFrame(rgba, w, h));
+  ASSERT_EQ(w, 768);
+  ASSERT_EQ(h, 1024);
+  const size_t middle = (static_cast<size_t>(512) * 768 + 384) * 4;
+  EXPECT_EQ(rgba[middle], 20);
+  EXPECT_EQ(rgba[middle + 1], 40);
+  EXPECT_EQ(rgba[middle + 2], 60);
+  cache.setMaxTextureSide(engine::TextureCache::kMaxSide);
+}
+
+// What making it logs is held until it is taken (the trace then reads as if it were made there),
+// and dropped with a renderer that is never taken.
+TEST(Startup, WhatMakingTheRendererLoggedIsSaidWhenItIsTakenOnly) {
+  servicestest::LogCapture log;
+  const engine::Size none{0, 0};  // a renderer with no design size logs and is not made
+  {
+    Startup startup(true, none);
+    EXPECT_TRUE(log.lines.empty());
+    auto taken = startup.takeRenderer(none);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(*taken, nullptr);
+    EXPECT_EQ(log.countContaining("renderer: no design size given"), 1u) << log.all();
   }
+  log.lines.clear();
+  {
+    Startup startup(true, none);
+    startup.dropRenderer();
+    EXPECT_EQ(startup.takeRenderer(none), std::nullopt);
+  }
+  EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
+TEST(Startup, ARendererOfAnotherSizeIsNotHandedOutAndNeitherAreItsLines) {
+  servicestest::LogCapture log;
+  Startup startup(true, kDesign);
+  EXPECT_EQ(startup.takeRenderer(engine::Size{480, 320}), std::nullopt);
+  EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);  // let go with the refusal
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AudioEncoder.h"
+#include "AudioLoudness.h"
 #include "Registry.h"
 
 namespace assetgen {
@@ -19,7 +20,8 @@ void addSound(const std::string& family, const std::string& recipe, const std::s
   job.family = family;
   // The encoder settings are part of every sound's recipe: changing them remakes them all.
   job.recipe = recipe + "|vorbis-q0.4-p1+aac-96k|peak " + std::to_string(finish.peak) + "|rms " +
-               std::to_string(finish.maxRms);
+               std::to_string(finish.maxRms) +
+               (finish.loudness < 0 ? "|lufs " + std::to_string(finish.loudness) : "");
   job.make = [file, render, finish, container](const std::string& out) {
     AudioClip clip;
     if (!render(clip)) return false;
@@ -29,6 +31,16 @@ void addSound(const std::string& family, const std::string& recipe, const std::s
     }
     clip.fadeEdges(finish.fadeIn, finish.fadeOut);
     clip.normalise(finish.peak);
+    if (finish.loudness < 0) {
+      const double before = AudioLoudness::integrated(clip);
+      if (!AudioLoudness::normalise(clip, finish.loudness, finish.peak)) {
+        std::fprintf(stderr, "assetgen: %s: its loudness cannot be measured\n", file.c_str());
+        return false;
+      }
+      std::printf("assetgen: loudness %-36s %6.1f LUFS -> %6.1f LUFS, peak %.2f\n", file.c_str(), before,
+                  AudioLoudness::integrated(clip), clip.peak());
+      return AudioEncoder::write(clip, out, container);
+    }
     const float rms = clip.rms();
     if (rms > finish.maxRms) clip.normalise(finish.peak * finish.maxRms / rms);
     return AudioEncoder::write(clip, out, container);

@@ -16,6 +16,9 @@ struct SoundFinish {
   // Loudness ceiling: a long, dense sound (a hum, a buzz) reaching the peak would stand out far
   // above the short ones, so its level is lowered until its RMS is at most this.
   float maxRms = 0.2f;
+  // When below 0, the clip is levelled by loudness instead: brought to this many LUFS with its
+  // peaks kept under `peak`, and its loudness before and after is printed (the voice lines).
+  double loudness = 0.0;
 };
 
 // `render` fills the clip; returning false (after printing why) fails the job.

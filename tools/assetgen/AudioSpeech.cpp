@@ -30,37 +30,45 @@ uint32_t le32(const uint8_t* p) {
 }
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// A temporary file that removes itself.
-struct TempWav {
+// A private temporary file with the given suffix that removes itself.
+struct TempFile {
   std::string path;
-  TempWav() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-voice-XXXXXX.wav").string();
+  explicit TempFile(const char* suffix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-voice-XXXXXX").string() + suffix;
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    const int fd = mkstemps(buf.data(), 4);
+    const int fd = mkstemps(buf.data(), static_cast<int>(std::strlen(suffix)));
     if (fd >= 0) {
       close(fd);
       path = buf.data();
     }
   }
-  ~TempWav() {
+  ~TempFile() {
     if (!path.empty()) std::remove(path.c_str());
+  }
+  bool write(const std::string& text) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
   }
 };
 
-// Runs espeak-ng with exactly these arguments and waits for it; true when it exited with 0.
-bool runEspeak(const std::vector<std::string>& args) {
+// Runs text2wave with exactly these arguments and waits for it; true when it exited with 0.
+// Its chatter goes to /dev/null: a failure is judged by the exit status and the WAV it leaves.
+bool runFestival(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, "espeak-ng", &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawnp(&pid, "text2wave", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
-    std::fprintf(stderr, "assetgen: cannot start espeak-ng (%s); install it with scripts/setup.sh\n",
+    std::fprintf(stderr,
+                 "assetgen: cannot start Festival's text2wave (%s); install it with scripts/setup.sh\n",
                  std::strerror(rc));
     return false;
   }
@@ -69,7 +77,10 @@ bool runEspeak(const std::vector<std::string>& args) {
     if (errno != EINTR) return false;
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "assetgen: espeak-ng failed (status %d)\n", status);
+    std::fprintf(stderr,
+                 "assetgen: Festival failed (status %d); is its voice festvox-us-slt-hts installed? "
+                 "(scripts/setup.sh)\n",
+                 status);
     return false;
   }
   return true;
@@ -139,34 +150,35 @@ bool AudioSpeech::resample(const std::vector<float>& in, int fromRate, AudioClip
   return made >= 0;
 }
 
+std::string AudioSpeech::voiceSettings(const VoiceStyle& style) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "(voice_cmu_us_slt_arctic_hts)\n"
+                "(set! hts_engine_params (append hts_engine_params (list (list \"-fm\" %.2f) "
+                "(list \"-a\" %.3f) (list \"-r\" %.3f))))\n",
+                style.halfTones, style.allPass, style.speed);
+  return buf;
+}
+
 bool AudioSpeech::speak(const std::string& text, const VoiceStyle& style, AudioClip& out) {
-  TempWav wav;
-  if (wav.path.empty()) {
-    std::fprintf(stderr, "assetgen: cannot create a temporary file for speech\n");
+  TempFile words(".txt"), settings(".scm"), wav(".wav");
+  if (words.path.empty() || settings.path.empty() || wav.path.empty() || !words.write(text + "\n") ||
+      !settings.write(voiceSettings(style))) {
+    std::fprintf(stderr, "assetgen: cannot write the temporary files for speech\n");
     return false;
   }
-  const std::vector<std::string> args = {"espeak-ng",
-                                         "-v",
-                                         style.voice,
-                                         "-p",
-                                         std::to_string(style.pitch),
-                                         "-s",
-                                         std::to_string(style.wordsPerMinute),
-                                         "-w",
-                                         wav.path,
-                                         text};
-  if (!runEspeak(args)) return false;
+  if (!runFestival({"text2wave", "-eval", settings.path, "-o", wav.path, words.path})) return false;
   std::ifstream in(wav.path, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<float> samples;
   int rate = 0;
   if (!readWav(bytes, samples, rate)) {
-    std::fprintf(stderr, "assetgen: espeak-ng wrote no readable WAV for \"%s\"\n", text.c_str());
+    std::fprintf(stderr, "assetgen: Festival wrote no readable WAV for \"%s\"\n", text.c_str());
     return false;
   }
   if (!resample(samples, rate, out)) return false;
   if (out.peak() < 1e-3f) {
-    std::fprintf(stderr, "assetgen: espeak-ng said nothing for \"%s\"\n", text.c_str());
+    std::fprintf(stderr, "assetgen: Festival said nothing for \"%s\"\n", text.c_str());
     return false;
   }
   return true;

@@ -1,7 +1,8 @@
 #pragma once
-// Speaks a line with espeak-ng and hands it back as a clip at the generator's sample rate.
-// espeak-ng runs as a child process with an argument vector (no shell ever sees the text), and
-// writes a WAV file into a private temporary file that is read back and removed.
+// Speaks a line with Festival's HTS voice and hands it back as a clip at the generator's sample
+// rate. Festival runs as a child process with an argument vector (no shell ever sees the text);
+// the words go in through a private temporary text file, the voice settings through a second one
+// written only from numbers, and the WAV comes back through a third; all three are removed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,17 +11,21 @@
 
 namespace assetgen {
 
-// How a speaker sounds: an espeak-ng voice with variant ("en-us+f4"), pitch 0..99, words a minute.
+// How a speaker sounds: the one warm female HTS voice, raised and brightened towards a child's.
+// `halfTones` lifts the pitch, `allPass` (the voice's own is 0.45) shortens the vocal tract the
+// way a child's is shorter, and `speed` above 1 speaks faster.
 struct VoiceStyle {
-  std::string voice;
-  int pitch = 50;
-  int wordsPerMinute = 160;
+  double halfTones = 0.0;
+  double allPass = 0.45;
+  double speed = 1.0;
 };
 
 class AudioSpeech {
  public:
-  // False, after printing why, when espeak-ng is missing, fails, or says nothing.
+  // False, after printing why, when Festival or its voice is missing, fails, or says nothing.
   static bool speak(const std::string& text, const VoiceStyle& style, AudioClip& out);
+  // The Festival settings that give `style`, as the Scheme file passed to text2wave.
+  static std::string voiceSettings(const VoiceStyle& style);
   // Reads a 16-bit PCM WAV (mono or the first channel of several); false if it is not one.
   static bool readWav(const std::vector<uint8_t>& bytes, std::vector<float>& samples, int& rate);
   // Converts samples at `fromRate` to the generator's rate.

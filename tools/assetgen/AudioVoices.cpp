@@ -1,7 +1,9 @@
 // The spoken lines. Each file name says its words; the table below says them as a child would
-// expect to hear them, in one of three bright speakers. The goal cheers get a crowd under them,
-// the title line a little chime, and the countdown its four words on the countdown's beat.
+// expect to hear them, in one of three bright, young speakers made from one warm HTS voice. The goal cheers
+// get a crowd under them, the title line a little chime, and the countdown its four words on the countdown's
+// beat.
 //
+// Every line is levelled to one loudness (kLoudness, EBU R128), so none stands out above the others.
 // Bump kRecipe when the speaking or the mixing changes; a changed line or speaker remakes only
 // that file.
 #include <cstdio>
@@ -16,15 +18,16 @@
 namespace assetgen {
 namespace {
 
-const char* kRecipe = "voices-v1";
+const char* kRecipe = "voices-v2";
+const double kLoudness = -16.0;
 using S = AudioSynth;
 
-// A cheerful grown-up who guides and praises.
-const VoiceStyle kGuide{"en-us+f4", 72, 150};
-// The girl in the salon chair.
-const VoiceStyle kGirl{"en-us+f2", 88, 155};
-// The excited sports caller of the ball games.
-const VoiceStyle kCaller{"en-us+f3", 66, 165};
+// A cheerful big sister who guides and praises.
+const VoiceStyle kGuide{2.5, 0.50, 1.0};
+// The girl in the salon chair: the highest and youngest.
+const VoiceStyle kGirl{5.0, 0.54, 1.05};
+// The excited sports caller of the ball games: quick and bright.
+const VoiceStyle kCaller{3.5, 0.51, 1.12};
 
 enum class Backing { None, Crowd, Chime };
 
@@ -84,8 +87,16 @@ const std::vector<Line>& lines() {
   return all;
 }
 
+// One line (the stamp file is line-based): the voice and the numbers that shape it.
 std::string styleRecipe(const VoiceStyle& v) {
-  return v.voice + "/" + std::to_string(v.pitch) + "/" + std::to_string(v.wordsPerMinute);
+  return "festival-slt-hts/" + std::to_string(v.halfTones) + "/" + std::to_string(v.allPass) + "/" +
+         std::to_string(v.speed);
+}
+
+SoundFinish levelled() {
+  SoundFinish finish;
+  finish.loudness = kLoudness;
+  return finish;
 }
 
 // Speech is kept clean: no rumble below the voice, no silence around it.
@@ -159,10 +170,11 @@ void registerVoices() {
   for (const Line& line : lines()) {
     const std::string recipe = std::string(kRecipe) + "|" + line.words + "|" + styleRecipe(*line.speaker) +
                                "|" + std::to_string(static_cast<int>(line.backing));
-    addSound("voices", recipe, line.file, [line](AudioClip& out) { return renderLine(line, out); });
+    addSound(
+        "voices", recipe, line.file, [line](AudioClip& out) { return renderLine(line, out); }, levelled());
   }
   addSound("voices", std::string(kRecipe) + "|countdown|" + styleRecipe(kCaller), "321 Go.m4a",
-           renderCountdown);
+           renderCountdown, levelled());
 }
 
 AssetFamily voicesFamily("voices", registerVoices);

@@ -11,7 +11,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-ballgames";
-constexpr const char* kRecipe = "ballgames-v1";
+constexpr const char* kRecipe = "ballgames-v2";
 
 void drawSkyAndStands(cairo_t* cr, double w, const DesignFrame& f, double standsTop, double standsBottom) {
   cairo_rectangle(cr, 0, 0, w, f.y(standsTop) + 2);
@@ -411,32 +411,39 @@ void drawHand(cairo_t* cr, double w, double h, int frame) {
   }
 }
 
-void drawProgressFrame(cairo_t* cr, double w, double h) {
+// The bar stands at (140, 600), where the left-hand girl's face is from the level both girls
+// play: it is drawn slim and against the left edge of its box (design x 104..146), so her eyes and
+// smile stay in sight beside it. The fill's box is 12 px further right than the frame's.
+constexpr double kBarWidth = 42, kTrackWidth = 26, kTrackLeft = 10, kFillLeft = kTrackLeft + 2 - 12;
+
+void drawProgressFrame(cairo_t* cr, double, double h) {
   cairo_new_path(cr);
-  roundedRectPath(cr, 3, 3, w - 6, h - 6, (w - 6) / 2);
+  roundedRectPath(cr, 2, 3, kBarWidth, h - 6, kBarWidth / 2);
   shadowOf(cr, 3, 4, 0.25);
-  fillLinear(cr, 0, 0, w, 0, palette::white, hex(0xdcd3ee));
+  fillLinear(cr, 0, 0, kBarWidth, 0, palette::white, hex(0xdcd3ee));
   strokeOutline(cr, 4);
   cairo_new_path(cr);
-  // the empty track the fill rises in (the fill is 52 x 396, centred)
-  roundedRectPath(cr, (w - 52) / 2, (h - 396) / 2, 52, 396, 26);
-  fillLinear(cr, 0, 0, w, 0, hex(0x5a3f7a), hex(0x3b2a55));
+  // the empty track the fill rises in
+  roundedRectPath(cr, kTrackLeft, (h - 396) / 2, kTrackWidth, 396, kTrackWidth / 2);
+  fillLinear(cr, 0, 0, kBarWidth, 0, hex(0x5a3f7a), hex(0x3b2a55));
   strokeOutline(cr, 2.5);
   cairo_new_path(cr);
   for (int i = 1; i < 4; ++i) {
     const double y = h / 2 - 198 + i * 99;
-    cairo_move_to(cr, (w - 52) / 2 + 4, y);
-    cairo_line_to(cr, (w + 52) / 2 - 4, y);
+    cairo_move_to(cr, kTrackLeft + 4, y);
+    cairo_line_to(cr, kTrackLeft + kTrackWidth - 4, y);
   }
   setColor(cr, palette::white.withAlpha(0.25));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  drawStar(cr, w / 2, 10, 9, palette::gold, 2);
+  drawStar(cr, 2 + kBarWidth / 2, 10, 9, palette::gold, 2);
 }
 
-void drawProgressFill(cairo_t* cr, double w, double h) {
+void drawProgressFill(cairo_t* cr, double, double h) {
+  const double w = kTrackWidth - 4;
   cairo_new_path(cr);
-  roundedRectPath(cr, 3, 3, w - 6, h - 6, (w - 6) / 2);
+  cairo_translate(cr, kFillLeft, 0);
+  roundedRectPath(cr, 0, 3, w, h - 6, w / 2);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, h, 0, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.36, 0.78, 0.40);
   cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 0.81, 0.25);
@@ -457,7 +464,7 @@ void drawProgressFill(cairo_t* cr, double w, double h) {
   }
   setColor(cr, palette::white.withAlpha(0.22));
   cairo_fill(cr);
-  cairo_rectangle(cr, 8, 0, 10, h);
+  cairo_rectangle(cr, 4, 0, 5, h);
   setColor(cr, palette::white.withAlpha(0.35));
   cairo_fill(cr);
   cairo_restore(cr);

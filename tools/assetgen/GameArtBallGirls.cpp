@@ -15,7 +15,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-ballgirls";
-constexpr const char* kRecipe = "ballgirls-v2";
+constexpr const char* kRecipe = "ballgirls-v3";
 
 struct Girl {
   int number;
@@ -95,7 +95,7 @@ void drawBody(cairo_t* cr, const Girl& g, bool throwing) {
   cairo_line_to(cr, nx - 60, 218);
   cairo_close_path(cr);
   softShape(cr, palette::navy.lighter(0.25), 4);
-  // both arms start under the jersey's shoulders: the glove arm out to the side (screen right),
+  // both arms start under the jersey's shoulders: the free arm out to the side (screen right),
   // the throwing arm towards the field with the ball's start in the hand, or wound up high
   limb(cr, nx + 42, 50, nx + 66, 124, -1.2, 20, g.skinColor);
   const double shoulderX = nx - 44, shoulderY = 50;
@@ -128,12 +128,9 @@ void drawBody(cairo_t* cr, const Girl& g, bool throwing) {
   // a star on the chest: the left-hand girl is the same picture mirrored, so no lettering here
   drawStar(cr, nx + 4, 100, 24, g.trim, 3);
   hand(cr, handX, handY, 12, g.skinColor);
+  // the free hand open at her side: the same girls play basketball, where a mitt has no place
   cairo_new_path(cr);
-  blobPath(cr, nx + 66, 140, 22, 25, 5, 0.12);
-  softShape(cr, palette::brown, 3.5);
-  cairo_new_path(cr);
-  ellipsePath(cr, nx + 64, 138, 10, 12);
-  fillColor(cr, palette::darkBrown.lighter(0.2));
+  hand(cr, nx + 67, 128, 12, g.skinColor);
   cairo_new_path(cr);
   // neck, which the face's chin overlaps
   cairo_new_path(cr);

@@ -1,5 +1,5 @@
 // Boards and buttons the mini-games share: result and pause boards, the round board buttons, the
-// pause button, the score box, the word buttons of the baseball games and the result stars.
+// pause button, the score box, the wide buttons of the baseball games and the result stars.
 #include <cmath>
 
 #include "GameStyle.h"
@@ -10,7 +10,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-boards";
-constexpr const char* kRecipe = "boards-v2";
+constexpr const char* kRecipe = "boards-v3";
 
 // A round arrow going clockwise most of the way round, for every "play again" button.
 void iconReplay(cairo_t* cr, double cx, double cy, double r) {
@@ -84,17 +84,15 @@ DrawFn roundButton(const Rgb& base, void (*icon)(cairo_t*, double, double, doubl
   };
 }
 
-DrawFn wordButton(const std::string& word, const Rgb& base) {
-  return [word, base](cairo_t* cr, double w, double h) {
+// The baseball games' wide buttons: a pill with a picture and no word, so a child who cannot
+// read English (or read at all) still knows home from again from on.
+DrawFn pillButton(const Rgb& base, void (*icon)(cairo_t*, double, double, double)) {
+  return [base, icon](cairo_t* cr, double w, double h) {
     ButtonStyle style;
     style.shape = ButtonShape::Pill;
     style.base = base;
     style.outlineWidth = 4;
-    style.label = word;
-    style.labelStyle.size = h * 0.42;
-    style.labelStyle.weight = 900;
-    style.labelStyle.outlineWidth = 4;
-    drawButton(cr, w, h, style);
+    drawButton(cr, w, h, style, icon);
   };
 }
 
@@ -227,9 +225,9 @@ void registerAll() {
   addGamePicture(kFamily, kRecipe, "level_complete_MENU.png", roundButton(palette::hotPink, iconHouse));
   addGamePicture(kFamily, kRecipe, "level_complete_REPLAY.png", roundButton(palette::orange, iconReplay));
   addGamePicture(kFamily, kRecipe, "ColorTap_Box.png", drawScoreBox);
-  addGamePicture(kFamily, kRecipe, "MENU.png", wordButton("MENU", palette::hotPink));
-  addGamePicture(kFamily, kRecipe, "NEXT.png", wordButton("NEXT", palette::green));
-  addGamePicture(kFamily, kRecipe, "replay.png", wordButton("REPLAY", palette::orange));
+  addGamePicture(kFamily, kRecipe, "MENU.png", pillButton(palette::hotPink, iconHouse));
+  addGamePicture(kFamily, kRecipe, "NEXT.png", pillButton(palette::green, iconArrowRight));
+  addGamePicture(kFamily, kRecipe, "replay.png", pillButton(palette::orange, iconReplay));
   addGamePicture(kFamily, kRecipe, "level_complete_board.png", drawResultBoard);
   addGamePicture(kFamily, kRecipe, "level_complete_star-1.png",
                  [](cairo_t* cr, double w, double h) { drawResultStar(cr, w, h, true); });

@@ -218,7 +218,7 @@ void addGameBoards(Table& t) {
   // and value (430) inside at x scale 0.9 (243..477).
   add(t, "ColorTap_Box.png", 260, 90);
   add(t, "pause-button.png", 100, 100);
-  // Word buttons of the baseball games. On the result screen MENU (x 1.2), NEXT (x 0.9) and replay
+  // Wide picture buttons of the baseball games. On the result screen MENU (x 1.2), NEXT (x 0.9) and replay
   // (x 1) stand at x 240, 384 and 530: 124 wide leaves 14 px and 28 px between them.
   add(t, "MENU.png", 124, 64);
   add(t, "NEXT.png", 124, 64);

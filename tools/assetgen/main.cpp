@@ -148,6 +148,12 @@ int main(int argc, char** argv) {
   for (unsigned w = 0; w < std::min<size_t>(workers, std::max<size_t>(1, todo.size())); ++w)
     pool.emplace_back(work);
   for (auto& t : pool) t.join();
+  // Only the stamps of today's jobs are kept: a renamed or dropped asset, or a line of a damaged
+  // stamp file, does not linger there for ever.
+  std::set<std::string> names;
+  for (const Job& j : all) names.insert(j.file);
+  for (auto it = stamps.begin(); it != stamps.end();)
+    it = names.count(it->first) ? std::next(it) : stamps.erase(it);
   writeStamps(stampFile, stamps);
   std::printf("assetgen: %zu of %zu assets made, %d failed\n", todo.size() - failures, all.size(),
               failures.load());

@@ -146,7 +146,6 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
   window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return false;
-  if (options.driverLoaded) options.driverLoaded();
   const Uint32 rflags =
       (isSoftware(driver) ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE;
   renderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -172,10 +171,6 @@ bool SdlRenderer::initWith(const Options& options, const char* driver) {
 
 void SdlRenderer::applyTextureLimit() const {
   if (maxTextureSide_ > 0) TextureCache::instance().setMaxTextureSide(maxTextureSide_);
-}
-
-void SdlRenderer::releaseContext() {
-  if (window_ && !isSoftware(driverName_.c_str())) SDL_GL_MakeCurrent(window_, nullptr);
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -11,7 +11,6 @@
 // Quads that follow each other with the same texture and blend function go to SDL in one call.
 #include <SDL.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +33,8 @@ class SdlRenderer : public Renderer {
     // Tests that need real custom blending turn the software fallback off.
     bool allowSoftware = true;
     // Whether creating it tells the texture cache the largest picture it holds. A renderer made
-    // ahead on another thread leaves that to the engine thread (applyTextureLimit()).
+    // ahead of its use leaves that to the moment it is taken (applyTextureLimit()).
     bool limitTextureCache = true;
-    // Called (on the creating thread) once the window exists, and with it the loaded GL driver,
-    // before the GL context is made.
-    std::function<void()> driverLoaded;
   };
 
   // nullptr, with a log line, when SDL can give no renderer at all or the options name no design
@@ -52,9 +48,6 @@ class SdlRenderer : public Renderer {
   bool isAccelerated() const { return accelerated_; }
   // Tells the texture cache the largest picture this renderer holds.
   void applyTextureLimit() const;
-  // Lets go of the GL context on this thread, so that the renderer can be used on another one (it
-  // takes the context again itself when it next draws there).
-  void releaseContext();
   bool hasCustomBlending() const { return customBlending_; }
 
   void beginFrame(Color4B clear) override;

@@ -125,6 +125,47 @@ TEST_F(LabelTest, ChangingTextSizeOrFontDrawsAgain) {
   EXPECT_EQ(label->getContentSize().width, 0);
 }
 
+// The outline rings the glyphs in dark ink: the picture grows by the outline on every side, a
+// glyph's middle stays white (so the tint still colours it), just outside the ink is dark and
+// opaque, and the corners past the ring stay clear. Pixel checks are on an "I", whose stem is a
+// plain bar.
+TEST_F(LabelTest, AnOutlineRingsTheGlyphsInDarkInkAndGrowsThePicture) {
+  const engine::RenderedText plain = TextRenderer::render("I", "Arial", 60);
+  engine::RenderedText ringed = plain;
+  TextRenderer::addOutline(ringed, 5);
+  ASSERT_EQ(ringed.width, plain.width + 10);
+  ASSERT_EQ(ringed.height, plain.height + 10);
+  auto at = [&ringed](int x, int y) { return &ringed.rgba[(static_cast<size_t>(y) * ringed.width + x) * 4]; };
+  // The stem's middle row, scanned from the left: the first inked pixel, then the stem.
+  const int row = ringed.height / 2;
+  int firstInk = -1, firstWhite = -1;
+  for (int x = 0; x < ringed.width; ++x) {
+    const uint8_t* p = at(x, row);
+    if (firstInk < 0 && p[3] > 250) firstInk = x;
+    if (firstWhite < 0 && p[3] > 250 && p[0] > 250) firstWhite = x;
+  }
+  ASSERT_GE(firstInk, 0);
+  ASSERT_GT(firstWhite, firstInk + 2) << "an opaque ring before the white stem";
+  const uint8_t* ink = at(firstInk + 1, row);
+  EXPECT_LT(ink[0] + ink[1] + ink[2], 3 * 100) << "the ring is dark";
+  EXPECT_EQ(at(0, 0)[3], 0) << "the corner beyond the ring stays clear";
+  EXPECT_EQ(at(ringed.width - 1, ringed.height - 1)[3], 0);
+
+  Label* label = Label::create("Goal", "helvetica", 40);
+  const engine::Size without = label->getContentSize();
+  label->setOutline(4);
+  EXPECT_FLOAT_EQ(label->getContentSize().width, without.width + 8);
+  EXPECT_FLOAT_EQ(label->getContentSize().height, without.height + 8);
+  label->setString("Goal!");
+  EXPECT_GT(label->getContentSize().width, without.width + 8) << "a new text keeps its outline";
+  label->setOutline(0);
+  label->setString("Goal");
+  EXPECT_FLOAT_EQ(label->getContentSize().width, without.width);
+  engine::RenderedText empty;
+  TextRenderer::addOutline(empty, 4);
+  EXPECT_EQ(empty.width, 0) << "nothing to ring: no picture";
+}
+
 // Every face at every size stays open for megabytes: a scene change closes those no label has
 // drawn with since the one before, and a label drawn later opens them again.
 TEST_F(LabelTest, FontsUnusedSinceTheLastSceneChangeAreClosed) {

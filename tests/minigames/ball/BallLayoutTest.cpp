@@ -145,7 +145,7 @@ TEST_P(BallLayout, ThePlayAreaStandsAsTheTableSays) {
       {"countdown", "Count3.png", {384, 512}, 1, 1, 5, false},
       {"exit strip", "ColorTap_menu.png", {1200, 92}, c.exitStripScale, c.exitStripScale, 1, true},
       {"hit particles", "", {384, 512}, 1, 1, 30, true},
-      {"hint label", "", {384, 512}, 1, 1, 8, false},
+      {"hint label", "", {384, 610}, 1, 1, 8, false},
       {"hint ball", c.ball, {10000, 10000}, 1, 1, 7, true},
       {"MENU", "", {160, 900}, 1, 1, 100, true},
   };

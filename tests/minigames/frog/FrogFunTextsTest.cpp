@@ -24,16 +24,16 @@ struct LanguageTexts {
 
 // clang-format off
 const LanguageTexts kTexts[] = {
-    {0,  "+1 \n 钱币",             "+5 \n 秒",        "你 \n 得分",        "最佳 \n 得分",         30},
-    {1,  "+1 \n pièce de monnaie", "+5 \n secondes",  "votre \n score",    "meilleur \n score",    30},
-    {2,  "+1 \n Münze",            "+5 \n Sekunden",  "Ihre \n Partitur",  "beste \n Partitur",    30},
-    {3,  "+1 \n moneda",           "+5 \n segundos",  "su \n puntuación",  "mejor \n Banda Sonora", 35},
-    {4,  "+1 \n монета",           "+5 \n секунды",   "ваш \n счет",       "лучший \n счет",       35},
-    {5,  "+1 \n 동전",             "+5 \n 초",        "당신의 \n 점수",    "베스트 \n 점수",       30},
-    {6,  "+1 \n コイン",           "+5 \n 秒",        "あなたの \n スコア", "ベスト \n スコア",     30},
-    {7,  "+1 \n muntstuk",         "+5 \n seconden",  "uw \n partituur",   "best \n partituur",    30},
-    {8,  "+1 \n عملة",             "+5 \n ثانية",     "لديك \n النتيجة",   "أفضل \n النتيجة",      30},
-    {9,  "+1 \n सिक्का",            "+5 \n सेकंड",      "आपका \n स्कोर",      "सर्वश्रेष्ठ \n स्कोर",     30},
+    {0,  "+1 \n 金币",             "+5 \n 秒",        "你的 \n 得分",        "最高 \n 得分",         30},
+    {1,  "+1 \n pièce", "+5 \n secondes",  "ton \n score",    "meilleur \n score",    30},
+    {2,  "+1 \n Münze",            "+5 \n Sekunden",  "Deine \n Punkte",  "Dein \n Rekord",    30},
+    {3,  "+1 \n moneda",           "+5 \n segundos",  "tus \n puntos",  "mejor \n puntuación", 35},
+    {4,  "+1 \n монета",           "+5 \n секунд",   "твои \n очки",       "твой \n рекорд",       35},
+    {5,  "+1 \n 동전",             "+5 \n 초",        "내 \n 점수",    "최고 \n 점수",       30},
+    {6,  "+1 \n コイン",           "+5 \n 秒",        "きみの \n スコア", "ベスト \n スコア",     30},
+    {7,  "+1 \n munt",         "+5 \n seconden",  "jouw \n score",   "beste \n score",    30},
+    {8,  "+1 \n عملة",             "+5 \n ثوانٍ",     "نتيجتك",   "أفضل \n نتيجة",      30},
+    {9,  "+1 \n सिक्का",            "+5 \n सेकंड",      "तुम्हारा \n स्कोर",      "सबसे अच्छा \n स्कोर",     30},
     {10, "+1 \n Coin",             "+5 \n Seconds",   "Your \n Score",     "Best \n Score",        45},
     {11, "+1 \n Coin",             "+5 \n Seconds",   "Your \n Score",     "Best \n Score",        45},
 };

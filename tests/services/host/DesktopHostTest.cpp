@@ -223,4 +223,25 @@ TEST(SdlExitPromptText, NamesTheProductItWasGiven) {
   EXPECT_EQ(unnamed.question(), "Quit?");
 }
 
+// The front end's words are asked each time the dialog opens, so a language chosen meanwhile is
+// the one it speaks; a word left empty (a missing translation) is said in English, never blank.
+TEST(SdlExitPromptText, SpeaksTheWordsItIsGivenAndEnglishForAnyLeftOut) {
+  engine::SdlExitPrompt prompt("Toy Shop");
+  std::string language = "de";
+  prompt.setWording([&language] {
+    if (language == "de") return engine::ExitWording{"Toy Shop beenden?", "Bleiben", "Beenden"};
+    return engine::ExitWording{"", "Rester", ""};
+  });
+  engine::ExitWording words = prompt.wording();
+  EXPECT_EQ(words.question, "Toy Shop beenden?");
+  EXPECT_EQ(words.stay, "Bleiben");
+  EXPECT_EQ(words.quit, "Beenden");
+  language = "fr";
+  words = prompt.wording();
+  EXPECT_EQ(words.question, "Quit Toy Shop?");
+  EXPECT_EQ(words.stay, "Rester");
+  EXPECT_EQ(words.quit, "Quit");
+  EXPECT_EQ(prompt.title(), "Toy Shop");
+}
+
 }  // namespace
