@@ -98,7 +98,7 @@ clone_into() {
   local root=$1
   mkdir -p "$root/ci"
   git clone --quiet --no-local "$repo" "$root/ci/lumisalon"
-  cp -r "$shared" "$root/ci/shared"
+  cp -rL "$shared" "$root/ci/shared"
   chmod -R a-w "$root/ci/shared"
 }
 

@@ -70,6 +70,8 @@ packages=(
   file
   lintian
   appstream
+  # the manual page is made from --help
+  help2man
 )
 
 missing=()
@@ -83,8 +85,8 @@ done
 run=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "setup: ${#missing[@]} Debian packages are missing and this user is not root and has no sudo;" \
-      "run scripts/setup.sh as root once (or: apt-get install ${missing[*]})" >&2
+    echo "setup: Debian packages are missing (${missing[*]}) and this user is neither root nor has sudo;" \
+      "run scripts/setup.sh once as root" >&2
     exit 1
   fi
   run=(sudo)
@@ -104,9 +106,9 @@ fail() {
   exit 1
 }
 
-echo "setup: ${#missing[@]} packages missing: ${missing[*]}"
+echo "setup: Debian packages missing (${#missing[@]}): ${missing[*]}"
 echo "setup: [1/2] reading the package lists (apt-get update)"
 "${run[@]}" "${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update"
-echo "setup: [2/2] installing ${#missing[@]} packages with their dependencies (a few minutes on a new machine; log: $log)"
+echo "setup: [2/2] installing them with their dependencies (a few minutes on a new machine; log: $log)"
 "${run[@]}" "${apt[@]}" install --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || fail "apt-get install"
 echo "setup: done in $((SECONDS - started)) s"

@@ -22,7 +22,7 @@ constexpr OptionSpec kOptions[] = {
     {"--seed", Takes::Value},       {"--lang", Takes::Value},          {"--data-dir", Takes::Value},
     {"--assets", Takes::Value},     {"--analytics-url", Takes::Value}, {"--frames", Takes::Value},
     {"--screenshot", Takes::Value}, {"--record", Takes::Value},        {"--help", Takes::Nothing},
-    {"--version", Takes::Nothing},
+    {"--version", Takes::Nothing},  {"--verbose", Takes::Nothing},
 };
 
 bool readUnsigned(const std::string& text, uint64_t& out) {
@@ -62,6 +62,8 @@ std::string applyOption(DriverOptions& o, const std::string& name, const std::st
     o.help = true;
   } else if (name == "--version") {
     o.version = true;
+  } else if (name == "--verbose") {
+    o.verbose = true;
   } else if (value.empty()) {
     return name + " needs a value that is not empty";
   } else if (name == "--script") {
@@ -190,11 +192,26 @@ std::string OptionsParser::helpText(const std::string& program) {
          "  --frames N           stop after N frames (headless without a script: run N frames, default 1)\n"
          "  --screenshot FILE    at the end of the run, save the last frame as PNG\n"
          "  --record FILE        window only: write the player's input as a script that replays headless\n"
+         "  --verbose            also show the game's own log lines on standard error (as does\n"
+         "                       LUMI_VERBOSE=1); without it only warnings are shown there\n"
          "  --help, --version    this text; the version\n"
          "\n"
          "Script commands, one a line (# starts a comment); each runs between frames:\n"
-         "  wait S, frames N, down X Y [ID], move X Y [ID], up X Y [ID], tap X Y, back, host NAME,\n"
-         "  background, foreground, dump, screenshot FILE\n"
+         "  wait S               advance S seconds (rounded to whole frames)\n"
+         "  frames N             advance N frames\n"
+         "  down X Y [ID]        finger ID (default 0) touches design point (X, Y), origin bottom-left\n"
+         "  move X Y [ID]        that finger moves to (X, Y)\n"
+         "  up X Y [ID]          that finger lifts at (X, Y)\n"
+         "  tap X Y              down, one frame, up\n"
+         "  back                 the back key\n"
+         "  host NAME            a host message\n"
+         "  background           the application leaves\n"
+         "  foreground           the application returns\n"
+         "  dump                 the running scene's node tree into the trace\n"
+         "  screenshot FILE      the current frame into a PNG\n"
+         "  http STATUS [DATA]   answer the oldest waiting HTTP request now (status 0: it failed;\n"
+         "                       DATA: base64 of the body or of the failure's text); a script with\n"
+         "                       an http line never asks the network\n"
          "\n"
          "Window keys: Escape or Backspace is the back key, F11 toggles full screen, F2 sends the host\n"
          "message ChangeLabelSelector.\n"

@@ -23,6 +23,7 @@ struct DriverOptions {
   std::string recordPath;
   bool help = false;
   bool version = false;
+  bool verbose = false;  // every log line on standard error, not only the warnings
 };
 
 struct ParsedOptions {

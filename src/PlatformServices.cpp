@@ -35,7 +35,7 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
 
   dataDir_ = setup.dataDir.empty() ? engine::DataDirectory::defaultPath(setup.dataFolderName) : setup.dataDir;
   if (dataDir_.empty()) {
-    engine::log("settings: no home folder to keep them in; this run keeps them in memory only");
+    engine::warn("settings: no home folder to keep them in; this run keeps them in memory only");
     store_ = std::make_unique<engine::MemoryKeyValueStore>();
   } else {
     store_ = std::make_unique<engine::FileKeyValueStore>(dataDir_);

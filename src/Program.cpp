@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "HeadlessRunner.h"
@@ -10,20 +11,35 @@
 #include "Session.h"
 #include "TraceWriter.h"
 #include "WindowFrontEnd.h"
+#include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 
 namespace driver {
 
+namespace {
+
+// LUMI_VERBOSE set to anything but empty or 0 is --verbose for runs started by other tools.
+bool verboseFromEnvironment() {
+  const char* value = std::getenv("LUMI_VERBOSE");
+  return value && *value && std::string(value) != "0";
+}
+
+}  // namespace
+
 int Program::run(const DriverOptions& options, engine::Application& app, const ProgramSettings& settings) {
+  engine::setLogVerbose(options.verbose || verboseFromEnvironment());
   ParsedScript script;
   if (!options.scriptPath.empty()) {
     script = ScriptParser::parseFile(options.scriptPath);
     if (!script.ok()) {
-      const std::string where = options.scriptPath == "-" ? "standard input" : options.scriptPath;
+      // The message quotes the script's own words: shown escaped, like every line from outside.
+      const std::string where =
+          engine::printableText(options.scriptPath == "-" ? "standard input" : options.scriptPath);
+      const std::string message = engine::printableText(script.error->message);
       if (script.error->line > 0) {
-        std::fprintf(stderr, "lumisalon: %s:%d: %s\n", where.c_str(), script.error->line,
-                     script.error->message.c_str());
+        std::fprintf(stderr, "lumisalon: %s:%d: %s\n", where.c_str(), script.error->line, message.c_str());
       } else {
-        std::fprintf(stderr, "lumisalon: %s: %s\n", where.c_str(), script.error->message.c_str());
+        std::fprintf(stderr, "lumisalon: %s: %s\n", where.c_str(), message.c_str());
       }
       return 2;
     }

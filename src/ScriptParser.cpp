@@ -87,6 +87,12 @@ const char* nameOf(CommandKind kind) {
 
 }  // namespace
 
+std::vector<std::string> ScriptParser::commandWords() {
+  std::vector<std::string> words;
+  for (const auto& n : kNames) words.emplace_back(n.word);
+  return words;
+}
+
 std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine, int lineNumber,
                                                      ScriptError& error) {
   std::string line = rawLine;

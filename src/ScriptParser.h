@@ -63,6 +63,8 @@ class ScriptParser {
   // The script line of `command` (no newline). Numbers are written so that they read back to the
   // same value, so a formatted command parses to the command itself.
   static std::string formatLine(const ScriptCommand& command);
+  // The first word of every command a script may hold.
+  static std::vector<std::string> commandWords();
   // Seconds of a whole number of frames, as short as reads back to those frames ("0.5", "0.0167").
   static std::string secondsForFrames(int64_t frames);
   // Shortest text that reads back to the same float ("383.5", "12").

@@ -68,12 +68,12 @@ void Session::setSearchPath(const std::string& userFolder, const std::vector<std
   if (!userFolder.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(userFolder, ec)) {
-      engine::log("assets: --assets %s is not a folder", userFolder.c_str());
+      engine::warn("assets: --assets %s is not a folder", userFolder.c_str());
     }
     folders.push_back(userFolder);
   }
   if (builtIn.empty()) {
-    engine::log(
+    engine::warn(
         "assets: no Resources folder beside the executable or in ../share/lumisalon; pictures and "
         "sounds will be missing (--assets DIR names one)");
   }
@@ -100,7 +100,7 @@ Session::~Session() {
 bool Session::launch() {
   const bool launched = app_.applicationDidFinishLaunching();
   startup_.launched();
-  if (!launched) engine::log("driver: the application could not start");
+  if (!launched) engine::warn("driver: the application could not start");
   return launched;
 }
 
@@ -148,9 +148,9 @@ void Session::apply(const ScriptCommand& command) {
       break;
     case CommandKind::Http:
       if (!services_->replayHttp()) {
-        engine::log("driver: an HTTP answer in a run that asks the network; ignored");
+        engine::warn("driver: an HTTP answer in a run that asks the network; ignored");
       } else if (!services_->replayHttp()->answerNext(command.status, command.text)) {
-        engine::log("driver: an HTTP answer with no request waiting; ignored");
+        engine::warn("driver: an HTTP answer with no request waiting; ignored");
       }
       break;
     case CommandKind::Wait:
@@ -183,7 +183,7 @@ void Session::enterForeground() {
 
 void Session::dump() {
   if (!trace_) {
-    if (!warnedNoTrace_) engine::log("driver: dump has nowhere to go without --trace");
+    if (!warnedNoTrace_) engine::warn("driver: dump has nowhere to go without --trace");
     warnedNoTrace_ = true;
     return;
   }
@@ -215,7 +215,7 @@ bool Session::screenshot(const std::string& path) {
     renderer = offscreen_.get();
   }
   if (!renderer) {
-    engine::log("screenshot: nothing can draw here, %s not written", path.c_str());
+    engine::warn("screenshot: nothing can draw here, %s not written", path.c_str());
     ++failedScreenshots_;
     return false;
   }

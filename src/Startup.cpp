@@ -42,7 +42,7 @@ std::optional<std::unique_ptr<engine::SdlRenderer>> Startup::takeRenderer(engine
   held.swap(held_);
   std::unique_ptr<engine::SdlRenderer> renderer = std::move(renderer_);
   if (design != design_) return std::nullopt;
-  for (const std::string& line : held) engine::logLine(line);
+  for (const std::string& line : held) engine::logHeldLine(line);
   if (renderer) renderer->applyTextureLimit();
   return renderer;
 }

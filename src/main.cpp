@@ -4,6 +4,7 @@
 #include "OptionsParser.h"
 #include "Program.h"
 #include "app/SalonApp.h"
+#include "engine/base/PrintableText.h"
 #include "engine/memory/AllocatorTuning.h"
 #include "shared/BuildSettings.h"
 #include "toolkit/KobMultiLanguageString.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   engine::useOneAllocatorArena();
   const driver::ParsedOptions parsed = driver::OptionsParser::parse(argc, argv);
   if (!parsed.ok()) {
-    std::fprintf(stderr, "lumisalon: %s (see --help)\n", parsed.error.c_str());
+    std::fprintf(stderr, "lumisalon: %s (see --help)\n", engine::printableText(parsed.error).c_str());
     return 2;
   }
   const driver::DriverOptions& options = parsed.options;
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   }
   if (!options.analyticsUrl.empty() && !settings::setAnalyticsEndpoint(options.analyticsUrl)) {
     std::fprintf(stderr, "lumisalon: --analytics-url %s is not an endpoint the game can use\n",
-                 options.analyticsUrl.c_str());
+                 engine::printableText(options.analyticsUrl).c_str());
     return 2;
   }
 

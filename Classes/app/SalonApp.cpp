@@ -17,7 +17,7 @@ bool SalonApp::applicationDidFinishLaunching() {
 
   engine::Scene* first = scenes::startScreen();
   if (!first) {
-    engine::log("SalonApp: there is no title scene to start; the game cannot run");
+    engine::warn("SalonApp: there is no title scene to start; the game cannot run");
     return false;
   }
   director->runWithScene(first);

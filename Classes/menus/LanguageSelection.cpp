@@ -141,7 +141,7 @@ void LanguageSelection::choose(int language) {
   store.flush();
   engine::Scene* title = scenes::startScreen();
   if (!title) {
-    engine::log("LanguageSelection: the title screen could not be built; staying here");
+    engine::warn("LanguageSelection: the title screen could not be built; staying here");
     return;
   }
   KOBNavigation::presentView(title);

@@ -36,7 +36,7 @@ constexpr float kButtonActionDelay = 0.3f;
 engine::Scene* Level_Screen::scene() {
   Level_Screen* layer = create();
   if (!layer) {
-    engine::log("Level_Screen: the salon chooser could not be built");
+    engine::warn("Level_Screen: the salon chooser could not be built");
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();
@@ -73,7 +73,7 @@ bool Level_Screen::init() {
   makeUpChoice_ = KOBImage::imageAdd(layout::kMakeUpChoice.file);
   backButton_ = KOBImage::imageAdd(layout::kBackButton.file);
   if (!background_ || !spaChoice_ || !makeUpChoice_ || !backButton_) {
-    engine::log("Level_Screen: a picture of the salon chooser could not be made");
+    engine::warn("Level_Screen: a picture of the salon chooser could not be made");
     return false;
   }
   place(background_, layout::kBackground);
@@ -107,7 +107,7 @@ void Level_Screen::addChoice(KOBImage* choice, const menus::Spot& spot) {
 void Level_Screen::phase1_call(float) {
   engine::Scene* spa = scenes::phase1();
   if (!spa) {
-    engine::log("Level_Screen: the spa scene could not be built; staying here");
+    engine::warn("Level_Screen: the spa scene could not be built; staying here");
     return;
   }
   KOBNavigation::presentView(spa);
@@ -116,7 +116,7 @@ void Level_Screen::phase1_call(float) {
 void Level_Screen::phase2_call(float) {
   engine::Scene* makeUp = scenes::makeUp();
   if (!makeUp) {
-    engine::log("Level_Screen: the make-up scene could not be built; staying here");
+    engine::warn("Level_Screen: the make-up scene could not be built; staying here");
     return;
   }
   KOBNavigation::presentView(makeUp);

@@ -121,7 +121,7 @@ void MiniGame_LavelScreen::gameSelaction(engine::Ref* sender) {
   engine::log("%d", tag);
   engine::Scene* game = scenes::miniGame(tag);
   if (!game) {
-    engine::log("MiniGame_LavelScreen: game %d could not be built; nothing to open", tag);
+    engine::warn("MiniGame_LavelScreen: game %d could not be built; nothing to open", tag);
     return;
   }
   // Claimed only once there is a game: one that cannot be built leaves the chooser as it was.

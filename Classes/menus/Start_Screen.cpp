@@ -78,7 +78,7 @@ engine::FiniteTimeAction* wobbleStep(float angle, float scale) {
 engine::Scene* Start_Screen::scene() {
   Start_Screen* layer = create();
   if (!layer) {
-    engine::log("Start_Screen: the title screen could not be built");
+    engine::warn("Start_Screen: the title screen could not be built");
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();
@@ -147,7 +147,7 @@ bool Start_Screen::addPictures() {
   soundButton_ = KOBImage::imageAdd(kSoundOn);
   playButton_ = KOBImage::imageAdd(layout::kPlayButton.file);
   if (!title_ || !soundButton_ || !playButton_) {
-    engine::log("Start_Screen: a title picture could not be made");
+    engine::warn("Start_Screen: a title picture could not be made");
     return false;
   }
   place(title_, layout::kTitle);

@@ -725,7 +725,7 @@ void BallMatch::endMatch(int stars) {
   if (engine::Scene* result = resultScene()) {
     KOBNavigation::presentView(result);
   } else {
-    engine::log("BallMatch: the result screen could not be built; back to the chooser");
+    engine::warn("BallMatch: the result screen could not be built; back to the chooser");
     KOBNavigation::popView();
   }
 }

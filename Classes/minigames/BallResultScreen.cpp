@@ -208,7 +208,7 @@ void BallResultScreen::startGame() {
   if (engine::Scene* game = look_.gameScene()) {
     KOBNavigation::presentView(game);
   } else {
-    engine::log("BallResultScreen: the game could not be built; back to the chooser");
+    engine::warn("BallResultScreen: the game could not be built; back to the chooser");
     KOBNavigation::popView();
   }
 }

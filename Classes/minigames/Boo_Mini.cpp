@@ -248,7 +248,7 @@ constexpr int kMaxSteps = 16;
 engine::Scene* Boo_Mini::scene() {
   Boo_Mini* layer = create();
   if (!layer) {
-    engine::log("Boo_Mini: the find-the-jelly game could not be built");
+    engine::warn("Boo_Mini: the find-the-jelly game could not be built");
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();

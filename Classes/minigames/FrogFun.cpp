@@ -740,7 +740,7 @@ int FrogFun::readStoredBest() {
   if (found == values.end()) return 0;
   const int* stored = std::get_if<int>(&found->second);
   if (stored && *stored >= 0 && *stored <= kMaxBestScore) return *stored;
-  engine::log("FrogFun: the stored \"%s\" is not a best score; the game counts from 0", Best_Score);
+  engine::warn("FrogFun: the stored \"%s\" is not a best score; the game counts from 0", Best_Score);
   return 0;
 }
 

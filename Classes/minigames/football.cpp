@@ -228,7 +228,7 @@ bool football::buildLayout() {
   KOBImage* scoreBox = add(kScoreBox, 1, kScoreZ);
   if (scoreBox) scoreBox->applyScaleX(kScoreBoxScaleX * screenFactorX_);
   if (!complete) {
-    engine::log("football: a picture of the game could not be made");
+    engine::warn("football: a picture of the game could not be made");
     return false;
   }
 

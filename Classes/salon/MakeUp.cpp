@@ -52,7 +52,7 @@ constexpr GirlPart kGirlParts[] = {
     {"vd_makup_pap_1.png", {405, 580}, 6},           {"vd_phase1_char_eye_bro.png", {407, 606}, 4},
     {"vd_phase1_char_lips.png", {405, 448}, 8},      {"vd_makup_tool7_1.png", {411, 558}, 7},
     {"vd_phase1_char_hair.png", {405, 670}, 0},      {"vd_phase1_char_neck.png", {417, 321}, 0},
-    {"vd_phase1_char_hair_part.png", {321, 309}, 0}, {"vd_phase1_char_on_head.png", {409, 683}, 0},
+    {"vd_makup_hair_part.png", {321, 309}, 0},       {"vd_phase1_char_on_head.png", {409, 683}, 0},
     {"vd_makup_tool3_2.png", {397, 472}, 3},
 };
 constexpr const char* kFacePart = "vd_phase1_char_face.png";
@@ -275,7 +275,7 @@ bool MakeUp::init() {
   for (KOBImage* button : panelButtons)
     if (!button) return false;
   if (!stickImage || !creamApplicator || !makeupHand || !faceCoat || !snapshotTexture) {
-    engine::log("MakeUp: a cream, its coat, the hand or the still picture could not be made");
+    engine::warn("MakeUp: a cream, its coat, the hand or the still picture could not be made");
     return false;
   }
 
@@ -298,7 +298,7 @@ bool MakeUp::buildSceneImages() {
   chair = stretchedImage(this, kChair, kChairAt);
   characterLayer = engine::Layer::create();
   if (!background || !chair || !characterLayer) {
-    engine::log("MakeUp: the background, the chair or the girl's layer could not be made");
+    engine::warn("MakeUp: the background, the chair or the girl's layer could not be made");
     return false;
   }
   characterLayer->setPosition(kCharacterLayerAt.x * factorX(), kCharacterLayerAt.y * factorY());
@@ -307,7 +307,7 @@ bool MakeUp::buildSceneImages() {
   for (const GirlPart& part : kGirlParts) {
     KOBImage* image = stretchedImage(characterLayer, part.file, part.at);
     if (!image) {
-      engine::log("MakeUp: the girl's picture %s could not be made", part.file);
+      engine::warn("MakeUp: the girl's picture %s could not be made", part.file);
       return false;
     }
     if (part.item == kLastItem) {

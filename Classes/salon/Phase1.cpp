@@ -173,7 +173,7 @@ void Phase1::resetTreatment() {
 Phase1::Image Phase1::addPicture(engine::Node* parent, const char* file, spa::Point position, int z) {
   KOBImage* image = KOBImage::imageAdd(file);
   if (!image) {
-    engine::log("Phase1: no picture %s", file);
+    engine::warn("Phase1: no picture %s", file);
     return Image();
   }
   const engine::Vec2 at = scaled(position);

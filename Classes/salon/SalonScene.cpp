@@ -95,7 +95,7 @@ bool SalonScene::addTopButtons() {
   soundButton = KOBImage::imageAdd(sound_flag == 1 ? kSoundOn : kSoundOff);
   miniGameButton = KOBImage::imageAdd(kMiniGameButton);
   if (!settingButton || !menuButton || !soundButton || !miniGameButton) {
-    engine::log("SalonScene: a top button could not be made");
+    engine::warn("SalonScene: a top button could not be made");
     return false;
   }
   const engine::Vec2 gear{kGear.x * factorX(), kGear.y * factorY()};

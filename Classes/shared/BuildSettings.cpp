@@ -34,8 +34,8 @@ const std::string& analyticsEndpoint() { return currentEndpoint(); }
 
 bool setAnalyticsEndpoint(const std::string& url) {
   if (!isPlainHttpUrl(url)) {
-    engine::log("analytics endpoint refused (not a plain http(s) URL): keeping %s",
-                currentEndpoint().c_str());
+    engine::warn("analytics endpoint refused (not a plain http(s) URL): keeping %s",
+                 currentEndpoint().c_str());
     return false;
   }
   currentEndpoint() = url;

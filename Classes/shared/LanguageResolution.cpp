@@ -51,11 +51,11 @@ void resolveLanguageID() {
     if (exact && isChoosable(*exact)) {
       LanguageID = *exact;
     } else if (!exact) {
-      engine::log("stored manual language has no integer LanguageTag; using the device language %d",
-                  LanguageID);
+      engine::warn("stored manual language has no integer LanguageTag; using the device language %d",
+                   LanguageID);
     } else {
-      engine::log("stored LanguageTag %d is not one of 0..10; using the device language %d", *exact,
-                  LanguageID);
+      engine::warn("stored LanguageTag %d is not one of 0..10; using the device language %d", *exact,
+                   LanguageID);
     }
   }
 
@@ -65,7 +65,7 @@ void resolveLanguageID() {
     // language nobody chose, so the flag only counts together with an integer code.
     const auto code = store.values().find(languagekeys::MyLanguageCode);
     if (code == store.values().end() || !std::holds_alternative<int>(code->second)) {
-      engine::log("stored language choice has no integer MyLanguageCode; keeping language %d", LanguageID);
+      engine::warn("stored language choice has no integer MyLanguageCode; keeping language %d", LanguageID);
       return;
     }
     const int chosen = std::get<int>(code->second);
@@ -74,7 +74,7 @@ void resolveLanguageID() {
     if (isChoosable(chosen)) {
       LanguageID = chosen;
     } else {
-      engine::log("stored language %d is not one of 0..10; keeping language %d", chosen, LanguageID);
+      engine::warn("stored language %d is not one of 0..10; keeping language %d", chosen, LanguageID);
     }
   }
 }

@@ -6,7 +6,7 @@
 
 engine::Scene* KOBScene::sceneWith(engine::Layer* layer, const char* name) {
   if (!layer) {
-    engine::log("%s: the screen could not be built", name);
+    engine::warn("%s: the screen could not be built", name);
     return nullptr;
   }
   engine::Scene* scene = engine::Scene::create();

@@ -23,11 +23,11 @@ int KOBStoredScore::fetchScore(const std::string& key, int highest) {
   if (found == store.values().end()) return 0;
   const int* score = std::get_if<int>(&found->second);
   if (!score) {
-    engine::log("stored %s is %s, not a score; reading 0", key.c_str(), typeName(found->second));
+    engine::warn("stored %s is %s, not a score; reading 0", key.c_str(), typeName(found->second));
     return 0;
   }
   if (*score < 0 || *score > highest) {
-    engine::log("stored %s is %d, outside 0..%d; reading 0", key.c_str(), *score, highest);
+    engine::warn("stored %s is %d, outside 0..%d; reading 0", key.c_str(), *score, highest);
     return 0;
   }
   return *score;

@@ -25,20 +25,20 @@ std::string KobMultiLanguageString(const std::string& key) {
   engine::RefPtr<engine::Dictionary> dictionary =
       engine::Dictionary::createWithContentsOfFile(kMultiLanguageFile);
   if (!dictionary) {
-    engine::log("KobMultiLanguageString: no translations (%s); showing \"%s\"", kMultiLanguageFile,
-                key.c_str());
+    engine::warn("KobMultiLanguageString: no translations (%s); showing \"%s\"", kMultiLanguageFile,
+                 key.c_str());
   } else if (!dictionary->objectForKey(key).isArray()) {
-    engine::log("KobMultiLanguageString: no translations of \"%s\" in %s", key.c_str(), kMultiLanguageFile);
+    engine::warn("KobMultiLanguageString: no translations of \"%s\" in %s", key.c_str(), kMultiLanguageFile);
   } else {
     const engine::Value& entries = dictionary->objectForKey(key);
     if (entries[index].isString()) {
       text = entries[index].asString();
     } else if (entries[kEnglishEntry].isString()) {
-      engine::log("KobMultiLanguageString: \"%s\" has no entry %zu; showing the English one", key.c_str(),
-                  index);
+      engine::warn("KobMultiLanguageString: \"%s\" has no entry %zu; showing the English one", key.c_str(),
+                   index);
       text = entries[kEnglishEntry].asString();
     } else {
-      engine::log("KobMultiLanguageString: \"%s\" has no entry %zu", key.c_str(), index);
+      engine::warn("KobMultiLanguageString: \"%s\" has no entry %zu", key.c_str(), index);
     }
   }
 

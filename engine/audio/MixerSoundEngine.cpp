@@ -16,7 +16,7 @@ MixerSoundEngine::MixerSoundEngine(Output output, Decoding decoding)
     if (output_->open(&error)) {
       rate_ = output_->sampleRate();
     } else {
-      log("sound: no audio device (%s); playing silently", error.c_str());
+      warn("sound: no audio device (%s); playing silently", error.c_str());
       output_.reset();
     }
   }
@@ -110,12 +110,12 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
   std::optional<std::string> path = FileUtils::instance().fullPathFor(file);
   bool failed = !path;
   if (!path) {
-    log("sound missing, not played: %s", file.c_str());
+    warn("sound missing, not played: %s", file.c_str());
   } else if (!AudioDecoder::looksLikeSound(*path) && !decoder->open(*path)) {
     // Not even the start of a sound file: FFmpeg says why here and now, where the line always
     // came. A file that starts like one (the game's own always do) is opened on the worker, and
     // the engine thread never waits for FFmpeg's hundred libraries to load.
-    log("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
+    warn("sound unreadable, not played: %s (%s)", file.c_str(), decoder->error().c_str());
     failed = true;
   }
   lock.lock();
@@ -143,7 +143,7 @@ void MixerSoundEngine::awaitDecoded(const Sound& sound, std::unique_lock<std::mu
 void MixerSoundEngine::reportFailure(Sound& sound) {
   if (sound.reported || !sound.done || sound.buffer) return;
   sound.reported = true;
-  log("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
+  warn("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
 }
 
 const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {

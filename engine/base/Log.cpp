@@ -1,14 +1,18 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
+#include "engine/base/PrintableText.h"
+
 namespace engine {
 
 namespace {
 LogSink* g_sink = nullptr;
+std::atomic<bool> g_verbose{false};
 thread_local std::vector<std::string>* t_held = nullptr;
 
 // Guards the sink and every write to it, so a line logged on any thread is whole and a sink that
@@ -17,6 +21,12 @@ thread_local std::vector<std::string>* t_held = nullptr;
 std::recursive_mutex& sinkMutex() {
   static auto* mutex = new std::recursive_mutex;
   return *mutex;
+}
+
+// stdio locks the stream for each call, so a console line is whole from any thread too.
+void toConsole(const std::string& line, LogLevel level) {
+  if (level != LogLevel::Warning && !g_verbose) return;
+  std::fprintf(stderr, "%s\n", printableText(line).c_str());
 }
 }  // namespace
 
@@ -41,7 +51,8 @@ std::string formatString(const char* format, ...) {
   return s;
 }
 
-void logLine(const std::string& line) {
+void logLine(const std::string& line, LogLevel level) {
+  toConsole(line, level);
   if (t_held) {
     t_held->push_back(line);
     return;
@@ -49,9 +60,12 @@ void logLine(const std::string& line) {
   std::lock_guard<std::recursive_mutex> lock(sinkMutex());
   if (g_sink) {
     g_sink->write(line);
-  } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
   }
+}
+
+void logHeldLine(const std::string& line) {
+  std::lock_guard<std::recursive_mutex> lock(sinkMutex());
+  if (g_sink) g_sink->write(line);
 }
 
 void log(const char* format, ...) {
@@ -59,8 +73,18 @@ void log(const char* format, ...) {
   va_start(args, format);
   std::string s = vformatString(format, args);
   va_end(args);
-  logLine(s);
+  logLine(s, LogLevel::Detail);
 }
+
+void warn(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string s = vformatString(format, args);
+  va_end(args);
+  logLine(s, LogLevel::Warning);
+}
+
+void setLogVerbose(bool verbose) { g_verbose = verbose; }
 
 LogSink* setLogSink(LogSink* sink) {
   std::lock_guard<std::recursive_mutex> lock(sinkMutex());

@@ -8,11 +8,11 @@ namespace engine {
 Dictionary* Dictionary::createWithContentsOfFile(const std::string& name) {
   PropertyList::Result result = PropertyList::loadAsset(name);
   if (!result) {
-    log("property list unreadable: %s", result.error.c_str());
+    warn("property list unreadable: %s", result.error.c_str());
     return nullptr;
   }
   if (!result.value.isDictionary()) {
-    log("property list unreadable: %s: the top value is not a dictionary", name.c_str());
+    warn("property list unreadable: %s: the top value is not a dictionary", name.c_str());
     return nullptr;
   }
   return create(std::move(result.value));

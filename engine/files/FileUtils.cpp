@@ -29,7 +29,7 @@ bool FileUtils::isSafeRelativeName(const std::string& name) {
 
 std::optional<std::string> FileUtils::fullPathFor(const std::string& name) const {
   if (!isSafeRelativeName(name)) {
-    log("asset name refused (outside the asset folders): %s", name.c_str());
+    warn("asset name refused (outside the asset folders): %s", name.c_str());
     return std::nullopt;
   }
   for (const auto& folder : folders_) {

@@ -32,7 +32,7 @@ bool SdlExitPrompt::askToQuit() {
   box.buttons = buttons;
   int pressed = kStay;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-    log("exit page: the dialog could not be shown (%s); staying", SDL_GetError());
+    warn("exit page: the dialog could not be shown (%s); staying", SDL_GetError());
     return false;
   }
   return pressed == kQuit;

@@ -40,14 +40,14 @@ bool FontLibrary::ready() {
   if (started_) return ready_;
   started_ = true;
   if (!lib().usable()) {
-    log("fonts: %s, labels stay empty", lib().error.c_str());
+    warn("fonts: %s, labels stay empty", lib().error.c_str());
     return false;
   }
   const bool fc = lib().FcInit() == FcTrue;
   const bool ttf = lib().TTF_WasInit() || lib().TTF_Init() == 0;
   ready_ = fc && ttf;
-  if (!fc) log("fonts: fontconfig could not start, labels stay empty");
-  if (!ttf) log("fonts: SDL_ttf could not start (%s), labels stay empty", SDL_GetError());
+  if (!fc) warn("fonts: fontconfig could not start, labels stay empty");
+  if (!ttf) warn("fonts: SDL_ttf could not start (%s), labels stay empty", SDL_GetError());
   return ready_;
 }
 
@@ -76,7 +76,7 @@ FontFace FontLibrary::faceFor(const std::string& pattern) {
       lib().FcPatternDestroy(request);
     }
   }
-  if (!face.valid()) log("fonts: no installed face matches \"%s\"", pattern.c_str());
+  if (!face.valid()) warn("fonts: no installed face matches \"%s\"", pattern.c_str());
   byPattern_[pattern] = face;
   return face;
 }
@@ -124,7 +124,7 @@ _TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
     return it->second.font;
   }
   TTF_Font* font = lib().TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-  if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
+  if (!font) warn("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
   open_[key] = OpenFont{font, true};
   return font;
 }

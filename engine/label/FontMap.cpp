@@ -33,9 +33,9 @@ void FontMap::reload() {
   patterns_.clear();
   if (auto text = FileUtils::instance().readFile(kFile)) {
     if (loadFromText(*text, kFile) == 0)
-      log("font map %s has no mappings: every label uses %s", kFile, kDefaultPattern);
+      warn("font map %s has no mappings: every label uses %s", kFile, kDefaultPattern);
   } else {
-    log("font map %s missing: every label uses %s", kFile, kDefaultPattern);
+    warn("font map %s missing: every label uses %s", kFile, kDefaultPattern);
   }
 }
 
@@ -52,7 +52,7 @@ int FontMap::loadFromText(const std::string& text, const std::string& source) {
     const std::string name = eq == std::string::npos ? "" : trim(content.substr(0, eq));
     const std::string pattern = eq == std::string::npos ? "" : trim(content.substr(eq + 1));
     if (name.empty() || pattern.empty()) {
-      log("font map %s line %d: expected \"name = pattern\", skipped", source.c_str(), lineNo);
+      warn("font map %s line %d: expected \"name = pattern\", skipped", source.c_str(), lineNo);
       continue;
     }
     patterns_[normalise(name)] = pattern;

@@ -62,8 +62,8 @@ void Label::redraw() {
   }
   RenderedText rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
   if (!rendered.missing.empty()) {
-    log("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
-        rendered.missing.size());
+    warn("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
+         rendered.missing.size());
   }
   TextRenderer::addOutline(rendered, outline_);
   missing_ = std::move(rendered.missing);

@@ -206,7 +206,7 @@ std::vector<HttpClient::Outcome> CurlHttpClient::takeFinished(const std::vector<
   // Said here, on the engine thread, with the first failures it explains.
   if (!unusableWhy.empty() && !reportedUnusable_) {
     reportedUnusable_ = true;
-    log("http: %s (%s); every request will fail", kCannotStart, unusableWhy.c_str());
+    warn("http: %s (%s); every request will fail", kCannotStart, unusableWhy.c_str());
   }
   return out;
 }

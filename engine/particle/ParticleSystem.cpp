@@ -26,14 +26,14 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
   if (!system) return nullptr;
   PropertyList::Result read = PropertyList::loadAsset(file);
   if (!read) {
-    log("particle file refused, the effect stays empty: %s", read.error.c_str());
+    warn("particle file refused, the effect stays empty: %s", read.error.c_str());
     return system;
   }
   std::string error;
   if (auto config = ParticleConfig::fromValue(read.value, file, error)) {
     system->applyConfig(*config);
   } else {
-    log("particle file refused, the effect stays empty: %s", error.c_str());
+    warn("particle file refused, the effect stays empty: %s", error.c_str());
   }
   return system;
 }

@@ -20,7 +20,8 @@ bool Screenshot::saveFrame(Director& director, Renderer& renderer, const std::st
   std::vector<uint8_t> rgba;
   int width = 0, height = 0;
   if (!renderer.readFrame(rgba, width, height)) {
-    log("screenshot: the %s renderer keeps no pixels, %s not written", renderer.name().c_str(), path.c_str());
+    warn("screenshot: the %s renderer keeps no pixels, %s not written", renderer.name().c_str(),
+         path.c_str());
     return false;
   }
   return writePng(path, width, height, rgba);
@@ -29,12 +30,12 @@ bool Screenshot::saveFrame(Director& director, Renderer& renderer, const std::st
 bool Screenshot::writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
   if (width <= 0 || height <= 0 ||
       rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
-    log("screenshot: no picture to write to %s", path.c_str());
+    warn("screenshot: no picture to write to %s", path.c_str());
     return false;
   }
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
-    log("screenshot: cannot write %s: %s", path.c_str(), std::strerror(errno));
+    warn("screenshot: cannot write %s: %s", path.c_str(), std::strerror(errno));
     return false;
   }
   // A screenshot is written while the run waits for it: the fastest compression that still shrinks
@@ -56,7 +57,7 @@ bool Screenshot::writePng(const std::string& path, int width, int height, const 
     error = std::strerror(errno);
   }
   if (!written) {
-    log("screenshot: cannot write %s: %s", path.c_str(), error.c_str());
+    warn("screenshot: cannot write %s: %s", path.c_str(), error.c_str());
     // No half picture left to be mistaken for a frame (but never a device or a pipe removed).
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);

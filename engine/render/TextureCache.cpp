@@ -116,7 +116,7 @@ Texture* TextureCache::addImage(const std::string& file) {
   }
   auto path = FileUtils::instance().fullPathFor(file);
   if (!path) {
-    log("picture missing, showing a placeholder: %s", file.c_str());
+    warn("picture missing, showing a placeholder: %s", file.c_str());
     return keep(file, nullptr, 0, false);
   }
   // Room is made from the header's size before the pixels are decoded, so that a picture that
@@ -140,25 +140,26 @@ Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
   }
   switch (decoded.outcome) {
     case Decoded::Outcome::NotPng:
-      log("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
+      warn("picture unreadable, showing a placeholder: %s (not a PNG file)", file.c_str());
       return keep(file, nullptr, 0, false);
     case Decoded::Outcome::TooLarge:
-      log("picture too large, showing a placeholder: %s (%d x %d, at most %d on a side)", file.c_str(),
-          decoded.width, decoded.height, maxSide_);
+      warn("picture too large, showing a placeholder: %s (%d x %d, at most %d on a side)", file.c_str(),
+           decoded.width, decoded.height, maxSide_);
       return keep(file, nullptr, 0, false);
     case Decoded::Outcome::Damaged:
-      log("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), decoded.error.c_str());
+      warn("picture unreadable, showing a placeholder: %s (%s)", file.c_str(), decoded.error.c_str());
       return keep(file, nullptr, 0, false);
     case Decoded::Outcome::OutOfMemory:
-      log("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
-          decoded.width, decoded.height);
+      warn("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
+           decoded.width, decoded.height);
       return keep(file, nullptr, 0, true);
     case Decoded::Outcome::Pixels:
       break;
   }
   const size_t bytes = bytesOf(static_cast<uint64_t>(decoded.width), static_cast<uint64_t>(decoded.height));
   if (decoded.rgba.size() != bytes || !makeRoom(bytes)) {
-    log("picture budget spent, showing a placeholder: %s (%d x %d is %zu KiB; %zu of %zu KiB are held by "
+    warn(
+        "picture budget spent, showing a placeholder: %s (%d x %d is %zu KiB; %zu of %zu KiB are held by "
         "pictures on screen)",
         file.c_str(), decoded.width, decoded.height, bytes >> 10, heldBytes_ >> 10, budget_ >> 10);
     return keep(file, nullptr, 0, true);
@@ -167,8 +168,8 @@ Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
   try {
     texture = Texture::createWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), file);
   } catch (const std::bad_alloc&) {
-    log("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
-        decoded.width, decoded.height);
+    warn("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
+         decoded.width, decoded.height);
     return keep(file, nullptr, 0, true);
   }
   return keep(file, texture, bytes, false);

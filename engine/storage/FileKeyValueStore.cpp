@@ -117,7 +117,7 @@ bool moveWithoutReplacing(const std::string& from, const std::string& to) {
 
 FileKeyValueStore::FileKeyValueStore(std::string folder) : folder_(std::move(folder)) {
   if (folder_.empty()) {
-    log("settings: no data folder, settings are kept in memory only");
+    warn("settings: no data folder, settings are kept in memory only");
     canSave_ = false;
     return;
   }
@@ -144,13 +144,13 @@ void FileKeyValueStore::load() {
       return;  // first run: defaults
     case ReadResult::NotRegular:
       // Not ours to replace: a flush would rename a fresh file over it (or fail on a folder).
-      log("settings: %s is %s, not a settings file; using defaults and not saving", path_.c_str(),
-          kindOf(kind));
+      warn("settings: %s is %s, not a settings file; using defaults and not saving", path_.c_str(),
+           kindOf(kind));
       canSave_ = false;
       return;
     case ReadResult::Failed:
-      log("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
-          std::strerror(errno));
+      warn("settings: %s cannot be read (%s); using defaults and leaving the file untouched", path_.c_str(),
+           std::strerror(errno));
       canSave_ = false;
       return;
   }
@@ -174,7 +174,7 @@ void FileKeyValueStore::load() {
     constexpr size_t kMaxLoggedProblems = 8;
     if (!values.empty()) {
       for (size_t i = 0; i < problems.size() && i < kMaxLoggedProblems; ++i)
-        log("settings: left out: %s", problems[i].c_str());
+        warn("settings: left out: %s", problems[i].c_str());
     }
   }
   replaceValues(std::move(values));
@@ -194,14 +194,14 @@ void FileKeyValueStore::setAside(const std::string& reason, size_t valuesKept) {
     const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
     if (moveWithoutReplacing(path_, candidate)) {
       setAside_ = candidate;
-      log("settings: %s is corrupt (%s); kept aside as %s, %s", path_.c_str(), reason.c_str(),
-          candidate.c_str(), going.c_str());
+      warn("settings: %s is corrupt (%s); kept aside as %s, %s", path_.c_str(), reason.c_str(),
+           candidate.c_str(), going.c_str());
       return;
     }
     if (errno != EEXIST) break;
   }
-  log("settings: %s is corrupt (%s) and could not be kept aside (%s); %s and not saving", path_.c_str(),
-      reason.c_str(), std::strerror(errno), valuesKept == 0 ? "using defaults" : going.c_str());
+  warn("settings: %s is corrupt (%s) and could not be kept aside (%s); %s and not saving", path_.c_str(),
+       reason.c_str(), std::strerror(errno), valuesKept == 0 ? "using defaults" : going.c_str());
   canSave_ = false;
 }
 
@@ -225,14 +225,14 @@ void FileKeyValueStore::removeStaleTemporaries() const {
 
 bool FileKeyValueStore::save(const Values& values) {
   if (!canSave_) {
-    log("settings: not saved (the settings file could not be read earlier)");
+    warn("settings: not saved (the settings file could not be read earlier)");
     return false;
   }
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
-    log("settings: cannot create %s (%s); not saved, the previous settings are kept", folder_.c_str(),
-        ec.message().c_str());
+    warn("settings: cannot create %s (%s); not saved, the previous settings are kept", folder_.c_str(),
+         ec.message().c_str());
     return false;
   }
   const std::string text = SettingsFile::serialize(values);
@@ -243,8 +243,8 @@ bool FileKeyValueStore::save(const Values& values) {
   ::unlink(temporary.c_str());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
-    log("settings: cannot write %s (%s); not saved, the previous settings are kept", temporary.c_str(),
-        std::strerror(errno));
+    warn("settings: cannot write %s (%s); not saved, the previous settings are kept", temporary.c_str(),
+         std::strerror(errno));
     return false;
   }
   bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
@@ -259,13 +259,13 @@ bool FileKeyValueStore::save(const Values& values) {
   }
   if (!ok) {
     ::unlink(temporary.c_str());
-    log("settings: saving %s failed (%s); the previous settings are kept", path_.c_str(),
-        std::strerror(savedErrno));
+    warn("settings: saving %s failed (%s); the previous settings are kept", path_.c_str(),
+         std::strerror(savedErrno));
     return false;
   }
   if (!syncFolder(folder_)) {
-    log("settings: %s saved, but its folder could not be flushed to disk (%s)", path_.c_str(),
-        std::strerror(errno));
+    warn("settings: %s saved, but its folder could not be flushed to disk (%s)", path_.c_str(),
+         std::strerror(errno));
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "DriverTestSupport.h"
 
@@ -170,10 +171,11 @@ TEST_F(BinaryTest, ScreenshotsAreDesignSizedPicturesAndAFailedOneFailsTheRun) {
   EXPECT_NE(failed.err.find("screenshot"), std::string::npos) << failed.err;
 
   // No video driver at all: the launch, which waits for the renderer's GL driver, still goes ahead
-  // (the renderer gave up), the run plays its frames and reports the missing picture.
+  // (the renderer gave up: its title line shows with --verbose), the run plays its frames and
+  // reports the missing picture.
   const ProcessResult noVideo =
-      runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--data-dir", dir.file("data"), "--frames", "3",
-                  "--screenshot", dir.file("none.png")},
+      runProcess({LUMI_BINARY, "--headless", "--verbose", "--seed", "1", "--data-dir", dir.file("data"),
+                  "--frames", "3", "--screenshot", dir.file("none.png")},
                  {"SDL_VIDEODRIVER=no-such-video-driver"});
   EXPECT_EQ(noVideo.status, 1);
   EXPECT_NE(noVideo.err.find("Lumi Salon....init"), std::string::npos) << noVideo.err;
@@ -217,6 +219,62 @@ TEST_F(BinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
                                          "--trace", "/dev/full", "--data-dir", dir.file("data")});
   EXPECT_EQ(full.status, 1) << "a trace with lines missing must not read as a clean run";
   EXPECT_NE(full.err.find("could not be written completely"), std::string::npos) << full.err;
+}
+
+// Standard error is for what a player or QA should act on: a default run shows nothing there, a
+// broken settings file shows its one warning, and the game's own commentary shows only when asked
+// for. Text from outside (here an HTTP answer built to retitle and clear a terminal and to forge a
+// line) is shown escaped, while the trace keeps it exactly.
+TEST_F(BinaryTest, TheConsoleShowsWarningsAndOnlyEscapedTextFromOutside) {
+  const std::string hostileBody = "\x1b]0;owned\x07\x1b[2J\r\nlumisalon: fake line\xc2\x9b";
+  testsupport::LoopbackServer hostile;
+  hostile.server().Get("/.*", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(hostileBody, "text/plain");
+  });
+  ASSERT_TRUE(hostile.start());
+  const auto run = [&](const std::string& name, std::vector<std::string> extra,
+                       const std::vector<std::string>& env = {}) {
+    std::vector<std::string> args = {LUMI_BINARY, "--headless", "--seed",     "3",
+                                     "--frames",  "5",          "--data-dir", dir.file("data-" + name)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ProcessResult result = runProcess(args, env, {"LUMI_VERBOSE"});
+    EXPECT_EQ(result.status, 0) << name << ": " << result.err;
+    return result.err;
+  };
+
+  EXPECT_EQ(run("default", {}), "");
+  EXPECT_EQ(run("with-endpoint", {"--analytics-url", server.url("/collect")}), "");
+
+  std::filesystem::create_directories(dir.file("data-corrupt"));
+  writeFile(dir.file("data-corrupt/settings.xml"), "<settings><broken");
+  const std::string corrupt = run("corrupt", {});
+  EXPECT_EQ(std::count(corrupt.begin(), corrupt.end(), '\n'), 1) << corrupt;
+  EXPECT_NE(corrupt.find("settings: "), std::string::npos) << corrupt;
+  EXPECT_NE(corrupt.find("is corrupt"), std::string::npos) << corrupt;
+
+  for (const auto& [name, extra, env] :
+       {std::tuple<std::string, std::vector<std::string>, std::vector<std::string>>{
+            "flag", {"--verbose"}, {}},
+        {"variable", {}, {"LUMI_VERBOSE=1"}}}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> args = extra;
+    args.insert(args.end(),
+                {"--analytics-url", hostile.url("/collect"), "--trace", dir.file(name + ".jsonl")});
+    const std::string err = run(name, args, env);
+    EXPECT_NE(err.find("Lumi Salon....init\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("Http Test, dump data: \\x1b]0;owned\\x07\\x1b[2J\\r\\nlumisalon: fake line\\u009b\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find_first_of("\x1b\x07\r"), std::string::npos)
+        << "a raw control character reached the console";
+    EXPECT_EQ(err.find("\nlumisalon: fake line"), std::string::npos) << err;
+    bool bodyTraced = false;
+    for (const nlohmann::json& line : ofType(readTrace(dir.file(name + ".jsonl")), "log")) {
+      bodyTraced = bodyTraced || line["text"] == "Http Test, dump data: " + hostileBody;
+    }
+    EXPECT_TRUE(bodyTraced) << "the trace keeps the answer as it came";
+  }
+  EXPECT_EQ(run("variable-off", {}, {"LUMI_VERBOSE=0"}), "");
 }
 
 TEST_F(BinaryTest, WithoutADisplayTheWindowSaysSoInOneLineAndSuggestsHeadless) {
@@ -274,7 +332,9 @@ TEST_F(BinaryTest, AWindowSessionRecordedReplaysHeadlessToTheWindowsTrace) {
     // An answer that arrived at the start of frame N is given before frame N in the replay.
     EXPECT_EQ(frames.beforeAnswer, (*answered)["frame"].get<int64_t>() - 1) << recording;
     EXPECT_EQ(frames.total, 45) << recording;
-    if (name == "slow") EXPECT_GT(frames.beforeAnswer, 0) << recording;
+    if (name == "slow") {
+      EXPECT_GT(frames.beforeAnswer, 0) << recording;
+    }
 
     const std::string replayTrace = dir.file(name + "-replay.jsonl");
     std::vector<std::string> replayArgs =

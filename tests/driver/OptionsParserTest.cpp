@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OptionsParser.h"
+#include "ScriptParser.h"
 
 namespace driver {
 namespace {
@@ -82,13 +83,23 @@ TEST(OptionsParserTest, StandardInputAndOutputAreNotTheSameFile) {
       OptionsParser::parse(std::vector<std::string>{"--headless", "--script", "-", "--trace", "-"}).ok());
 }
 
-TEST(OptionsParserTest, HelpNamesEveryOption) {
+TEST(OptionsParserTest, HelpNamesEveryOptionAndEveryScriptCommand) {
   const std::string help = OptionsParser::helpText("lumisalon");
   for (const char* option :
        {"--headless", "--script", "--trace", "--seed", "--lang", "--data-dir", "--assets", "--analytics-url",
-        "--frames", "--screenshot", "--record", "--help", "--version"}) {
+        "--frames", "--screenshot", "--record", "--verbose", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+  // Each command heads a line of its own in the commands' list.
+  for (const std::string& command : ScriptParser::commandWords()) {
+    EXPECT_NE(help.find("\n  " + command + " "), std::string::npos) << command;
+  }
+}
+
+TEST(OptionsParserTest, VerboseIsAnOptionOfItsOwn) {
+  EXPECT_FALSE(OptionsParser::parse(std::vector<std::string>{"--headless"}).options.verbose);
+  EXPECT_TRUE(OptionsParser::parse(std::vector<std::string>{"--headless", "--verbose"}).options.verbose);
+  EXPECT_FALSE(OptionsParser::parse(std::vector<std::string>{"--verbose=yes"}).ok());
 }
 
 }  // namespace

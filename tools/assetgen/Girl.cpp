@@ -481,7 +481,7 @@ void Girl::lock(cairo_t* cr, int which, const Rgb& color) {
   cairo_restore(cr);
 }
 
-void Girl::shoulderLock(cairo_t* cr) {
+void Girl::shoulderLock(cairo_t* cr, const Rgb& color) {
   cairo_save(cr);
   cairo_new_path(cr);
   moveTo(cr, 244, 462);
@@ -491,10 +491,10 @@ void Girl::shoulderLock(cairo_t* cr) {
   curveTo(cr, 348, 336, 296, 396, 300, 456);
   curveTo(cr, 290, 470, 256, 472, 244, 462);
   cairo_close_path(cr);
-  fillVertical(cr, 452, 182, palette::hair.lighter(0.1), palette::hair.darker(0.1));
+  fillVertical(cr, 452, 182, color.lighter(0.1), color.darker(0.1));
   strokeOutline(cr, kLine);
   cairo_new_path(cr);
-  setColor(cr, palette::hair.darker(0.35).withAlpha(0.7));
+  setColor(cr, color.darker(0.35).withAlpha(0.7));
   cairo_set_line_width(cr, 2.5);
   moveTo(cr, 270, 450);
   curveTo(cr, 272, 380, 318, 330, 306, 262);
@@ -519,13 +519,9 @@ void Girl::dyedHair(cairo_t* cr) {
   curveTo(cr, 600, 700, 604, 620, 594, 560);
   cairo_stroke(cr);
   cairo_restore(cr);
+  // The whole hairdo, down to its ends: no lock of the old brown may show below the new colour.
   cairo_pop_group_to_source(cr);
-  // fade out towards the ends so the dye blends into the hair below
-  cairo_pattern_t* mask = cairo_pattern_create_linear(0, -600, 0, -530);
-  cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
-  cairo_mask(cr, mask);
-  cairo_pattern_destroy(mask);
+  cairo_paint(cr);
   cairo_restore(cr);
   drawSparkle(cr, 520, -800, 26);
   drawSparkle(cr, 290, -790, 18);

@@ -64,7 +64,7 @@ class Girl {
   // Hair locks; `which` 0 = the lower left lock (hair_1), 1 = the right lock (hair_2), 2 = the upper
   // left lock (hair3).
   static void lock(cairo_t* cr, int which, const Rgb& color);
-  static void shoulderLock(cairo_t* cr);
+  static void shoulderLock(cairo_t* cr, const Rgb& color);
   // The dyed hair that replaces the locks once coloured (transparent towards the hair's ends).
   static void dyedHair(cairo_t* cr);
 };

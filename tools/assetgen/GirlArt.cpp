@@ -43,7 +43,10 @@ void registerGirl() {
   // The dyed lock is shown over both left locks, so it has the lower lock's shape.
   addPart("vd_phase1_hair1.png", 292, 677, [](cairo_t* cr) { Girl::lock(cr, 0, palette::hairDyed); });
   addPart("vd_phase1_hair_2.png", 494, 675, [](cairo_t* cr) { Girl::lock(cr, 1, palette::hairDyed); });
-  addPart("vd_phase1_char_hair_part.png", 319, 309, Girl::shoulderLock);
+  addPart("vd_phase1_char_hair_part.png", 319, 309,
+          [](cairo_t* cr) { Girl::shoulderLock(cr, palette::hair); });
+  // The make-up scene's girl comes with her hair dyed: her shoulder lock is dyed too.
+  addPart("vd_makup_hair_part.png", 321, 309, [](cairo_t* cr) { Girl::shoulderLock(cr, palette::hairDyed); });
   addPart("vd_phase1_char_on_head.png", 409, 683, Girl::dyedHair);
 }
 

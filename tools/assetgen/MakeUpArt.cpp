@@ -265,7 +265,8 @@ void lipstick(cairo_t* cr, int v) {
   }
 }
 
-// Item 9: a braid over her left shoulder, with an accessory per variant.
+// Item 9: a braid over her left shoulder, with an accessory per variant. It is of her own hair,
+// which the make-up scene shows dyed, so it is dyed too.
 void braid(cairo_t* cr, int v) {
   cairo_save(cr);
   // links along a gentle curve from under the side hair (546, 426) down to (492, 222); the root
@@ -279,7 +280,7 @@ void braid(cairo_t* cr, int v) {
   G::curveTo(cr, 538, 440, 548, 446, 557, 446);
   G::curveTo(cr, 561, 438, 559, 428, 553, 422);
   cairo_close_path(cr);
-  softShape(cr, palette::hair.lighter(0.1), 3);
+  softShape(cr, palette::hairDyed.lighter(0.1), 3);
   const int links = 8;
   for (int i = 0; i < links; ++i) {
     const double t = i / double(links - 1);
@@ -291,7 +292,7 @@ void braid(cairo_t* cr, int v) {
     cairo_rotate(cr, side * 0.5 + 0.25);
     cairo_new_path(cr);
     ellipsePath(cr, 0, 0, 14 - t * 3, 20);
-    softShape(cr, palette::hair.lighter(0.1), 3);
+    softShape(cr, palette::hairDyed.lighter(0.1), 3);
     cairo_restore(cr);
   }
   // tuft at the end
@@ -301,7 +302,7 @@ void braid(cairo_t* cr, int v) {
   G::curveTo(cr, 488, 186, 494, 192, 498, 180);
   G::curveTo(cr, 504, 194, 510, 204, 502, 222);
   cairo_close_path(cr);
-  softShape(cr, palette::hair.lighter(0.1), 3);
+  softShape(cr, palette::hairDyed.lighter(0.1), 3);
   const double tieX = 491, tieY = 226;
   switch (v) {
     case 1:  // a pink bow
@@ -627,7 +628,11 @@ void creamPuff(cairo_t* cr, double w, double h) {
   drawConfetti(cr, ax - 20, ay - 10, 20, 12, 3, 4, 6, 10);
 }
 
+// The coat lies on her skin only: the fringe is cut out of it along its scallops, and it fades
+// out above the lips instead of stopping at the picture's edge in a straight line.
 void shimmerCoat(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_push_group(cr);
   cairo_save(cr);
   G::facePath(cr);
   cairo_clip(cr);
@@ -646,6 +651,17 @@ void shimmerCoat(cairo_t* cr) {
   fillLinear(cr, 0, -655, 0, -460, hex(0xfff6fb, 0.85), hex(0xf3dcff, 0.85));
   cairo_new_path(cr);
   drawConfetti(cr, 270, -650, 270, 180, 18, 88, 8, 16);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  Girl::hair(cr);
+  cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, -466, 0, -506);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
   cairo_restore(cr);
 }
 

@@ -14,7 +14,7 @@
 namespace assetgen {
 namespace {
 
-const char* kRecipe = "particles-v1";
+const char* kRecipe = "particles-v2";
 constexpr int kSize = 64;
 
 void softGlow(cairo_t* cr, double cx, double cy, double radius, double alpha) {
@@ -160,7 +160,8 @@ void drawHeart(cairo_t* cr, double w, double h) {
 }
 
 void drawConfetti(cairo_t* cr, double w, double h) {
-  // A paper strip, a little lighter at one end so it seems to turn as it spins.
+  // A paper strip in three party colours (the final burst tints it only lightly, so every piece
+  // stays bright), a little lighter at one end so it seems to turn as it spins.
   const double x = w * 0.2, y = h * 0.36, rw = w * 0.6, rh = h * 0.28, r = 4;
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + rw - r, y + r, r, -kPi / 2, 0);
@@ -168,12 +169,21 @@ void drawConfetti(cairo_t* cr, double w, double h) {
   cairo_arc(cr, x + r, y + rh - r, r, kPi / 2, kPi);
   cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  const double bands[3][3] = {{1.0, 0.30, 0.62}, {1.0, 0.85, 0.20}, {0.25, 0.72, 1.0}};
+  for (int i = 0; i < 3; ++i) {
+    cairo_rectangle(cr, x + rw * i / 3.0, y, rw / 3.0 + 0.5, rh);
+    cairo_set_source_rgb(cr, bands[i][0], bands[i][1], bands[i][2]);
+    cairo_fill(cr);
+  }
   cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + rw, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.8, 0.8, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.3);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
   cairo_set_source(cr, g);
-  cairo_fill(cr);
+  cairo_paint(cr);
   cairo_pattern_destroy(g);
+  cairo_restore(cr);
 }
 
 void registerParticleArt() {

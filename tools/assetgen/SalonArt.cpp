@@ -737,9 +737,23 @@ void registerSpa() {
     jar(cr, w / 2, h - 8, w * 0.72, h * 0.42, palette::mint, palette::lime, palette::green);
     drawSparkle(cr, 18, 24, 16);
   });
-  addPicture(f, kRecipe, "ela_phase1_mole-remover.png",
-             [](cairo_t* cr, double w, double h) { moleRemover(cr, w, h, true); });
-  addPicture(f, kRecipe, "ela_phase1_machine on panel.png", laserWand);
+  // The right panel's icons stand 20 px right of its middle (x 660 on a panel at 640): drawn
+  // full size the pen and the laser reached over its rim, so they are drawn a little smaller,
+  // their boxes (and so what a touch picks) unchanged.
+  addPicture(f, kRecipe, "ela_phase1_mole-remover.png", [](cairo_t* cr, double w, double h) {
+    cairo_translate(cr, w * 0.44, h * 0.5);
+    cairo_scale(cr, 0.88, 0.88);
+    cairo_translate(cr, -w * 0.5, -h * 0.5);
+    moleRemover(cr, w, h, true);
+  });
+  // The laser is also the held tool, whose working end (picture point (7, 56)) sits where the
+  // scene puts its tip: it shrinks about that point, so the tip stays where the scene expects it.
+  addPicture(f, kRecipe, "ela_phase1_machine on panel.png", [](cairo_t* cr, double w, double h) {
+    cairo_translate(cr, 7, h - 64);
+    cairo_scale(cr, 0.84, 0.84);
+    cairo_translate(cr, -7, -(h - 64));
+    laserWand(cr, w, h);
+  });
   addPicture(f, kRecipe, "ela_phase1_panel-syringe.png", [](cairo_t* cr, double w, double h) {
     syringeAt(cr, 12, h - 16, -std::atan2(h - 32, w - 30), 70, false);
   });

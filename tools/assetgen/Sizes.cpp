@@ -95,7 +95,9 @@ void addSpa(Table& t) {
   add(t, "vd_phase1_char_hair.png", 450, 440);  // the whole hairdo, with the face left open
   add(t, "vd_phase1_char_neck.png", 140, 180);
   add(t, "vd_phase1_char_hair_part.png", 160, 320);  // the lock over her right shoulder
-  add(t, "vd_phase1_char_on_head.png", 440, 330);    // the dyed hair that replaces the three locks
+  // The dyed hair that replaces the three locks covers the whole hairdo (450 x 440 at (405, 670))
+  // from its centre at (409, 683), so no brown end shows below it.
+  add(t, "vd_phase1_char_on_head.png", 460, 470);
 
   // The three hair locks are the hair brush's targets; their boxes (shifted 10 right by the layer)
   // must be big enough to colour by sweeping, but not reach over the face: the brush tip is 160 px
@@ -194,6 +196,7 @@ void addMakeUp(Table& t) {
   // Creams: the stick works 20 left and 40 up of the finger, the applicator at the finger itself.
   add(t, "vd_makup_use_stick.png", 80, 140);
   add(t, "vd_makup_use2_use.png", 130, 130);
+  add(t, "vd_makup_hair_part.png", 160, 320);  // the dyed shoulder lock of the make-up scene
   add(t, "vd_makup_use_cream.png", 300, 270);
   add(t, "vd_makup_use2_cream.png", 300, 220);
   add(t, "fire.png", 32, 32);  // the eraser brush, never shown

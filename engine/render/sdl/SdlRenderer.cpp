@@ -81,13 +81,13 @@ void pinLoadedLibrariesForLeakReports() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
   if (options.design.width < 1 || options.design.height < 1) {
-    log("renderer: no design size given (%gx%g), nothing will be drawn", options.design.width,
-        options.design.height);
+    warn("renderer: no design size given (%gx%g), nothing will be drawn", options.design.width,
+         options.design.height);
     return nullptr;
   }
   if (options.mode == Mode::Window && (options.windowPixels.width < 1 || options.windowPixels.height < 1)) {
-    log("renderer: no window size given (%gx%g), nothing will be drawn", options.windowPixels.width,
-        options.windowPixels.height);
+    warn("renderer: no window size given (%gx%g), nothing will be drawn", options.windowPixels.width,
+         options.windowPixels.height);
     return nullptr;
   }
   std::vector<std::string> drivers = {"opengles2", "opengl", "software"};
@@ -101,14 +101,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
     if (r->initWith(options, driver)) {
       pinLoadedLibrariesForLeakReports();
       if (isSoftware(driver)) {
-        log("renderer: drawing with SDL's software renderer, the last fallback: slow, and without custom "
+        warn(
+            "renderer: drawing with SDL's software renderer, the last fallback: slow, and without custom "
             "blend modes");
       }
       return r;
     }
-    log("renderer: %s unavailable: %s", driver, SDL_GetError());
+    warn("renderer: %s unavailable: %s", driver, SDL_GetError());
   }
-  log("renderer: SDL gave no renderer, nothing will be drawn");
+  warn("renderer: SDL gave no renderer, nothing will be drawn");
   return nullptr;
 }
 
@@ -196,8 +197,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
                           texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                           texture.width(), texture.height());
     if (!fresh->texture) {
-      log("renderer: cannot make a %d x %d texture for %s: %s", texture.width(), texture.height(),
-          texture.name().c_str(), SDL_GetError());
+      warn("renderer: cannot make a %d x %d texture for %s: %s", texture.width(), texture.height(),
+           texture.name().c_str(), SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
@@ -225,7 +226,7 @@ SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
   }
   if (!warnedBlend_) {
     warnedBlend_ = true;
-    log("renderer: %s has no custom blend modes, using the nearest built-in one", driverName_.c_str());
+    warn("renderer: %s has no custom blend modes, using the nearest built-in one", driverName_.c_str());
   }
   if (blend.dst == BlendFactor::One) return SDL_BLENDMODE_ADD;
   return SDL_BLENDMODE_BLEND;
@@ -378,7 +379,7 @@ bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
   const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
   SDL_SetRenderTarget(renderer_, previous);
   if (rc != 0) {
-    log("renderer: cannot read the frame back: %s", SDL_GetError());
+    warn("renderer: cannot read the frame back: %s", SDL_GetError());
     return false;
   }
   return true;

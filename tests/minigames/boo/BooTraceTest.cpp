@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 
 namespace {
@@ -24,7 +25,8 @@ using Strings = std::vector<std::string>;
 const std::string kScripts = (std::filesystem::path(__FILE__).parent_path() / "scripts").string();
 // From the title screen: the mini-game chooser, then its first game.
 const std::string kToGame = "wait 0.5\ntap 150 850\nwait 1.5\ntap 255 780\n";
-const std::string kInterstitial = "admobca-app-pub-5310097721446180/7290511234";
+// The interstitial of the build's main ad unit, whatever the build set it to.
+const std::string kInterstitial = std::string("admob") + settings::AdUnitMain;
 
 std::string readScript(const std::string& name) {
   std::ifstream in(kScripts + "/" + name);

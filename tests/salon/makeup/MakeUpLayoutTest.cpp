@@ -49,7 +49,7 @@ const Row kLayout[] = {
     {Parent::Girl, "vd_makup_tool7_1.png", 411, 558, 0.5f, 0.5f, 1, 1, 0, 255, true},
     {Parent::Girl, "vd_phase1_char_hair.png", 405, 670, 0.5f, 0.5f, 1, 1, 0, 255, true},
     {Parent::Girl, "vd_phase1_char_neck.png", 417, 321, 0.5f, 0.5f, 1, 1, 0, 255, true},
-    {Parent::Girl, "vd_phase1_char_hair_part.png", 321, 309, 0.5f, 0.5f, 1, 1, 0, 255, true},
+    {Parent::Girl, "vd_makup_hair_part.png", 321, 309, 0.5f, 0.5f, 1, 1, 0, 255, true},
     {Parent::Girl, "vd_phase1_char_on_head.png", 409, 683, 0.5f, 0.5f, 1, 1, 0, 255, true},
     {Parent::Girl, "vd_makup_tool3_2.png", 397, 472, 0.5f, 0.5f, 1, 1, 0, 255, true},
     {Parent::Scene, "vd_makup_use2_cream.png", 393, 576, 0.5f, 0.5f, 1, 1, 0, 0, true},

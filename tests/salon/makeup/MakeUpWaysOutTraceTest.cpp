@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "salon/makeup/MakeUpScripts.h"
+#include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 
 namespace {
@@ -20,7 +21,8 @@ using makeuptest::makeUpNode;
 using makeuptest::rub;
 using makeuptest::Trace;
 
-const std::string kInterstitial = "admobca-app-pub-5310097721446180/7290511234";
+// The interstitial of the build's main ad unit, whatever the build set it to.
+const std::string kInterstitial = std::string("admob") + settings::AdUnitMain;
 
 // The frame of the first trace line at or after `from` that `match` accepts; -1 when none does.
 template <typename Match>

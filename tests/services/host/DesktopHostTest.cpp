@@ -165,14 +165,14 @@ TEST(DesktopHostMemory, ACallThatDropsItsAnswerAllocatesNothing) {
 }
 
 TEST_F(DesktopHostTest, OpenUrlLogsInterstitialsAndFollowsNothing) {
-  host.openUrl("admobca-app-pub-5310097721446180/7290511234");
+  host.openUrl("admobca-app-pub-3940256099942544/1033173712");
   host.openUrl("https://example.com/; rm -rf ~");
   EXPECT_EQ(host.interstitialRequests(), 1);
-  EXPECT_TRUE(log.contains("interstitial ad requested for unit ca-app-pub-5310097721446180/7290511234"));
+  EXPECT_TRUE(log.contains("interstitial ad requested for unit ca-app-pub-3940256099942544/1033173712"));
   EXPECT_TRUE(log.contains("not followed"));
   ASSERT_EQ(observed.size(), 2u);
   EXPECT_EQ(observed[0].kind, HostEvent::Kind::OpenUrl);
-  EXPECT_EQ(observed[0].url, "admobca-app-pub-5310097721446180/7290511234");
+  EXPECT_EQ(observed[0].url, "admobca-app-pub-3940256099942544/1033173712");
 }
 
 TEST_F(DesktopHostTest, TheLanguageCallRecordsItsArgument) {
