@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/label/TextLibraries.h"
 #include "engine/files/FileUtils.h"
+#include "engine/label/TextLibraries.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ const Table& table() {
     Table t;
     const std::optional<std::string> text = FileUtils::instance().readFile(kTable);
     if (!text) {
-      log("fonts: no %s among the assets, labels stay empty", kTable);
+      warn("fonts: no %s among the assets, labels stay empty", kTable);
       return t;
     }
     std::istringstream lines(*text);
@@ -62,13 +62,13 @@ const Table& table() {
         path = FileUtils::instance().fullPathFor(fields[3]);
         if (path) t.fallback[{fields[1], fields[2]}] = *path;
       } else {
-        log("fonts: %s:%d is not a line of the table; skipped", kTable, number);
+        warn("fonts: %s:%d is not a line of the table; skipped", kTable, number);
         continue;
       }
       if (path) {
         remember(*path);
       } else {
-        log("fonts: %s:%d names a face that is not among the assets", kTable, number);
+        warn("fonts: %s:%d names a face that is not among the assets", kTable, number);
       }
     }
     return t;
@@ -89,7 +89,7 @@ bool FontLibrary::ready() {
   if (started_) return ready_;
   started_ = true;
   ready_ = lib().TTF_WasInit() || lib().TTF_Init() == 0;
-  if (!ready_) log("fonts: SDL_ttf could not start (%s), labels stay empty", SDL_GetError());
+  if (!ready_) warn("fonts: SDL_ttf could not start (%s), labels stay empty", SDL_GetError());
   return ready_;
 }
 
@@ -106,7 +106,7 @@ FontFace FontLibrary::faceFor(const std::string& pattern) {
   FontFace face;
   const auto found = table().match.find(pattern);
   if (found != table().match.end()) face.file = found->second;
-  if (!face.valid()) log("fonts: no bundled face matches \"%s\"", pattern.c_str());
+  if (!face.valid()) warn("fonts: no bundled face matches \"%s\"", pattern.c_str());
   byPattern_[pattern] = face;
   return face;
 }
@@ -142,7 +142,7 @@ _TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
     return it->second.font;
   }
   TTF_Font* font = lib().TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-  if (!font) log("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
+  if (!font) warn("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
   open_[key] = OpenFont{font, true};
   return font;
 }

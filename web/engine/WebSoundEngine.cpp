@@ -201,7 +201,7 @@ WebSoundEngine::~WebSoundEngine() {
 std::string WebSoundEngine::pathOf(const std::string& file) const {
   std::optional<std::string> path = FileUtils::instance().fullPathFor(file);
   if (!path) {
-    log("sound missing, not played: %s", file.c_str());
+    warn("sound missing, not played: %s", file.c_str());
     return "";
   }
   return *path;

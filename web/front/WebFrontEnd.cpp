@@ -74,7 +74,7 @@ WebFrontEnd::WebFrontEnd(engine::Application& app, const driver::DriverOptions& 
   if (renderer_) {
     session_->setRenderer(renderer_.get());
   } else {
-    engine::log("web: WebGL could not be started here; the game plays without pictures");
+    engine::warn("web: WebGL could not be started here; the game plays without pictures");
   }
   frameMs_.reserve(kFrameSamples);
   waitingForScript_ = page.waitForScript;
@@ -204,7 +204,7 @@ std::string WebFrontEnd::playScript(const std::string& text) {
     const std::string message =
         (script.error->line > 0 ? std::to_string(script.error->line) + ": " : std::string()) +
         script.error->message;
-    engine::log("web: script not played: %s", message.c_str());
+    engine::warn("web: script not played: %s", message.c_str());
     return message;
   }
   scripts_.push_back(std::move(script.commands));
