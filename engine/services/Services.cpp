@@ -45,6 +45,7 @@ void announce(const char* what) { log("services: no %s installed, using the buil
 // no class (every call is skipped), the system's language and random numbers.
 // They are never destroyed, so no exit-time teardown order (a worker thread, an audio device) can
 // go wrong.
+SoundEngine* g_defaultSound = nullptr;  // once made
 SoundEngine& defaultSound() {
 #ifdef __EMSCRIPTEN__
   // The page has no FFmpeg mixer; its front end always installs Web Audio before anything plays.
@@ -53,6 +54,7 @@ SoundEngine& defaultSound() {
   static MixerSoundEngine* sound =
       (announce("sound engine"), new MixerSoundEngine(MixerSoundEngine::Output::None));
 #endif
+  g_defaultSound = sound;
   return *sound;
 }
 KeyValueStore& defaultStore() {
@@ -98,6 +100,8 @@ Device* Services::setDevice(Device* device) { return swapIn(g_device, device); }
 void Services::dispatchFrameStart() {
   messages().dispatch();
   http().dispatchResponses();
+  // Only a sound engine that exists hears it: a frame never makes the default one (its worker).
+  if (SoundEngine* sound = g_sound ? g_sound : g_defaultSound) sound->frameStarted();
 }
 
 int Services::attachToDirector(Director& director) {
