@@ -6,8 +6,9 @@
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a rubbing frame. Heap allocations are
 // counted by the replaced operator new (support/AllocationCount.h), for the rubbing frames and for
 // still frames after them (the finger resting, the hand bobbing, "hideMore" asked for as every
-// frame). A rubbing frame reuses the touch lists, the timer's key and the still picture's storage;
-// what is left is the cream's sound started anew every 0.4 s (its stop timer, made afresh).
+// frame). A rubbing frame reuses the touch lists, the timer's key and the still picture's storage,
+// and the cream's sound, started anew every 0.4 s, reuses its ended stop timer and its name: what is
+// left (0.04 a frame) is the first rubbing frame of each freshly built scene growing those.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
