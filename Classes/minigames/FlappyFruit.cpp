@@ -61,8 +61,10 @@ struct Text {
 };
 constexpr Text kPlayLabel{"Play", "Arial", 55, 0, 0, 0};           // at the item's centre
 constexpr Text kHelpLabel{"Tap to play", "Arial", 40, 0, 0, 100};  // at the picture's centre
-constexpr Text kMinutes{"0:", "Arial", 55, 233, 960, 5};
-constexpr Text kSeconds{"60", "Arial", 55, 293, 960, 5};
+// A full minute reads 1:00 (not "0:60") until the first tick turns it into 0:59.
+constexpr Text kMinutes{"1:", "Arial", 55, 233, 960, 5};
+constexpr Text kSeconds{"00", "Arial", 55, 293, 960, 5};
+constexpr const char* kUnderAMinute = "0:";
 constexpr Text kScoreTitle{"Score", "Arial", 40, 0, 8, 5};  // score plate + (0, 8)
 constexpr Text kScoreValue{"0", "Arial", 55, 530, 934, 5};
 constexpr engine::Color3B kRed{255, 0, 0};
@@ -530,6 +532,7 @@ void FlappyFruit::Timer(float) {
   if (timeLeft_ >= 1) {
     --timeLeft_;
     secondsLabel_->setString(numberText(timeLeft_));
+    if (timeLeft_ == kGameSeconds - 1) minutesLabel_->setString(kUnderAMinute);
     if (timeLeft_ < kRedSeconds) {
       minutesLabel_->setString("0:0");
       for (engine::Label* label : {minutesLabel_, secondsLabel_}) {

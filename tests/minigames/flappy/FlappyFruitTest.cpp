@@ -82,8 +82,8 @@ TEST_F(FlappyLayout, TheBuiltTreeMatchesTheLayoutTable) {
       {"help picture", [&] { return game->fetchHelpPicture(); }, "HelpScreen_FlappyFruit.png", 384, 512, 10,
        true},
       {"clock plate", [&] { return childShowing(game, "Timer_bg.png"); }, "Timer_bg.png", 223, 960, 5, true},
-      {"clock minutes", [&] { return game->fetchMinutesLabel(); }, "0:", 233, 960, 5, true},
-      {"clock seconds", [&] { return game->fetchSecondsLabel(); }, "60", 293, 960, 5, true},
+      {"clock minutes", [&] { return game->fetchMinutesLabel(); }, "1:", 233, 960, 5, true},
+      {"clock seconds", [&] { return game->fetchSecondsLabel(); }, "00", 293, 960, 5, true},
       {"score plate", [&] { return childShowing(game, "score_bg.png"); }, "score_bg.png", 530, 999, 5, true},
       {"score title", [&] { return labelAt(game, "Score"); }, "Score", 530, 1007, 5, true},
       {"score value", [&] { return game->fetchScoreLabel(); }, "0", 530, 934, 5, true},
@@ -474,7 +474,8 @@ TEST_F(FlappyEndings, APillarStopsEverythingAndDropsTheBirdOntoTheGroundLine) {
   EXPECT_NEAR(game->fetchBird()->getPositionY(), 140, 0.01);
   EXPECT_FLOAT_EQ(game->getPositionX(), cameraAtEnd);  // the view no longer scrolls
   EXPECT_EQ(host.count("hideMore"), 0u);               // every callback is gone
-  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "60");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "00");
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "1:");
   // The scoreboard grew from nothing around the bird.
   const float birdX = game->fetchBird()->getPositionX();
   ASSERT_NE(game->fetchReplayPicture(), nullptr);
@@ -523,6 +524,13 @@ TEST_F(FlappyEndings, TimeIsUpSixtyOneSecondsAfterTheFirstTapWithTheClockAtZero)
   const auto flyTo = [&](double seconds) {
     flyFor(game, static_cast<int>(first + std::lround(seconds * 60) - director()->getFrameCount()));
   };
+  // A full minute reads 1:00, the first tick 0:59.
+  flyTo(0.5);
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "1:");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "00");
+  flyTo(1.5);
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "0:");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "59");
   flyTo(50.5);
   EXPECT_EQ(game->fetchSecondsLabel()->getString(), "10");
   EXPECT_EQ(game->fetchMinutesLabel()->getString(), "0:");
