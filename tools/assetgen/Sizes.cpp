@@ -355,9 +355,11 @@ void addFootball(Table& t) {
   // no judged shot is lost without a word.
   add(t, "footballnet.png", 640, 300);
   add(t, "footballside.png", 40, 440);  // the posts at x 74 and 700, from y 410 to 850
-  // Goal zone 100: a half-size ball (50) scores within 75 px of the target's centre on both axes,
-  // which four or five of the sixteen judged shots reach from each target place.
-  add(t, "footballtarget.png", 100, 100);
+  // Goal zone 124: a half-size ball (50) scores within 87 px of the target's centre on both axes.
+  // Wide enough that a swipe let go on any marker, from its centre to 20 px either side, scores
+  // (the shot towards x 580 ends at x 500), and still only five or six of the sixteen judged shots
+  // reach it from each target place.
+  add(t, "footballtarget.png", 124, 124);
   // Keeper 240 x 120 at 0.7 (168 x 84, about 178 square when diving): wide arms make him save
   // most shots away from the target, and short enough that the high middle shots over his head
   // land in the net.
