@@ -210,6 +210,9 @@ constexpr const char* kHand = "img_hand.png";
 constexpr engine::Vec2 kHandAt{549, 502};
 constexpr float kHandBobHeight = 10;
 constexpr float kHandBobShortest = 1.0f, kHandBobLongest = 1.5f;
+// The hand beside a cream left lying on the face, turned and placed as the spa's hint hands.
+constexpr float kLyingHintRotation = -50;
+constexpr engine::Vec2 kLyingHintOffset{50, 40};
 
 // Cream 1 works a little above and left of the finger.
 constexpr engine::Vec2 kStickTipOffset{-20, 40};
@@ -355,6 +358,8 @@ void MakeUp::ToolBtnInit() {
     makeupHand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHandBobHeight * factorY(), 1))));
   }
+  lyingToolHint.build(this, kHand, kButtonZ + 1, kLyingHintRotation, meanFactor(),
+                      kHandBobHeight * factorY());
 }
 
 void MakeUp::buildCreamTools() {
@@ -395,6 +400,7 @@ KOBImage* MakeUp::fetchVariantImage(int item) const {
 
 void MakeUp::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
+  lyingToolHint.cancel();
   const bool topButtonTaken = touchTopButtons();
   if (!topButtonTaken && toolState == kIdle && !pickCream()) pickItem();
   takeLyingCream();
@@ -468,6 +474,11 @@ void MakeUp::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
     eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   }
   if (toolState == kCream2Held && faceTouched == 1) toolState = kCream2Lying;
+  // A cream left lying on the face blocks the rest of the scene until it is picked up again.
+  if (toolState == kCream1Lying || toolState == kCream2Lying) {
+    const engine::Vec2 at = (toolState == kCream1Lying ? stickImage : creamApplicator)->fetchPosition();
+    lyingToolHint.watch({at.x + kLyingHintOffset.x * factorX(), at.y + kLyingHintOffset.y * factorY()});
+  }
 }
 
 // ---- Items -----------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
+#include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
 class Layer;
@@ -82,6 +83,7 @@ class MakeUp : public SalonScene {
   KOBImage* fetchFaceCoat() const { return faceCoat; }
   KOBImage* fetchFaceCoat2() const { return faceCoat2; }
   KOBImage* fetchMakeupHand() const { return makeupHand; }
+  const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
   engine::RenderTexture* fetchSnapshotTexture() const { return snapshotTexture; }
   engine::Sprite* fetchEraserBrush() const { return eraserBrush; }
   engine::Layer* fetchCharacterLayer() const { return characterLayer; }
@@ -122,6 +124,7 @@ class MakeUp : public SalonScene {
   engine::RenderTexture* snapshotTexture = nullptr;
   engine::Sprite* eraserBrush = nullptr;
   KOBImage* makeupHand = nullptr;
+  KOBLyingToolHint lyingToolHint;
   KOBImage* background = nullptr;
   KOBImage* chair = nullptr;
   engine::Vec2 contactPoint;

@@ -149,6 +149,8 @@ bool Phase1::init() {
     if (!addPicture(this, panel.file, panel.position, spa::kPanelZ)) return false;
   ToolBtnInit();
   hintInit();
+  lyingToolHint.build(this, spa::kHintHandFile, spa::kToolZ + 1, spa::kHintHandRotation, meanFactor(),
+                      kHintJumpHeight * factorY());
   if (!addTopButtons() || !hasEveryPicture()) return false;
 
   sprayParticle = engine::ParticleSystem::create(kSprayParticle);
@@ -354,6 +356,7 @@ void Phase1::hintOff(float) {
 
 void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
+  lyingToolHint.cancel();
   touchTopButtons();
   if (toolState == kNoTool) {
     for (int k = 0; k < spa::kToolCount; ++k) {
@@ -501,6 +504,12 @@ void Phase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
       break;
     default:
       break;
+  }
+  // A tool left lying on the face blocks the rest of the scene until it is picked up again.
+  if (toolState == kMaskLying || toolState == kPerfumeLying) {
+    const engine::Vec2 at = toolImages[toolState == kMaskLying ? 3 : 7]->fetchPosition();
+    lyingToolHint.watch(
+        {at.x + spa::kLyingToolHintOffset.x * factorX(), at.y + spa::kLyingToolHintOffset.y * factorY()});
   }
 }
 

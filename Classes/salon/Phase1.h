@@ -15,6 +15,7 @@
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
 #include "salon/SpaLayout.h"
+#include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
 class ParticleSystem;
@@ -71,6 +72,7 @@ class Phase1 : public SalonScene {
   KOBImage* fetchToolImage(int tool) const;
   KOBImage* fetchTipProbe() const { return tipProbe.get(); }
   KOBImage* fetchHintHand(int hand) const;
+  const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
   KOBLayer* fetchCharacterLayer() const { return characterLayer.get(); }
   engine::ParticleSystem* fetchSprayParticle() const { return sprayParticle.get(); }
   engine::ParticleSystem* fetchCreamParticle() const { return creamParticle.get(); }
@@ -151,4 +153,5 @@ class Phase1 : public SalonScene {
   Image laserMachine;
 
   Image hintHands[spa::kHintHandCount];
+  KOBLyingToolHint lyingToolHint;
 };

@@ -375,6 +375,68 @@ TEST_P(Phase1LyingTest, AfterTouchingTheFaceTheToolLiesWhereReleasedUntilItsJobI
   EXPECT_TRUE(topButtonsShown());
 }
 
+// A lying tool blocks the scene: after three seconds without a touch a hand bobs beside it, any
+// touch hides it, and the next release starts the wait again.
+TEST_P(Phase1LyingTest, AHandBobsBesideTheLyingToolAfterThreeSecondsWithoutATouch) {
+  using Phase = KOBLyingToolHint::Phase;
+  const LyingCase& c = GetParam();
+  showSpaAtRest();
+  const KOBLyingToolHint& hint = spa->fetchLyingToolHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->isVisible());
+  pick(c.tool);
+  drag(400, 500, 4);
+  release(400, 500);
+  ASSERT_EQ(spa->fetchToolState(), c.lyingState);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(2.9);
+  EXPECT_FALSE(hand->isVisible()) << "not before three seconds";
+  advance(0.2);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  EXPECT_NEAR(hand->getPositionX(), 401 + 50, 0.01);
+  float lowest = hand->getPositionY(), highest = lowest;
+  for (int frame = 0; frame < 40; ++frame) {
+    stepFrames(1);
+    lowest = std::min(lowest, hand->getPositionY());
+    highest = std::max(highest, hand->getPositionY());
+  }
+  EXPECT_GT(highest - lowest, 5) << "it bobs";
+
+  // A touch anywhere, even one that changes nothing, hides it; the release starts the wait again.
+  touchDown(700, 100);
+  stepFrames(1);
+  EXPECT_FALSE(hand->isVisible());
+  EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
+  touchUp(700, 100);
+  stepFrames(1);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(3.1);
+  EXPECT_TRUE(hand->isVisible());
+
+  // Picked up and taken back to the panel: gone, and it stays gone.
+  touchDown(401, 500);
+  stepFrames(1);
+  EXPECT_FALSE(hand->isVisible());
+  drag(400, 500, 130);
+  release();
+  advance(4);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
+  EXPECT_FALSE(hand->isVisible());
+}
+
+TEST_F(Phase1ToolsTest, AToolTakenBackAtOnceNeverShowsTheLyingHint) {
+  showSpaAtRest();
+  pick(3);
+  drag(300, 200, 1);  // above the face: nothing touched
+  release(300, 200);
+  advance(4);
+  EXPECT_EQ(spa->fetchLyingToolHint().fetchPhase(), KOBLyingToolHint::Phase::Hidden);
+  EXPECT_FALSE(spa->fetchLyingToolHint().fetchHand()->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tools, Phase1LyingTest,
                          ::testing::Values(LyingCase{"MaskBrush", 3, Phase1::kMaskLying},
                                            LyingCase{"Perfume", 7, Phase1::kPerfumeLying}),

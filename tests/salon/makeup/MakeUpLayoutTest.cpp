@@ -3,6 +3,7 @@
 // pictures that share a z-order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "salon/MakeUp.h"
 #include "salon/makeup/MakeUpFixture.h"
 #include "shared/Globals.h"
+#include "toolkit/KOBImage.h"
 
 namespace {
 
@@ -109,7 +111,10 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
   for (const Row& row : kLayout) {
     SCOPED_TRACE(row.file);
     engine::Node* parent = row.parent == Parent::Scene ? static_cast<engine::Node*>(makeUp) : girl;
-    const std::vector<engine::Sprite*> found = showing(parent, row.file);
+    std::vector<engine::Sprite*> found = showing(parent, row.file);
+    // The hand beside a lying cream is the same picture; the lying-cream tests place it.
+    found.erase(std::remove(found.begin(), found.end(), makeUp->fetchLyingToolHint().fetchHand()),
+                found.end());
     ASSERT_EQ(found.size(), 1u);
     const engine::Sprite* sprite = found.front();
     EXPECT_FLOAT_EQ(sprite->getPositionX(), row.x);
@@ -145,10 +150,17 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
   EXPECT_FLOAT_EQ(still->coverage(), 0.0f);
   EXPECT_TRUE(makeUp->fetchEraserBrush()->getBlendFunc() == engine::BlendFunc::ERASE);
 
-  // Nothing else was added: the rows above, the girl's layer and the still picture.
+  // The hand beside a lying cream waits hidden, above the panel buttons.
+  const KOBImage* lyingHand = makeUp->fetchLyingToolHint().fetchHand();
+  ASSERT_NE(lyingHand, nullptr);
+  EXPECT_FALSE(lyingHand->isVisible());
+  EXPECT_EQ(lyingHand->getLocalZOrder(), 11);
+  EXPECT_EQ(lyingHand->getParent(), makeUp);
+
+  // Nothing else was added: the rows above, the girl's layer, the still picture and that hand.
   size_t sceneRows = 0, girlRows = 0;
   for (const Row& row : kLayout) (row.parent == Parent::Scene ? sceneRows : girlRows) += 1;
-  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 2);
+  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 3);
   EXPECT_EQ(girl->getChildren().size(), girlRows);
 }
 
