@@ -13,4 +13,19 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 cmake --build "$build" -j "$(nproc)"
 # Tests never open a window or an audio device.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+log="$build/Testing/last-run.log"
+mkdir -p "$build/Testing"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+# A green run says how many tests did not run. CI has a renderer and builds the assets, so every
+# skip there is a test silently missing from the run: it fails the run.
+skipped=$(grep -c '(Skipped)$' "$log" || true)
+echo "Skipped tests: $skipped"
+[ "$status" -eq 0 ] || exit "$status"
+case "${CI:-}" in
+  "" | false | 0) ;;
+  *) if [ "$skipped" -gt 0 ]; then
+       echo "CI has everything the tests need, so no test may skip (see $log)" >&2
+       exit 1
+     fi ;;
+esac

@@ -9,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
+#include "minigames/BooShuffleTable.h"
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
@@ -28,6 +29,9 @@
 #include "toolkit/KobMultiLanguageString.h"
 
 namespace {
+
+using namespace booshuffle;
+static_assert(kLevelCount == Boo_Mini::kLevelCount, "one row for every level");
 
 // --- pictures, sounds, texts ---------------------------------------------------------------------
 constexpr const char* kBackgroundPicture = "findthejellyBACKGROUND.png";
@@ -68,9 +72,8 @@ constexpr engine::Color3B kLabelColour{110, 50, 140};
 constexpr engine::Vec2 kJellyStart{558, 512}, kPottyStart{244, 512};
 constexpr engine::Vec2 kPottyGlassStart{244, 722}, kJellyGlassStart{558, 722};
 constexpr float kObjectY = 512;
-// Lifted glasses stand at y 762 over the left or the right side.
+// Lifted glasses stand at y 762 over the left or the right side (booshuffle::kLeftX, kRightX).
 constexpr float kLiftedY = 762;
-constexpr float kLeftX = 244, kRightX = 558;
 constexpr engine::Vec2 kPauseButtonAt{630, 900};
 
 // --- timings (seconds) ---------------------------------------------------------------------------
@@ -83,156 +86,7 @@ constexpr float kBoardShrinkTime = 0.8f;
 constexpr float kTouchAfterPick = 1.5f;
 constexpr float kDropAfterBoard = 1.0f;
 constexpr float kLabelParkDelay = 0.6f;
-constexpr float kFastLiftTime = 0.2f;
-constexpr float kSlowLiftTime = 0.5f;
 constexpr float kReplayTransitionTime = 0.5f;
-
-// --- the choreography ----------------------------------------------------------------------------
-constexpr engine::Vec2 kWaypoints[8] = {
-    {244, 552},  // W1, left resting place
-    {558, 552},  // W2, right resting place
-    {244, 662},  // W3
-    {558, 662},  // W4
-    {244, 362},  // W5
-    {558, 362},  // W6
-    {244, 437},  // W7
-    {558, 587},  // W8
-};
-
-// A step of a path: a waypoint, or (level 2) an offset from the glass's resting place. "Right 312"
-// and "left 312" keep the y the step before moved to.
-enum Target : uint8_t { End = 0, W1, W2, W3, W4, W5, W6, W7, W8, Down150, Right312, Up150, Left312 };
-using Path = std::array<Target, 16>;  // ends at the first End
-
-struct Level {
-  Target jellyRests, pottyRests;
-  Path jellyPath, pottyPath;
-  float stepFirst, stepRepeat;
-  // The repeat showing of level 10 starts jellyGlass with a shorter step (0 everywhere else).
-  float jellyFirstStepRepeat;
-  float enableFirst, enableRepeat;
-};
-
-// Levels 1..14. Levels 1..7 have one timing, given in both columns.
-const Level kLevels[Boo_Mini::kLevelCount] = {
-    {W2, W1, {W1, W2, W1}, {W2, W1, W2}, 0.5f, 0.5f, 0, 1.6f, 1.6f},
-    {W1, W2, {Down150, Right312, W2, W1}, {Up150, Left312, W1, W2}, 0.3f, 0.3f, 0, 1.5f, 1.5f},
-    {W1, W2, {W2, W4, W3, W1}, {W1, W5, W6, W2}, 0.3f, 0.3f, 0, 1.5f, 1.5f},
-    {W1,
-     W2,
-     {W5, W6, W2, W4, W3, W1, W5, W6, W2, W4, W3, W1, W2},
-     {W4, W3, W1, W5, W6, W2, W4, W3, W1, W5, W6, W2, W1},
-     0.3f,
-     0.3f,
-     0,
-     4.0f,
-     4.0f},
-    {W2,
-     W1,
-     {W4, W3, W1, W5, W6, W2, W4, W3, W1, W5, W6, W2, W1, W2, W1},
-     {W5, W6, W2, W4, W3, W1, W5, W6, W2, W4, W3, W1, W2, W1, W2},
-     0.3f,
-     0.3f,
-     0,
-     4.6f,
-     4.6f},
-    {W1,
-     W2,
-     {W4, W3, W1, W5, W6, W2, W4, W3, W1},
-     {W5, W6, W2, W4, W3, W1, W5, W6, W2},
-     0.3f,
-     0.3f,
-     0,
-     2.8f,
-     2.8f},
-    {W1,
-     W2,
-     {W4, W3, W1, W5, W6, W5, W1, W3, W4, W1},
-     {W5, W6, W2, W4, W3, W4, W2, W6, W5, W2},
-     0.3f,
-     0.3f,
-     0,
-     3.1f,
-     3.1f},
-    {W1,
-     W2,
-     {W8, W5, W1, W3, W6, W5, W1, W3, W4, W1},
-     {W7, W4, W2, W6, W3, W4, W2, W6, W5, W2},
-     0.3f,
-     0.2f,
-     0,
-     3.1f,
-     2.1f},
-    {W1,
-     W2,
-     {W5, W5, W1, W3, W6, W5, W1, W3, W4, W2},
-     {W4, W4, W2, W6, W3, W4, W2, W6, W5, W1},
-     0.3f,
-     0.2f,
-     0,
-     3.1f,
-     2.1f},
-    {W2,
-     W1,
-     {W1, W2, W1, W2, W1, W2, W1, W2, W1, W2, W1},
-     {W2, W1, W2, W1, W2, W1, W2, W1, W2, W1, W2},
-     0.25f,
-     0.15f,
-     0.12f,
-     2.85f,
-     1.75f},
-    {W1,
-     W2,
-     {W2, W4, W3, W1, W2, W1, W2, W1, W2, W6, W2},
-     {W1, W5, W6, W2, W1, W2, W1, W2, W1, W3, W1},
-     0.25f,
-     0.15f,
-     0,
-     2.85f,
-     1.75f},
-    {W2,
-     W1,
-     {W3, W4, W5, W6, W2, W5, W1, W2, W1, W6, W1},
-     {W6, W5, W4, W3, W1, W4, W2, W1, W2, W3, W2},
-     0.25f,
-     0.15f,
-     0,
-     2.85f,
-     1.75f},
-    {W2, W1, {W6, W5, W4, W5, W4, W5, W4, W1}, {W3, W4, W5, W4, W5, W4, W5, W2}, 0.2f, 0.15f, 0, 1.7f, 1.3f},
-    {W2,
-     W1,
-     {W5, W4, W6, W3, W4, W5, W4, W1, W2},
-     {W6, W5, W3, W6, W5, W4, W5, W2, W1},
-     0.2f,
-     0.15f,
-     0,
-     1.7f,
-     1.4f},
-};
-
-// Where the jelly and the potty stand once a level's shuffle has ended (y 512). The odd values are
-// the game's own: the jelly of level 1 stands at 224, and from level 10 on the right one at 588.
-struct Reveal {
-  float jellyX, pottyX;
-};
-const Reveal kReveal[Boo_Mini::kLevelCount] = {
-    {224, 558}, {244, 558}, {244, 558}, {558, 244}, {244, 558}, {244, 558}, {244, 558},
-    {244, 558}, {558, 244}, {244, 588}, {588, 244}, {244, 588}, {244, 588}, {588, 244},
-};
-
-// Where each glass lifts to (y 762) after a right pick, and how fast. After level 11 the glasses
-// cross: jellyGlass stopped at 558 and lifts to 244.
-struct Lift {
-  float jellyX, jellyTime, pottyX, pottyTime;
-};
-constexpr Lift kLiftLeft{kLeftX, kFastLiftTime, kRightX, kSlowLiftTime};
-constexpr Lift kLiftRightFast{kRightX, kFastLiftTime, kLeftX, kSlowLiftTime};
-constexpr Lift kLiftRightSlow{kRightX, kSlowLiftTime, kLeftX, kFastLiftTime};
-const Lift kLifts[Boo_Mini::kLevelCount] = {
-    kLiftLeft, kLiftLeft,      kLiftLeft, kLiftRightFast, kLiftLeft, kLiftLeft, kLiftLeft,
-    kLiftLeft, kLiftRightSlow, kLiftLeft, kLiftLeft,      kLiftLeft, kLiftLeft, kLiftRightSlow,
-};
 
 // Label font size by LanguageID: 0 (Chinese) keeps 60, 1..9 use 40, English and Other 50.
 float labelFontSize(int languageId) {

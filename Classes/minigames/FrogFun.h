@@ -129,7 +129,8 @@ class FrogFun : public engine::Layer {
                           engine::Color3B colour, float x, float y, int z);
   KOBImage* addStretched(const std::string& file, float x, float y, int z);
 
-  // Game state, under the names the game's design uses.
+  // Whether a tap may start a jump, whether the clock still waits for the first jump to start it,
+  // the clock's ticks since the last jump (the idle call plays every few of them), the coins taken.
   bool canJump = true;
   bool timerPending = true;
   int idleTicks = 0;

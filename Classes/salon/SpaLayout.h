@@ -1,5 +1,5 @@
 #pragma once
-// The spa scene's design tables, written once: the pictures of the room and the girl, the
+// The spa scene's layout tables, written once: the pictures of the room and the girl, the
 // blemishes, the eight tools (icon, held picture, anchor and working tip) and the hint places.
 // The scene builds from them, the asset tests check the picture sizes against them and the
 // contact-sheet previews lay them out, so all three always speak of the same layout.

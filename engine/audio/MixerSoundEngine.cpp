@@ -9,11 +9,18 @@
 namespace engine {
 
 MixerSoundEngine::MixerSoundEngine(Output output, Decoding decoding)
+    : MixerSoundEngine(output == Output::Device ? OutputMaker([](AudioMixer& mixer) {
+                         return std::make_unique<SdlAudioOutput>(mixer);
+                       })
+                                                : OutputMaker(),
+                       decoding) {}
+
+MixerSoundEngine::MixerSoundEngine(const OutputMaker& makeOutput, Decoding decoding)
     : decodingAllowed_(decoding == Decoding::Now) {
-  if (output == Output::Device) {
-    output_ = std::make_unique<SdlAudioOutput>(mixer_);
-    std::string error;
-    if (output_->open(&error)) {
+  if (makeOutput) {
+    output_ = makeOutput(mixer_);
+    std::string error = "no output was made";
+    if (output_ && output_->open(&error)) {
       rate_ = output_->sampleRate();
     } else {
       warn("sound: no audio device (%s); playing silently", error.c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // The real sound engine: decodes each file once (FFmpeg, cached for the life of the engine, and
 // failures too, so a bad file logs one line however often it is played), mixes effects and music
-// in AudioMixer and plays them through SdlAudioOutput.
+// in AudioMixer and plays them through an AudioOutput (SdlAudioOutput, the SDL device, in play).
 //
 // Decoding runs on a worker thread, so the title's music (decoded whole, tens of ms, after FFmpeg's
 // hundred libraries are loaded) never holds up the first frame: a sound starts in the mixer when
@@ -18,6 +18,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SoundBuffer.h"
 #include "engine/audio/SoundEngine.h"
@@ -42,7 +44,13 @@ class MixerSoundEngine : public SoundEngine {
   // loader and the processor more (the GL driver, the first frame) go first.
   enum class Decoding { Now, Held };
 
+  // Makes the output for the engine's mixer (null: none).
+  using OutputMaker = std::function<std::unique_ptr<AudioOutput>(AudioMixer& mixer)>;
+
   explicit MixerSoundEngine(Output output, Decoding decoding = Decoding::Now);
+  // Plays through the output `makeOutput` makes (opened here; one that does not open is dropped,
+  // as a missing device is).
+  explicit MixerSoundEngine(const OutputMaker& makeOutput, Decoding decoding = Decoding::Now);
   // Lets a held worker start; any thread.
   void allowDecoding();
   // Cancels the decodes still running and waits for the worker.
@@ -113,7 +121,7 @@ class MixerSoundEngine : public SoundEngine {
   mutable bool decodingAllowed_ = true;  // a wait for a held decode lets it go
   std::atomic<bool> cancel_{false};
   AudioMixer mixer_{2};
-  std::unique_ptr<SdlAudioOutput> output_;
+  std::unique_ptr<AudioOutput> output_;
   std::thread worker_;
 };
 

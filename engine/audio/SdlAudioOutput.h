@@ -5,23 +5,24 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 
 namespace engine {
 
-class SdlAudioOutput {
+class SdlAudioOutput : public AudioOutput {
  public:
   static constexpr int kPreferredRate = 44100;
 
   explicit SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {}
-  ~SdlAudioOutput() { close(); }
+  ~SdlAudioOutput() override { close(); }
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
   // Opens and starts the default device; false (with `error` set) when there is none.
-  bool open(std::string* error);
+  bool open(std::string* error) override;
   void close();
-  bool isOpen() const { return device_ != 0; }
-  int sampleRate() const { return rate_; }
+  bool isOpen() const override { return device_ != 0; }
+  int sampleRate() const override { return rate_; }
 
  private:
   static void callback(void* self, uint8_t* stream, int bytes);

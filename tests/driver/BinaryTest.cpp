@@ -57,7 +57,7 @@ class BinaryTest : public ::testing::Test {
             "--analytics-url", server.url("/collect")};
   }
 
-  TempDir dir;
+  TempFolder dir;
   LoopbackServer server;
 };
 

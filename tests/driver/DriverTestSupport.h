@@ -19,27 +19,13 @@
 #include "ProbeApp.h"
 #include "Program.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace drivertest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "lumi-driver-XXXXXX").string();
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (fs::path(path_) / name).string(); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using testsupport::TempFolder;
 
 // A loopback server answering every GET, so the HTTP lines have a real status in them. Pages
 // under /slow/ answer a fifth of a second late, some frames into a window session.
@@ -107,7 +93,7 @@ inline ProcessResult runProcess(const std::vector<std::string>& args,
                                 const std::vector<std::string>& extraEnv = {},
                                 const std::vector<std::string>& unsetEnv = {},
                                 const std::string& outPath = "") {
-  TempDir scratch;
+  TempFolder scratch;
   const std::string errPath = scratch.file("stderr.txt");
   const pid_t pid = fork();
   if (pid == 0) {

@@ -2,7 +2,12 @@
 // recording: the two traces must be the same, line for line.
 #include <SDL_image.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 
 #include "DriverTestSupport.h"
 #include "HeadlessRunner.h"
@@ -56,7 +61,8 @@ SDL_Event windowEvent(Uint8 what) {
   return e;
 }
 
-driver::SessionSetup setupFor(driver::TraceWriter& trace, const TempDir& dir, const std::string& dataName) {
+driver::SessionSetup setupFor(driver::TraceWriter& trace, const TempFolder& dir,
+                              const std::string& dataName) {
   driver::SessionSetup setup;
   setup.services.headless = true;
   setup.services.hostActivityClass = probe::kHostClass;
@@ -68,7 +74,7 @@ driver::SessionSetup setupFor(driver::TraceWriter& trace, const TempDir& dir, co
 }
 
 TEST(RecordReplayTest, ARecordedWindowSessionReplaysHeadlessToTheSameTrace) {
-  TempDir dir;
+  TempFolder dir;
   // What the player does, by the frame before which SDL delivered it, in a 1000 x 1000 window
   // (so the no-border mapping scales and crops).
   const std::map<uint64_t, std::vector<SDL_Event>> played = {
@@ -176,7 +182,7 @@ namespace drivertest {
 namespace {
 
 // A window run of the probe in SDL's offscreen video driver, its settings and assets in `dir`.
-driver::WindowRun probeWindowRun(TempDir& dir) {
+driver::WindowRun probeWindowRun(TempFolder& dir) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   driver::WindowRun run;
@@ -189,7 +195,7 @@ driver::WindowRun probeWindowRun(TempDir& dir) {
 // The real window loop (in SDL's offscreen video driver), fed synthetic SDL events: what it
 // records replays headless into the trace the window wrote.
 TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
-  TempDir dir;
+  TempFolder dir;
   driver::WindowRun run = probeWindowRun(dir);
   run.session.seed = 21;
   run.frameLimit = 24;
@@ -243,7 +249,7 @@ TEST(WindowRecordReplayTest, TheWindowLoopRecordsWhatItWasGiven) {
 // The window, its drawing target and so its screenshots take the design area the application gives,
 // whatever its shape; the front end names the product in the recording's header.
 TEST(WindowRecordReplayTest, TheWindowShowsTheDesignAreaTheApplicationGives) {
-  TempDir dir;
+  TempFolder dir;
   driver::WindowRun run = probeWindowRun(dir);
   run.frameLimit = 3;
   run.screenshotPath = dir.file("end.png");
@@ -264,35 +270,70 @@ TEST(WindowRecordReplayTest, TheWindowShowsTheDesignAreaTheApplicationGives) {
 
 // The window never waits for the network, even while recording: a slow answer arrives some frames
 // later, the recording keeps it at that frame, and the replay gets it there with no server at all.
+// The server holds its answer until the window has run kReleaseFrame frames, and the window closes
+// a few frames after the answer is in, so the run takes the same course however slow the machine.
 TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWithoutTheNetwork) {
-  TempDir dir;
+  constexpr uint64_t kReleaseFrame = 10;
+  TempFolder dir;
   std::string url;
   std::string window;
   {
+    std::mutex gate;
+    std::condition_variable opened;
+    bool answerMayGo = false;
+    const auto release = [&] {
+      {
+        std::lock_guard<std::mutex> lock(gate);
+        answerMayGo = true;
+      }
+      opened.notify_all();
+    };
     testsupport::LoopbackServer server;
-    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    server.server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock<std::mutex> lock(gate);
+      // Bounded only so that a run that failed before letting it go cannot hold the server.
+      opened.wait_for(lock, std::chrono::seconds(60), [&] { return answerMayGo; });
       res.set_content("late but fine", "text/plain");
     });
     ASSERT_TRUE(server.start());
+    // Lets a held answer go however the test leaves this block, before the server stops.
+    struct ReleaseOnExit {
+      std::function<void()> release;
+      ~ReleaseOnExit() { release(); }
+    } const releaseOnExit{release};
     url = server.url("/slow");
 
     driver::WindowRun run = probeWindowRun(dir);
     run.session.seed = 5;
-    run.frameLimit = 90;  // a second and a half of wall time: the answer is in long before
+    run.frameLimit = 3600;  // only a guard: the run closes itself once the answer is in
     run.recordPath = dir.file("recorded.txt");
     run.version = "test";
     run.analyticsUrl = "http://127.0.0.1:9/collect";
-    std::string error;
-    std::unique_ptr<driver::TraceWriter> trace =
-        driver::TraceWriter::openFile(dir.file("window.jsonl"), error);
-    ASSERT_TRUE(trace) << error;
-    run.session.trace = trace.get();
+    std::mutex traceLock;
+    std::string traced;
+    std::atomic<bool> answered{false};
+    driver::TraceWriter trace([&](const std::string& line) {
+      std::lock_guard<std::mutex> lock(traceLock);
+      traced += line + "\n";
+      if (line.find("\"op\":\"response\"") != std::string::npos) answered = true;
+      return true;
+    });
+    run.session.trace = &trace;
+    std::optional<uint64_t> closeAt;
+    run.beforeEvents = [&](uint64_t frame) {
+      if (frame == kReleaseFrame) release();
+      if (answered && !closeAt) closeAt = frame + 5;
+      if (closeAt && frame == *closeAt) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    };
     probe::ProbeApp windowApp(url);
     ASSERT_EQ(driver::WindowFrontEnd::run(windowApp, run), 0);
-    trace.reset();
-    server.stop();
-    window = readFile(dir.file("window.jsonl"));
+    ASSERT_TRUE(closeAt) << "no answer in " << *run.frameLimit << " frames";
+    std::lock_guard<std::mutex> lock(traceLock);
+    window = traced;
   }
   const std::string recording = readFile(dir.file("recorded.txt"));
   EXPECT_NE(recording.find("--analytics-url http://127.0.0.1:9/collect --data-dir \"$(mktemp -d)\" --script"),
@@ -307,7 +348,7 @@ TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWitho
   const size_t response = window.find("\"op\":\"response\"");
   ASSERT_NE(response, std::string::npos) << window;
   const size_t frameAt = window.rfind("\"frame\":", response);
-  EXPECT_GT(std::stoi(window.substr(frameAt + 8)), 3) << window;
+  EXPECT_GT(std::stoi(window.substr(frameAt + 8)), static_cast<int>(kReleaseFrame)) << window;
 
   // The server is gone: the replay gets the recorded answer at the same frame.
   ASSERT_EQ(runProbe({"--headless", "--seed", "5", "--script", dir.file("recorded.txt"), "--trace",
@@ -324,7 +365,7 @@ TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWitho
 // however long the library took to open (this one takes a third of a second), and the replay of
 // the recording reads as the window did.
 TEST(WindowRecordReplayTest, ARecordedLaunchWaitsForItsRequestsToGoOutButNotForTheirAnswers) {
-  TempDir dir;
+  TempFolder dir;
   testsupport::LoopbackServer server;
   server.server().Get("/quick", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("quick", "text/plain");

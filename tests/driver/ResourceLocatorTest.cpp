@@ -5,7 +5,7 @@ namespace drivertest {
 namespace {
 
 TEST(ResourceLocatorTest, FindsTheBuildTreeAndTheInstallLayoutsBesideTheExecutable) {
-  TempDir dir;
+  TempFolder dir;
   const fs::path root(dir.path());
   fs::create_directories(root / "build" / "Resources");
   fs::create_directories(root / "prefix" / "bin");

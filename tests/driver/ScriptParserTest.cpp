@@ -8,7 +8,7 @@
 
 #include "ScriptParser.h"
 #include "ScriptPlayer.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/allocator_interface.h>
@@ -218,7 +218,7 @@ size_t heapBytesInUse() {
 // expanded steps a tap).
 TEST(ScriptParserTest, AKeptScriptCostsAFewBytesACommand) {
   constexpr size_t kTaps = 200000;
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::string text;
   for (size_t i = 0; i < kTaps; ++i) text += "tap 1 1\n";
   folder.write("taps.txt", text);
@@ -258,7 +258,7 @@ TEST(ScriptParserTest, ABadLineIsFoundBeforeTheRestIsRead) {
 // A file read in pieces gives what its whole text gives, even where a piece ends between the CR
 // and the LF of one line end.
 TEST(ScriptParserTest, AFileReadInPiecesGivesWhatItsWholeTextGives) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   for (size_t cut : {65535u, 65536u, 65537u, 131071u}) {
     // Comment lines of 100 bytes up to the cut, so that a "\r\n" straddles it.
     std::string text = "\xEF\xBB\xBFwait 1\r\n";

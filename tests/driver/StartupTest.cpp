@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "services/LogCapture.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(Startup, TheRendererMadeAheadDrawsHereAndTellsTheCacheOnlyWhenTaken) {
   ASSERT_TRUE(taken.has_value());  // its attempt counts, made or not
   EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
   std::unique_ptr<engine::SdlRenderer> renderer = std::move(*taken);
-  if (!renderer) GTEST_SKIP() << "no offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no offscreen renderer here");
   EXPECT_GT(cache.maxTextureSide(), 100);
   renderer->beginFrame({20, 40, 60, 255});
   renderer->endFrame();

@@ -35,7 +35,7 @@ class TraceLinesTest : public ::testing::Test {
     events = readTrace(trace);
   }
 
-  TempDir dir;
+  TempFolder dir;
   LoopbackServer server;
   int status = -1;
   std::string raw;

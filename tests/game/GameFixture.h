@@ -39,6 +39,7 @@
 #include "shared/Globals.h"
 #include "support/HeadlessFixture.h"
 #include "support/SceneStandIns.h"
+#include "support/TempFolder.h"
 
 namespace gametest {
 
@@ -53,7 +54,7 @@ class GameFixture : public testsupport::HeadlessFixture {
     engine::TextureCache::instance().removeAll();
     resetSharedGlobals();
     testsupport::installGameScenes();
-    makeAssetFolder();
+    searchAssetFolderFirst();
     scene = engine::Scene::create();
     root = engine::Layer::create();
     scene->addChild(root);
@@ -70,8 +71,6 @@ class GameFixture : public testsupport::HeadlessFixture {
     testsupport::installGameScenes();
     restoreServices();
     engine::FileUtils::instance().setSearchPaths(previousSearchPaths_);
-    std::error_code ec;
-    std::filesystem::remove_all(assetDir_, ec);
     HeadlessFixture::TearDown();
   }
 
@@ -80,19 +79,31 @@ class GameFixture : public testsupport::HeadlessFixture {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
-    const std::string path = (assetDir_ / name).string();
+    const std::string path = (assetFolder_.path() / name).string();
     ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
   }
   // A text file in the test's asset folder.
   void writeAsset(const std::string& name, const std::string& content) {
-    const std::filesystem::path path = assetDir_ / name;
+    const std::filesystem::path path = assetFolder_.path() / name;
     FILE* f = std::fopen(path.string().c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(content.data(), 1, content.size(), f);
     std::fclose(f);
   }
-  const std::filesystem::path& assetDir() const { return assetDir_; }
+  const std::filesystem::path& assetDir() const { return assetFolder_.path(); }
+
+  // The first layer of class T in `node`'s tree (the running scene by default), depth first in
+  // drawing order, or null: how a test finds the screen or overlay a tap has just opened.
+  template <typename T>
+  T* layerOf(engine::Node* node = nullptr) const {
+    if (!node) node = director()->getRunningScene();
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren())
+      if (T* found = layerOf<T>(child)) return found;
+    return nullptr;
+  }
 
   // Starts the director afresh (as a new process would) with the services still installed.
   void restartDirector() {
@@ -128,12 +139,9 @@ class GameFixture : public testsupport::HeadlessFixture {
     engine::Services::setDevice(previous_.device);
   }
 
-  void makeAssetFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-game-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    assetDir_ = pattern;
+  void searchAssetFolderFirst() {
     previousSearchPaths_ = engine::FileUtils::instance().searchPaths();
-    engine::FileUtils::instance().addSearchPathFront(assetDir_.string());
+    engine::FileUtils::instance().addSearchPathFront(assetFolder_.str());
   }
 
   struct PreviousServices {
@@ -145,7 +153,7 @@ class GameFixture : public testsupport::HeadlessFixture {
     engine::Device* device = nullptr;
   };
   PreviousServices previous_;
-  std::filesystem::path assetDir_;
+  testsupport::TempFolder assetFolder_{"lumi-game-test"};  // every test has its own
   std::vector<std::string> previousSearchPaths_;
 };
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string readTour() {
 }
 
 TEST(TourTest, EverySceneIsShownFromEveryPlaceThatOpensItAndLeftAndTheTitleIsAloneAtTheEnd) {
-  if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+  LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "needs the generated assets (-DLUMI_ASSETS=ON)");
   const std::string tour = readTour();
   ASSERT_FALSE(tour.empty());
   const gamerun::Trace trace = gamerun::runGame(tour);

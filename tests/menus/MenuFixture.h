@@ -17,6 +17,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "support/SceneStandIns.h"
+#include "support/TempFolder.h"
 
 namespace menutest {
 
@@ -29,7 +30,7 @@ class MenuFixture : public gametest::GameFixture {
     settings::setAnalyticsEndpoint("http://127.0.0.1:9/collect");
     // Behind the test's own folder, so a test can still replace one picture with writePng().
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
-    paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().folder.string());
+    paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().scratch.str());
     engine::FileUtils::instance().setSearchPaths(paths);
   }
 
@@ -47,17 +48,6 @@ class MenuFixture : public gametest::GameFixture {
   }
 
   engine::Scene* running() const { return director()->getRunningScene(); }
-
-  // The first layer of class T in `node`'s tree (the running scene by default), or null.
-  template <typename T>
-  T* layerOf(engine::Node* node = nullptr) const {
-    if (!node) node = running();
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->getChildren())
-      if (T* found = layerOf<T>(child)) return found;
-    return nullptr;
-  }
 
   // The host methods called since the last clearCalls(), in order.
   std::vector<std::string> hostMethods() const { return host.methodNames(); }
@@ -78,24 +68,17 @@ class MenuFixture : public gametest::GameFixture {
   // The pictures are written once per test run, into a folder that goes when the run ends.
   struct SharedPictures {
     SharedPictures() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "lumi-menu-pictures-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) return;
-      folder = pattern;
       for (const Picture& picture : pictures()) write(picture);
-    }
-    ~SharedPictures() {
-      std::error_code ec;
-      if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
     void write(const Picture& picture) const {
       SDL_Surface* surface =
           SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32);
       if (!surface) return;
       SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 90, 160, 200, 255));
-      IMG_SavePNG(surface, (folder / picture.name).string().c_str());
+      IMG_SavePNG(surface, (scratch.path() / picture.name).string().c_str());
       SDL_FreeSurface(surface);
     }
-    std::filesystem::path folder;
+    testsupport::TempFolder scratch{"lumi-menu-pictures"};
   };
   static const SharedPictures& sharedPictures() {
     static const SharedPictures shared;

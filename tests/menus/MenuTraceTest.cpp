@@ -11,6 +11,7 @@
 #include "shared/BuildSettings.h"
 #include "support/GameRun.h"
 #include "support/LoopbackServer.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using gamerun::nodesOfClass;
 using gamerun::nodesShowing;
 using gamerun::runGame;
 using gamerun::RunOptions;
-using gamerun::ScratchFolder;
 using gamerun::Trace;
+using testsupport::TempFolder;
 using Strings = std::vector<std::string>;
 
 // Where the player's fingers go (design points).
@@ -63,7 +64,7 @@ class AnalyticsServer : public testsupport::LoopbackServer {
 class MenuTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "needs the generated assets (-DLUMI_ASSETS=ON)");
   }
   static Trace run(const std::string& script, RunOptions options = RunOptions()) {
     Trace trace = runGame(script, std::move(options));
@@ -280,7 +281,7 @@ TEST_F(MenuTraceTest, SalonChooserBackWithTheMiniGameChooserClosedFirstClosesNot
 // --- language selection -------------------------------------------------------------------------
 
 TEST_F(MenuTraceTest, ArabicChosenOnTheSalonChooserIsStoredRestartsTheTitleAndSurvivesARestart) {
-  ScratchFolder data;
+  TempFolder data;
   RunOptions options;
   options.language = "fr";
   options.dataDir = data.str();

@@ -12,6 +12,7 @@
 
 #include "salon/SpaLayout.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ using gamerun::nodesOfClass;
 using gamerun::nodesShowing;
 using gamerun::runGame;
 using gamerun::RunOptions;
-using gamerun::ScratchFolder;
 using gamerun::Trace;
+using testsupport::TempFolder;
 using Strings = std::vector<std::string>;
 
 // From the title: play, then the spa choice of the salon chooser, then the icons grown in.
@@ -62,7 +63,7 @@ std::string pick(int tool) {
 class Phase1TraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "needs the generated assets (-DLUMI_ASSETS=ON)");
   }
   static Trace run(const std::string& script, RunOptions options = RunOptions()) {
     Trace trace = runGame(script, std::move(options));
@@ -401,7 +402,7 @@ TEST_F(Phase1TraceTest, SeveralFingersAtOnce) {
 // A broken picture shows the placeholder and a broken sound stays silent with one log line; the
 // scene still plays its jobs.
 TEST_F(Phase1TraceTest, BrokenPicturesAndSoundsDoNotStopTheScene) {
-  ScratchFolder assets;
+  TempFolder assets;
   for (const char* file :
        {"ela_phase1_wax-tool.png", "vd_phase1_char_face.png", "1hair colour.ogg", "laser.ogg"})
     std::ofstream(assets.file(file)) << "not what its name says";

@@ -24,6 +24,7 @@
 #include "salon/SpaLayout.h"
 #include "shared/Globals.h"
 #include "support/SceneStandIns.h"
+#include "support/TempFolder.h"
 #include "toolkit/KOBImage.h"
 #include "tools/assetgen/Sizes.h"
 
@@ -36,7 +37,7 @@ class SalonFixture : public gametest::GameFixture {
     testsupport::installGameScenes();
     // Behind the test's own folder, so a test can still replace one picture with writePng().
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
-    paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().folder.string());
+    paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, sharedPictures().scratch.str());
     paths.push_back(LUMI_BUILD_RESOURCES);
     engine::FileUtils::instance().setSearchPaths(paths);
   }
@@ -48,17 +49,6 @@ class SalonFixture : public gametest::GameFixture {
   }
 
   engine::Scene* running() const { return director()->getRunningScene(); }
-
-  // The first layer of class T in `node`'s tree (the running scene by default), or null.
-  template <typename T>
-  T* layerOf(engine::Node* node = nullptr) const {
-    if (!node) node = running();
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->getChildren())
-      if (T* found = layerOf<T>(child)) return found;
-    return nullptr;
-  }
 
   // Presents a fresh spa scene (it runs from the frame stepped here on).
   void showSpa() {
@@ -191,23 +181,16 @@ class SalonFixture : public gametest::GameFixture {
  private:
   struct SharedPictures {
     SharedPictures() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "lumi-salon-pictures-XXXXXX").string();
-      if (!mkdtemp(pattern.data())) return;
-      folder = pattern;
       for (const auto& [file, size] : assetgen::pictureSizes()) write(file, size.w, size.h);
-    }
-    ~SharedPictures() {
-      std::error_code ec;
-      if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
     void write(const std::string& file, int width, int height) const {
       SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
       if (!surface) return;
       SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 90, 160, 200, 255));
-      IMG_SavePNG(surface, (folder / file).string().c_str());
+      IMG_SavePNG(surface, (scratch.path() / file).string().c_str());
       SDL_FreeSurface(surface);
     }
-    std::filesystem::path folder;
+    testsupport::TempFolder scratch{"lumi-salon-pictures"};
   };
   static const SharedPictures& sharedPictures() {
     static const SharedPictures shared;

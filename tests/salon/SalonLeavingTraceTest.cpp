@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const WayOut kWays[] = {
 class SalonLeavingTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "needs the generated assets (-DLUMI_ASSETS=ON)");
   }
 };
 

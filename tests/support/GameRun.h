@@ -17,32 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace gamerun {
 
 using Json = nlohmann::json;
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumi-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempFolder;
 
 // The trace of one run.
 struct Trace {
@@ -162,8 +145,8 @@ inline bool haveBuiltAssets() {
 
 // Runs the game on `script` and returns its trace.
 inline Trace runGame(const std::string& script, RunOptions options = RunOptions()) {
-  ScratchFolder scratch;
-  ScratchFolder ownData;
+  TempFolder scratch;
+  TempFolder ownData;
   if (options.dataDir.empty()) options.dataDir = ownData.str();
   { std::ofstream(scratch.file("script.txt")) << script; }
   const std::vector<std::string> args = {LUMI_BINARY,       "--headless",

@@ -7,6 +7,8 @@
 //     the scenes reached, the frames and the peak memory. On a crash or a sanitizer report it
 //     says the seed and the frame; --script-out keeps every command given, as a script that
 //     `lumisalon --headless --seed N --script FILE` replays.
+// Either way it fails (status 3) when the game logs a line only a fault writes (an asset missing or
+// unreadable, a tree change refused, a scene change that went nowhere) or ends by itself.
 // The game's own log lines are not printed (millions of them); the last few are, on a failure.
 #include <malloc.h>
 #include <signal.h>
@@ -21,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RandomPlayer.h"
 #include "ResourceLocator.h"
@@ -105,13 +108,42 @@ void onFatalSignal(int number) {
   raise(number);
 }
 
+// Log lines that only a fault of the game writes: an asset of the build that is missing or does
+// not read, a tree change the engine refused, a scene change that went nowhere. A soak that writes
+// one fails, as a crash does: random play through every scene is where such a line shows first.
+constexpr const char* kFaultLines[] = {
+    "sound missing",
+    "sound unreadable",
+    "Node::addChild:",
+    "Node::runAction:",
+    "Director: scene changes kept asking",
+    "Director::popScene:",
+    "Director::replaceScene:",
+    "Director::pushScene:",
+};
+
 class QuietSink : public engine::LogSink {
  public:
   void write(const std::string& line) override {
     char* slot = failure.lastLines[failure.nextLine];
     std::snprintf(slot, sizeof failure.lastLines[0], "%s", line.c_str());
     failure.nextLine = (failure.nextLine + 1) % 8;
+    if (!isFault(line)) return;
+    if (faults.size() < 5) faults.push_back("frame " + std::to_string(failure.frame) + ": " + line);
+    ++faultCount;
   }
+  static bool isFault(const std::string& line) {
+    for (const char* fault : kFaultLines)
+      if (line.rfind(fault, 0) == 0) return true;
+    // Any picture the player would see as a placeholder: missing, unreadable, too large, over the
+    // budget or not decoded.
+    if (line.find("showing a placeholder") != std::string::npos) return true;
+    const std::string refused = " while the tree is drawn; refused";
+    return line.size() >= refused.size() &&
+           line.compare(line.size() - refused.size(), refused.size(), refused) == 0;
+  }
+  std::vector<std::string> faults;  // the first few
+  size_t faultCount = 0;
 };
 
 int usage() {
@@ -282,9 +314,22 @@ int main(int argc, char** argv) {
         report();
       }
     }
-    if (session.ended())
+    if (session.ended()) {
       std::printf("lumisoak: the game ended itself at frame %llu\n",
                   static_cast<unsigned long long>(session.frame()));
+      // No input closes the game by itself (the title's back key asks the host); a route may.
+      if (options.route.empty()) {
+        std::fprintf(stderr, "lumisoak: FAILED: the game ended itself at frame %llu with seed %u\n",
+                     static_cast<unsigned long long>(session.frame()), options.seed);
+        status = 3;
+      }
+    }
+    if (quiet.faultCount > 0) {
+      std::fprintf(stderr, "lumisoak: FAILED: %zu log lines of faults with seed %u, the first:\n",
+                   quiet.faultCount, options.seed);
+      for (const std::string& line : quiet.faults) std::fprintf(stderr, "  %s\n", line.c_str());
+      status = 3;
+    }
     std::printf("lumisoak: %llu frames (%.1f virtual minutes); %zu scenes reached:",
                 static_cast<unsigned long long>(session.frame()), session.frame() / 3600.0, firstSeen.size());
     for (const auto& [name, frame] : firstSeen) std::printf(" %s@%llu", name.c_str(), frame);

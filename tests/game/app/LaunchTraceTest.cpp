@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 struct HeadlessRun {
@@ -18,9 +20,8 @@ struct HeadlessRun {
 
 // Runs lumisalon headless on `script` with device language `lang` and a fresh data folder.
 HeadlessRun runHeadless(const std::string& script, const std::string& lang) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("lumi-launch-" + lang + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const testsupport::TempFolder scratch("lumi-launch-" + lang);
+  const std::filesystem::path dir = scratch.path();
   std::filesystem::create_directories(dir / "data");
   std::ofstream(dir / "script.txt") << script;
   // The app-view hit goes to a closed loopback port: no traffic leaves the machine.
@@ -39,7 +40,6 @@ HeadlessRun runHeadless(const std::string& script, const std::string& lang) {
   size_t start = 0;
   for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
     run.lines.push_back(pending.substr(start, end - start));
-  std::filesystem::remove_all(dir);
   return run;
 }
 

@@ -156,9 +156,8 @@ TEST_F(GameFixture, DamagedManualTagFallsBackToTheDeviceLanguage) {
 
 // The settings file exactly as a run killed after the first flush of a choice leaves it.
 TEST_F(GameFixture, SettingsFileOfAKilledChoiceStartsInTheOldLanguage) {
-  char pattern[] = "/tmp/lumi-torn-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string folder = pattern;
+  testsupport::TempFolder scratch("lumi-torn");
+  const std::string folder = scratch.str();
   {
     engine::FileKeyValueStore before(folder);
     before.setBoolForKey(languagekeys::IsLocalAppLanguage, true);
@@ -172,8 +171,6 @@ TEST_F(GameFixture, SettingsFileOfAKilledChoiceStartsInTheOldLanguage) {
     engine::Services::setStore(previous);
   }
   EXPECT_EQ(LanguageID, 7);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/recording/RecordingRenderer.h"
 #include "media/MediaFixture.h"
 #include "media/demo/DemoScenes.h"
+#include "support/SkipUnless.h"
 
 namespace mediatest {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(LabelTest, MalformedUtf8NeverReadsPastTheEnd) {
 
 TEST_F(LabelTest, LanguageDemoDrawsEveryLanguage) {
   engine::SdlRenderer* renderer = offscreen();
-  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no accelerated offscreen renderer here");
   runScene(mediademo::labelScene());
   director()->setRenderer(renderer);
   director()->drawFrame();

@@ -9,6 +9,8 @@
 #include "engine/render/recording/RecordingRenderer.h"
 #include "media/MediaFixture.h"
 #include "media/demo/DemoScenes.h"
+#include "support/SkipUnless.h"
+#include "support/TempFolder.h"
 
 namespace mediatest {
 namespace {
@@ -59,13 +61,7 @@ class ParticleSystemTest : public MediaTest {
  protected:
   void SetUp() override {
     MediaTest::SetUp();
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("lumi-particles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     engine::FileUtils::instance().addSearchPathFront(dir_.string());
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    MediaTest::TearDown();
   }
   // Writes `xml` as asset `name` and loads it.
   ParticleSystem* load(const std::string& xml, const std::string& name = "effect.plist") {
@@ -81,7 +77,8 @@ class ParticleSystemTest : public MediaTest {
     return system;
   }
 
-  std::filesystem::path dir_;
+  testsupport::TempFolder folder_{"lumi-particles"};
+  std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(ParticleSystemTest, ReadsTheUsualKeys) {
@@ -267,7 +264,7 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTheSource) {
 
 TEST_F(ParticleSystemTest, TheEffectsDemoDrawsSparks) {
   engine::SdlRenderer* renderer = offscreen();
-  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no accelerated offscreen renderer here");
   runScene(mediademo::particleScene());
   stepFrames(40);
   director()->setRenderer(renderer);

@@ -18,6 +18,8 @@
 #include "engine/services/Services.h"
 #include "media/MediaFixture.h"
 #include "support/PngPixels.h"
+#include "support/SkipUnless.h"
+#include "support/TempFolder.h"
 
 namespace mediatest {
 namespace {
@@ -29,7 +31,7 @@ class RenderTest : public MediaTest {
   void SetUp() override {
     MediaTest::SetUp();
     renderer_ = offscreen();
-    if (!renderer_) GTEST_SKIP() << "no accelerated offscreen renderer here";
+    LUMI_SKIP_UNLESS(renderer_, "no accelerated offscreen renderer here");
   }
   // Draws the running scene and reads it back.
   std::vector<uint8_t> drawn() {
@@ -77,7 +79,8 @@ TEST_F(RenderTest, AScreenshotOfASmallSceneHasTheExpectedPixels) {
   engine::Sprite* turned = add(scene, solidTexture(200, 20, {0, 255, 0, 255}), 384, 512);
   turned->setRotation(90);  // clockwise: now tall and narrow
   runScene(scene);
-  const std::string path = ::testing::TempDir() + "/lumi-shot.png";
+  const testsupport::TempFolder scratch("lumi-shot");
+  const std::string path = scratch.file("shot.png");
   ASSERT_TRUE(engine::Screenshot::saveFrame(*director(), *renderer_, path));
   const testsupport::PngPixels shot = testsupport::readPng(path);
   ASSERT_TRUE(shot.error.empty()) << shot.error;
@@ -161,7 +164,7 @@ TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRend
   options.windowPixels = {1200, 700};
   options.allowSoftware = false;
   std::unique_ptr<engine::SdlRenderer> window = engine::SdlRenderer::create(options);
-  if (!window) GTEST_SKIP() << "no second renderer here";
+  LUMI_SKIP_UNLESS(window, "no second renderer here");
   engine::Texture* texture = solidTexture(40, 40, {255, 0, 0, 255});
   engine::Scene* scene = sceneOn({0, 0, 0, 255});
   add(scene, texture, 700, 1000);
@@ -238,8 +241,8 @@ TEST_F(TextureCacheTest, AMissingOrBrokenPictureGivesAPlaceholderAndOneLogLine) 
 // Pictures handed in with --assets come from any paint program: every colour type a PNG may have
 // reads as the same straight-alpha RGBA, and a file cut short is a placeholder, not a crash.
 TEST_F(TextureCacheTest, EveryKindOfPngReadsAsStraightRgbaAndATruncatedOneAsAPlaceholder) {
-  const std::string dir = ::testing::TempDir() + "/lumi-kinds-" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const testsupport::TempFolder scratch("lumi-kinds");
+  const std::string dir = scratch.str();
   engine::FileUtils::instance().addSearchPathFront(dir);
   // Two pixels: an opaque orange and a half-transparent blue (grey files get their grey level).
   const uint8_t rgba[8] = {250, 120, 10, 255, 20, 40, 200, 128};
@@ -305,8 +308,8 @@ TEST_F(TextureCacheTest, EveryKindOfPngReadsAsStraightRgbaAndATruncatedOneAsAPla
 }
 
 TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
-  const std::string dir = ::testing::TempDir() + "/lumi-cache-" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const testsupport::TempFolder scratch("lumi-cache");
+  const std::string dir = scratch.str();
   engine::FileUtils::instance().addSearchPathFront(dir);
   const std::string path = dir + "/tiny.png";
   {
@@ -326,8 +329,8 @@ TEST_F(TextureCacheTest, APictureIsLoadedOnceAndShared) {
 // An hour of play passes through every scene: a scene change lets go of what only the scenes
 // left behind used, and keeps what a scene stacked under the running one still shows.
 TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesOnlyTheScenesLeftBehindUsed) {
-  const std::string dir = ::testing::TempDir() + "/lumi-purge-" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const testsupport::TempFolder scratch("lumi-purge");
+  const std::string dir = scratch.str();
   engine::FileUtils::instance().addSearchPathFront(dir);
   std::vector<uint8_t> px(4 * 4 * 4, 90);
   for (const char* name : {"under.png", "dropped.png", "top.png"})
@@ -364,8 +367,8 @@ TEST_F(TextureCacheTest, ASceneChangeLetsGoOfPicturesOnlyTheScenesLeftBehindUsed
 
 // A picture's header is read before it is decoded: a small file may claim a huge picture.
 TEST_F(TextureCacheTest, PicturesLargerThanTheRendererCanHoldAreRefusedFromTheirHeader) {
-  const std::string dir = ::testing::TempDir() + "/lumi-huge-" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const testsupport::TempFolder scratch("lumi-huge");
+  const std::string dir = scratch.str();
   engine::FileUtils::instance().addSearchPathFront(dir);
   {
     // 62 bytes: the signature, an IHDR of 20000 x 20000 RGBA, and the start of a data chunk.

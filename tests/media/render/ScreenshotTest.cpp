@@ -10,6 +10,8 @@
 #include "engine/render/Screenshot.h"
 #include "services/LogCapture.h"
 #include "support/PngPixels.h"
+#include "support/SkipUnless.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ TEST(Screenshot, APictureComesBackPixelForPixelWithItsAlpha) {
     const int w = size.w, h = size.h;
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 4 + i / 4093);
-    const std::string path = ::testing::TempDir() + "/lumi-written.png";
+    const testsupport::TempFolder scratch("lumi-written");
+    const std::string path = scratch.file("written.png");
     ASSERT_TRUE(engine::Screenshot::writePng(path, w, h, rgba)) << w << "x" << h;
     int rw = 0, rh = 0;
     const std::vector<uint8_t> back = readBack(path, rw, rh);
@@ -43,8 +46,9 @@ TEST(Screenshot, APictureComesBackPixelForPixelWithItsAlpha) {
 
 TEST(Screenshot, APictureThatCannotBeWrittenLogsOneLineAndLeavesNoFile) {
   const std::vector<uint8_t> pixels(4 * 4 * 4, 200);
-  const std::string nowhere = ::testing::TempDir() + "/lumi-no-such-folder/shot.png";
-  const std::string shortBuffer = ::testing::TempDir() + "/lumi-short.png";
+  const testsupport::TempFolder scratch("lumi-unwritten");
+  const std::string nowhere = scratch.file("no-such-folder/shot.png");
+  const std::string shortBuffer = scratch.file("short.png");
   struct Case {
     std::string path;
     int width, height;
@@ -64,7 +68,7 @@ TEST(Screenshot, AFullDiskFailsTheWriteWithItsReasonButLeavesTheDeviceAlone) {
   // The small picture fits in the stream's buffer and fails only when the file is closed; the big
   // one fails while it is written.
   const std::string full = "/dev/full";
-  if (!fs::exists(full)) GTEST_SKIP() << "no " << full << " on this system";
+  LUMI_SKIP_UNLESS(fs::exists(full), "no " << full << " on this system");
   const struct Size { int w, h; } sizes[] = {{4, 4}, {768, 1024}};
   for (const Size& size : sizes) {
     std::vector<uint8_t> rgba(static_cast<size_t>(size.w) * size.h * 4);

@@ -13,6 +13,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "media/MediaFixture.h"
+#include "support/TempFolder.h"
 
 namespace mediatest {
 namespace {
@@ -24,15 +25,12 @@ class TextureBudgetTest : public MediaTest {
  protected:
   void SetUp() override {
     MediaTest::SetUp();
-    dir_ = ::testing::TempDir() + "/lumi-budget-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir_);
     engine::FileUtils::instance().addSearchPathFront(dir_);
     TextureCache::instance().removeAll();
   }
   void TearDown() override {
     TextureCache::instance().removeAll();
     TextureCache::instance().setBudgetBytes(TextureCache::kBudgetBytes);
-    std::filesystem::remove_all(dir_);
     MediaTest::TearDown();
   }
 
@@ -54,7 +52,8 @@ class TextureBudgetTest : public MediaTest {
         << be32(0) << be32(17) << "IDAT" << std::string(21, '\0');
   }
 
-  std::string dir_;
+  testsupport::TempFolder folder_{"lumi-budget"};
+  std::string dir_ = folder_.str();
 };
 
 // The set size holds below whatever the renderer offers; the game's largest picture is far inside.

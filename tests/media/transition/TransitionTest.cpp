@@ -9,6 +9,7 @@
 #include "engine/transition/TransitionScene.h"
 #include "media/MediaFixture.h"
 #include "media/demo/DemoScenes.h"
+#include "support/SkipUnless.h"
 
 namespace mediatest {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(TransitionTest, WithoutRenderTargetsTheNearerSceneIsShown) {
 // Every kind: the middle frame is neither the first nor the last, and no two kinds look alike.
 TEST_F(TransitionTest, EachKindsMiddleFrameDiffersFromBothEndsAndFromEveryOtherKind) {
   engine::SdlRenderer* renderer = offscreen();
-  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no accelerated offscreen renderer here");
   std::vector<Picture> middles;
   std::vector<uint8_t> sheet(6 * 96 * 6 * 128 * 4, 0);
   for (int kind = 0; kind < engine::kTransitionKinds; ++kind) {
@@ -176,7 +177,7 @@ TEST_F(TransitionTest, EachKindsMiddleFrameDiffersFromBothEndsAndFromEveryOtherK
 // The game's own kind: the outgoing scene stays below a line that falls linearly from the top.
 TEST_F(TransitionTest, TheVerticalWipeShowsTheOutgoingSceneBelowAFallingLine) {
   engine::SdlRenderer* renderer = offscreen();
-  if (!renderer) GTEST_SKIP() << "no accelerated offscreen renderer here";
+  LUMI_SKIP_UNLESS(renderer, "no accelerated offscreen renderer here");
   runScene(mediademo::colourScene(255, 0, 0));
   TransitionScene* transition = createTransition(21, 0.5f, mediademo::colourScene(0, 0, 255));
   director()->replaceScene(transition);

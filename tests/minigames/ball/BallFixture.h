@@ -18,6 +18,7 @@
 #include "game/GameFixture.h"
 #include "minigames/BallMatch.h"
 #include "shared/Globals.h"
+#include "support/SkipUnless.h"
 #include "toolkit/KOBImage.h"
 
 namespace balltest {
@@ -26,8 +27,8 @@ class BallFixture : public gametest::GameFixture {
  public:
   void SetUp() override {
     GameFixture::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(LUMI_BUILD_RESOURCES) / "baseball_bg.png"))
-      GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(std::filesystem::exists(std::filesystem::path(LUMI_BUILD_RESOURCES) / "baseball_bg.png"),
+                     "the generated assets are not built");
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.insert(paths.empty() ? paths.end() : paths.begin() + 1, LUMI_BUILD_RESOURCES);
     engine::FileUtils::instance().setSearchPaths(paths);
@@ -81,16 +82,6 @@ class BallFixture : public gametest::GameFixture {
   }
 
   engine::Scene* running() const { return director()->getRunningScene(); }
-
-  template <typename T>
-  T* layerOf(engine::Node* node = nullptr) const {
-    if (!node) node = running();
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->getChildren())
-      if (T* found = layerOf<T>(child)) return found;
-    return nullptr;
-  }
 
   size_t played(const std::string& file) const {
     const std::vector<std::string> effects = sound.playedEffects();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BallRun.h"
+#include "support/SkipUnless.h"
 
 namespace balltest {
 namespace {
@@ -54,7 +55,7 @@ bool titled(const Json& dump, const std::string& title) {
 class BallKeptScripts : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BallRun.h"
+#include "support/SkipUnless.h"
 
 namespace balltest {
 namespace {
@@ -57,7 +58,7 @@ std::string keptLevelThree(const BallGame& game, int hits) {
 class BallScreenshots : public ::testing::TestWithParam<const BallGame*> {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
 };
 const BallGame* const kGames[] = {&kBaseballRun, &kBasketballRun};
@@ -109,7 +110,7 @@ TEST_P(BallScreenshots, AMatchInPlayAndBothResultScreens) {
   // German from the device; Arabic only by the player's choice on the salon chooser, kept in the
   // settings of the data folder the runs share.
   for (const char* language : {"de", "ar"}) {
-    gamerun::ScratchFolder data;
+    testsupport::TempFolder data;
     gamerun::RunOptions options;
     options.seed = "11";
     options.dataDir = data.str();

@@ -10,6 +10,7 @@
 
 #include "BallRun.h"
 #include "shared/BuildSettings.h"
+#include "support/SkipUnless.h"
 
 namespace balltest {
 namespace {
@@ -113,7 +114,7 @@ std::string gameName(const ::testing::TestParamInfo<const BallGame*>& info) { re
 class BallScriptedRun : public ::testing::TestWithParam<const BallGame*> {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
   const BallGame& game() const { return *GetParam(); }
   // From the title screen into a level-1 match, its hint ball tapped.
@@ -441,7 +442,7 @@ TEST_P(BallScriptedRun, InterruptionsLeaveNothingHalfDone) {
 class BasketballScriptedRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
 };
 

@@ -29,7 +29,8 @@ struct Element {
   bool visible;
 };
 
-// Transcribed from the game's layout. Layers name their bottom-left corner (anchor ignored for
+// The layout as it must stand, stated here on its own rather than read from the scene, so a
+// picture moved in the scene fails. Layers name their bottom-left corner (anchor ignored for
 // position); pictures are centred.
 const Element kLayout[] = {
     {Game, "findthejellyBACKGROUND.png", 384, 512, 0.5f, 0.5f, 1, 1, 0, 255, true},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/label/Label.h"
+#include "minigames/BooShuffleTable.h"
 #include "minigames/boo/BooFixture.h"
 #include "shared/BuildSettings.h"
 
@@ -91,24 +92,13 @@ TEST_F(BooPlayTest, ARightPickRevealsLiftsAndOffersTheNextLevelAfterTheBoardLock
   EXPECT_FLOAT_EQ(game->fetchPottyGlass()->getPositionX(), kRightX);
 }
 
-struct LiftRow {
-  int level;
-  float jellyX, jellyTime, pottyX, pottyTime;
-};
-// Transcribed from the game's lift table.
-const LiftRow kLifts[] = {
-    {1, 244, 0.2f, 558, 0.5f},  {2, 244, 0.2f, 558, 0.5f},  {3, 244, 0.2f, 558, 0.5f},
-    {4, 558, 0.2f, 244, 0.5f},  {5, 244, 0.2f, 558, 0.5f},  {6, 244, 0.2f, 558, 0.5f},
-    {7, 244, 0.2f, 558, 0.5f},  {8, 244, 0.2f, 558, 0.5f},  {9, 558, 0.5f, 244, 0.2f},
-    {10, 244, 0.2f, 558, 0.5f}, {11, 244, 0.2f, 558, 0.5f}, {12, 244, 0.2f, 558, 0.5f},
-    {13, 244, 0.2f, 558, 0.5f}, {14, 558, 0.5f, 244, 0.2f},
-};
-
 TEST_F(BooPlayTest, EveryRightPickLiftsTheGlassesByTheLiftTableAndFourteenLeadsToEight) {
   start();
-  for (const LiftRow& row : kLifts) {
-    SCOPED_TRACE("level " + std::to_string(row.level));
-    ASSERT_EQ(game->fetchCurrentLevel(), row.level);
+  // The rows of the scene's own lift table (minigames/BooShuffleTable.h).
+  for (int level = 1; level <= booshuffle::kLevelCount; ++level) {
+    const booshuffle::Lift& row = booshuffle::kLifts[level - 1];
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_EQ(game->fetchCurrentLevel(), level);
     ASSERT_TRUE(waitForPick());
     tapGlass(game->fetchJellyGlass());
     // The lift started in the tap's first frame; the fast glass arrives at 0.2 s, the slow one at

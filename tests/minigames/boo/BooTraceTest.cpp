@@ -15,6 +15,7 @@
 
 #include "shared/BuildSettings.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ double boardScale(const Json& dump) {
 class BooTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
   static Trace run(const std::string& script, gamerun::RunOptions options = {}) {
     Trace trace = gamerun::runGame(script, options);
@@ -158,7 +159,7 @@ TEST_F(BooTraceTest, LostEarlyTheBoardOffersReplayAndMenuOnlyAndTheBackKeyLeaves
 }
 
 TEST_F(BooTraceTest, ATapInsideBothGlassesIsAWrongPick) {
-  gamerun::ScratchFolder assets;
+  testsupport::TempFolder assets;
   // Glasses 420 wide: resting at 244 and 558 they overlap on x 348..454.
   SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 420, 300, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(wide, nullptr);
@@ -172,7 +173,7 @@ TEST_F(BooTraceTest, ATapInsideBothGlassesIsAWrongPick) {
 }
 
 TEST_F(BooTraceTest, TheBackgroundHoldsTheShuffleAndABrokenSoundIsSilentWithOneLogLine) {
-  gamerun::ScratchFolder assets;
+  testsupport::TempFolder assets;
   { std::ofstream(assets.file("level fail.ogg")) << "not a sound"; }
   gamerun::RunOptions options;
   options.assetsDir = assets.str();

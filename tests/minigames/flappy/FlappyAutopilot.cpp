@@ -287,7 +287,7 @@ bool Pilot::planPair(FlappyFruit* game) {
 Flight Pilot::run() {
   Flight flight;
   flight.goal = request_.goal;
-  gamerun::ScratchFolder data;
+  testsupport::TempFolder data;
 
   resetSharedGlobals();
   testsupport::installGameScenes();

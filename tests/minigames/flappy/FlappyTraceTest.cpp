@@ -15,6 +15,7 @@
 #include "minigames/flappy/FlappyAutopilot.h"
 #include "shared/BuildSettings.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace flappytest {
 namespace {
@@ -108,7 +109,7 @@ Flown flyAndReplay(const FlightRequest& request, const gamerun::RunOptions& opti
 class FlappyTrace : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
 };
 
@@ -244,7 +245,7 @@ TEST_F(FlappyTrace, ATapAboveTheCeilingOnlySinksAndTheHomeButtonLeavesMidFlight)
 }
 
 TEST_F(FlappyTrace, BrokenPicturesAndSoundsLeaveTheGamePlayable) {
-  gamerun::ScratchFolder broken;
+  testsupport::TempFolder broken;
   for (const char* file : {"Piller.png", "Flying_Bird_Ani1.png", "level_complete_REPLAY.png", "bird jump.ogg",
                            "level fail.ogg"}) {
     std::ofstream(broken.file(file)) << "not what the name says";
@@ -278,7 +279,7 @@ TEST_F(FlappyTrace, TheTutorialTheHelpAndTheScoreboardInGermanAndArabic) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
-    gamerun::ScratchFolder data;
+    testsupport::TempFolder data;
     if (c.settings) std::ofstream(data.file("settings.xml")) << c.settings;
     gamerun::RunOptions options;
     options.language = c.language;
@@ -310,7 +311,7 @@ TEST_F(FlappyTrace, AFlightThatSurvivesEndsSixtyOneSecondsAfterTheFirstTapWithTh
   request.goal = FlightGoal::SurviveTheClock;
   request.flightScreenshot = screenshotPath("flight-with-bee.png");
   request.scoreboardScreenshot = screenshotPath("scoreboard-time-up.png");
-  gamerun::ScratchFolder data;
+  testsupport::TempFolder data;
   gamerun::RunOptions options;
   options.dataDir = data.str();
   const Flown run = flyAndReplay(request, options);

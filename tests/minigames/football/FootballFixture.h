@@ -18,6 +18,7 @@
 #include "game/GameFixture.h"
 #include "minigames/FootballShotTable.h"
 #include "minigames/football.h"
+#include "support/SkipUnless.h"
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBTimer.h"
 
@@ -44,8 +45,8 @@ class FootballFixture : public gametest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(LUMI_BUILD_RESOURCES) / "football.png"))
-      GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    LUMI_SKIP_UNLESS(std::filesystem::exists(std::filesystem::path(LUMI_BUILD_RESOURCES) / "football.png"),
+                     "needs the generated assets (-DLUMI_ASSETS=ON)");
     // The generated set behind the test's own folder, so a test can still replace one picture.
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.push_back(LUMI_BUILD_RESOURCES);

@@ -1,4 +1,4 @@
-// The football game as it is built: every element of its layout where the design puts it, and the
+// The football game as it is built: every element of its layout where it must stand, and the
 // text sizes by interface language.
 #include <gtest/gtest.h>
 

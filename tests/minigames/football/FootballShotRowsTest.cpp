@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(TwentyRows, FootballRowTest,
                            return "row" + std::to_string(kShots[info.param].row);
                          });
 
-// A few rows stated on their own, so the table itself is held against the game's design.
+// A few rows stated on their own, as a player sees the shot, so a wrong row in the shot table
+// itself fails here and not only a row played wrongly.
 TEST_F(FootballFixture, StraightUpTheKeeperStaysUprightAndTheBallHopsUpTheMiddleThenLeft) {
   ASSERT_NE(startGame(), nullptr);
   kickAt(90);

@@ -11,6 +11,7 @@
 
 #include "shared/BuildSettings.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ std::vector<Json> linesInTheGame(const Trace& trace) {
 class FootballTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "needs the generated assets (-DLUMI_ASSETS=ON)";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "needs the generated assets (-DLUMI_ASSETS=ON)");
   }
   static Trace run(const std::string& script, RunOptions options = RunOptions()) {
     Trace trace = gamerun::runGame(script, std::move(options));
@@ -289,7 +290,7 @@ TEST_F(FootballTraceTest, TheBackgroundMidDragAndMidShotLeavesNothingHalfDone) {
 }
 
 TEST_F(FootballTraceTest, BrokenPicturesAndSoundsLeaveTheGamePlayable) {
-  gamerun::ScratchFolder assets;
+  testsupport::TempFolder assets;
   for (const char* file :
        {"football.png", "footballjellyHappy.png", "kick.ogg", "ball in net.ogg", "goal 1.ogg"})
     std::ofstream(assets.file(file)) << "broken";

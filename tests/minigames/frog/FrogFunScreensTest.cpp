@@ -10,6 +10,7 @@
 #include <string>
 
 #include "minigames/frog/FrogRun.h"
+#include "support/SkipUnless.h"
 
 namespace frogtest {
 namespace {
@@ -44,7 +45,7 @@ const Shot kBoards[] = {{"board-en", "en", -1}, {"board-de", "de", -1}, {"board-
 class FrogFunScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
     seed_ = seedWhere([](const River& river) { return river.firstBatchCoins() >= 2; });
     ASSERT_FALSE(seed_.empty()) << "no seed opens with two coins in the first batch";
     walk_ = walkFirstBatch(firstRiver(seed_).firstBatchSize());
@@ -74,7 +75,7 @@ TEST_F(FrogFunScreens, MidGamePausedAndTheResultBoardInThreeLanguages) {
 
   for (const Shot& shot : kBoards) {
     SCOPED_TRACE(shot.name);
-    gamerun::ScratchFolder data;
+    testsupport::TempFolder data;
     if (shot.storedLanguage >= 0) {
       const std::string id = std::to_string(shot.storedLanguage);
       writeSettings(data.str(),

@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "minigames/frog/FrogRun.h"
+#include "support/SkipUnless.h"
 
 namespace frogtest {
 namespace {
 
 using gamerun::RunOptions;
-using gamerun::ScratchFolder;
+using testsupport::TempFolder;
 
 class FrogFunTrace : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated assets are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated assets are not built");
   }
 };
 
@@ -94,7 +95,7 @@ TEST_F(FrogFunTrace, ALongJumpIntoTheWaterComesBackOntoTheSkippedStandAndCollect
 }
 
 TEST_F(FrogFunTrace, AGameWithoutCoinsEndsWithZeroAndLeavesTheStoredBest) {
-  ScratchFolder data;
+  TempFolder data;
   writeSettings(data.str(), "  <int key=\"Best_Score\">7</int>\n");
   RunOptions options;
   options.dataDir = data.str();
@@ -133,7 +134,7 @@ TEST_F(FrogFunTrace, ABetterGameStoresItsBestAtOnceAndTheNextGameShowsIt) {
   const River river = firstRiver(seed);
   const int coins = river.firstBatchCoins();
 
-  ScratchFolder data;
+  TempFolder data;
   RunOptions options;
   options.seed = seed;
   options.dataDir = data.str();
@@ -327,7 +328,7 @@ TEST_F(FrogFunTrace, EveryFrameTheMoreGamesButtonIsHiddenAndTheHostIsToldThisIsN
 }
 
 TEST_F(FrogFunTrace, BrokenPicturesAndSoundsLeaveAPlayableGame) {
-  ScratchFolder assets;
+  TempFolder assets;
   for (const char* name : {"froge_stand.png", "jelly_jump_Happy.png", "Frog_river.png", "short jump .ogg",
                            "fall in water.ogg", "new_Frog_Small_Particle.plist"})
     std::ofstream(assets.file(name)) << "not what the name says";
@@ -356,7 +357,7 @@ TEST_F(FrogFunTrace, LeavingTheApplicationMidJumpAndComingBackPlaysOn) {
 }
 
 TEST_F(FrogFunTrace, ACorruptStoredBestReadsAsZeroWithOneLogLineAndIsLeftAlone) {
-  ScratchFolder data;
+  TempFolder data;
   writeSettings(data.str(), "  <string key=\"Best_Score\">lots</string>\n");
   RunOptions options;
   options.dataDir = data.str();
@@ -381,7 +382,7 @@ std::string scriptFile(const std::string& name) {
 TEST_F(FrogFunTrace, PlayThroughToTheEndStoresWhatTheBoardShows) {
   const std::string script = scriptFile("playthrough.txt");
   ASSERT_FALSE(script.empty());
-  ScratchFolder data;
+  TempFolder data;
   RunOptions options;
   options.dataDir = data.str();
   const Trace trace = gamerun::runGame(script, options);

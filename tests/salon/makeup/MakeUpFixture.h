@@ -20,6 +20,7 @@
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "support/SceneStandIns.h"
+#include "support/SkipUnless.h"
 #include "toolkit/KOBImage.h"
 
 namespace makeuptest {
@@ -42,7 +43,7 @@ class MakeUpFixture : public gametest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    if (!haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
+    LUMI_SKIP_UNLESS(haveBuiltAssets(), "the generated pictures are not built");
     testsupport::installGameScenes();
     std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
     paths.push_back(LUMI_BUILD_RESOURCES);
@@ -72,15 +73,6 @@ class MakeUpFixture : public gametest::GameFixture {
     host.clearCalls();
     sound.clearCalls();
     log.lines.clear();
-  }
-
-  template <typename T>
-  static T* layerOf(engine::Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (engine::Node* child : node->getChildren())
-      if (T* found = layerOf<T>(child)) return found;
-    return nullptr;
   }
 
   // A touch that goes down, lifts in the next frame, and lets the frame after run.

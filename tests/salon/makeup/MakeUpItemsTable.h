@@ -1,42 +1,55 @@
 #pragma once
-// The design's table of the make-up items 3..9, transcribed once for the tests that hold the scene
-// against it (in-process and through the real game).
+// The make-up items 3..9 as the tests that hold the scene to them (in-process and through the real
+// game) see them, made from the scene's own rows (salon/MakeUpItems.h); MakeUpItemsTest holds the
+// rows to the rules the scene relies on, so a wrong row fails there.
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "salon/MakeUpItems.h"
 
 namespace makeuptest {
 
-enum class Preview { Next, AfterNext, Current };
+using Preview = makeupitems::Preview;
 
-// The design's table of items, transcribed.
+// What a tap on item `item`'s button does, as the tests see it, from the scene's row.
 struct ItemCase {
   int item;
   int variants;
   const char* girlImage;
-  float girlX, girlY;
-  bool readded;  // taken out and put back on top of the girl
+  float girlX, girlY;  // where her picture of the item stands
+  bool readded;        // taken out and put back on top of the girl
   const char* buttonImage;
   float buttonX, buttonY;
-  int buttonSlot;  // panelButtons index the new button takes
+  int buttonSlot;  // panelButtons index the new button takes: item n's own, the visible one for 9
   Preview preview;
   float sparkleX, sparkleY;
 };
-inline const ItemCase kItems[] = {
-    {3, 5, "vd_makup_tool3_%d.png", 397, 472, true, "vd_makup_tool3_pan_%d.png", 130, 320, 2, Preview::Next,
-     397, 472},
-    {4, 7, "vd_makup_tool4_%d.png", 407, 606, true, "vd_makup_tool4_pan_%d.png", 130, 180, 3,
-     Preview::AfterNext, 407, 606},
-    {5, 10, "vd_makup_tool5_%d.png", 410, 585, false, "vd_makup_tool5_pan1_%d.png", 650, 615, 4,
-     Preview::Next, 407, 606},
-    {6, 5, "vd_makup_pap_%d.png", 405, 580, false, "vd_makup_pap_pan_%d.png", 650, 500, 5, Preview::Next, 405,
-     580},
-    {7, 7, "vd_makup_tool7_%d.png", 411, 558, false, "vd_makup_tool7_pan_%d.png", 650, 375, 6,
-     Preview::Current, 411, 558},
-    {8, 8, "vd_makup_tool8_%d.png", 405, 448, false, "vd_makup_tool8_pan_%d.png", 650, 260, 7, Preview::Next,
-     405, 448},
-    {9, 4, "vd_makup_tool9_%d.png", 473, 449, false, "vd_makup_tool9_pan_%d.png", 650, 126, 9, Preview::Next,
-     357, 177},
-};
+
+// Where the girl's picture of item `item` stands from the start (0, 0 when she has none).
+inline engine::Vec2 girlPartOf(int item) {
+  for (const makeupitems::GirlPart& part : makeupitems::kGirlParts)
+    if (part.item == item) return part.at;
+  return {};
+}
+
+inline ItemCase caseOf(int item) {
+  const makeupitems::ItemRow& row = makeupitems::kItems[item - makeupitems::kFirstItem];
+  const bool readded = row.change == makeupitems::Change::Readded;
+  const engine::Vec2 girl = readded ? row.readdedAt : girlPartOf(item);
+  const engine::Vec2 sparkle = row.sparkleOnItem > 0 ? girlPartOf(row.sparkleOnItem) : row.sparkleAt;
+  return {item,        row.lastVariant, row.girlImage,  girl.x,         girl.y,
+          readded,     row.buttonImage, row.buttonAt.x, row.buttonAt.y, item == 9 ? 9 : item - 1,
+          row.preview, sparkle.x,       sparkle.y};
+}
+
+inline const std::vector<ItemCase> kItems = [] {
+  std::vector<ItemCase> cases;
+  for (int item = makeupitems::kFirstItem; item < makeupitems::kFirstItem + makeupitems::kItemCount; ++item)
+    cases.push_back(caseOf(item));
+  return cases;
+}();
 
 inline std::string named(const char* pattern, int n) {
   char name[64];

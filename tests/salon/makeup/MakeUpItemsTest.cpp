@@ -10,6 +10,7 @@
 #include "engine/node/Layer.h"
 #include "engine/particle/ParticleSystem.h"
 #include "salon/MakeUp.h"
+#include "salon/MakeUpItems.h"
 #include "salon/makeup/MakeUpFixture.h"
 #include "salon/makeup/MakeUpItemsTable.h"
 #include "toolkit/KOBImage.h"
@@ -81,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(Items, MakeUpItemsTest, ::testing::ValuesIn(kItems),
                          [](const ::testing::TestParamInfo<ItemCase>& info) {
                            return "Item" + std::to_string(info.param.item);
                          });
+
+// The rules the scene relies on, which every item row keeps: the item's button replaces the
+// panel's button n where the player sees it (a few points off at most, the preview pictures are
+// cut differently), a picture taken out goes back where it stood, each item has exactly one
+// picture on the girl, and a sparkle shows on a part of her (or, at a place of its own, on screen).
+TEST(MakeUpItemRows, EveryItemKeepsTheRulesTheSceneReliesOn) {
+  for (int item = makeupitems::kFirstItem; item < makeupitems::kFirstItem + makeupitems::kItemCount; ++item) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    const makeupitems::ItemRow& row = makeupitems::kItems[item - makeupitems::kFirstItem];
+    const makeupitems::PanelButton& own = makeupitems::kPanelButtons[item - 1];
+    EXPECT_NEAR(row.buttonAt.x, own.at.x, 25) << "the button is off its panel place";
+    EXPECT_NEAR(row.buttonAt.y, own.at.y, 25) << "the button is off its panel place";
+    int parts = 0;
+    for (const makeupitems::GirlPart& part : makeupitems::kGirlParts) parts += part.item == item;
+    EXPECT_EQ(parts, 1) << "pictures of the item on the girl";
+    if (row.change == makeupitems::Change::Readded) {
+      EXPECT_TRUE(row.readdedAt == makeuptest::girlPartOf(item)) << "put back somewhere else";
+    }
+    EXPECT_GE(row.lastVariant, 2) << "a tap would change nothing";
+    if (row.sparkleOnItem > 0) {
+      EXPECT_FALSE(makeuptest::girlPartOf(row.sparkleOnItem) == engine::Vec2{}) << "sparkle on no part";
+    } else {
+      // A sparkle at a place of its own (item 9's) still shows on the screen.
+      EXPECT_TRUE(row.sparkleAt.x > 0 && row.sparkleAt.x < 768 && row.sparkleAt.y > 0 &&
+                  row.sparkleAt.y < 1024);
+    }
+  }
+}
 
 class MakeUpPanelTest : public MakeUpFixture {};
 

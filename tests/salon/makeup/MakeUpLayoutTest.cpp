@@ -1,6 +1,6 @@
-// The make-up scene as built, held against the layout of the scene's design: every picture with its
-// parent, position, anchor, scale, z-order, opacity and visibility, and the drawing order of the
-// pictures that share a z-order.
+// The make-up scene as built, held against the layout it must have, stated here: every picture
+// with its parent, position, anchor, scale, z-order, opacity and visibility, and the drawing order
+// of the pictures that share a z-order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,8 @@ struct Row {
   bool visible;
 };
 
-// Transcribed from the design's tables (scene images, buttons, creams); the rows of one parent and
+// The scene as it must stand (scene images, buttons, creams), stated here on its own rather than
+// read from the scene's tables, so a picture moved in the scene fails; the rows of one parent and
 // one z-order stand in drawing order.
 const Row kLayout[] = {
     {Parent::Scene, "vd_makup_i_pad.png", 384, 512, 0.5f, 0.5f, 1, 1, 0, 255, true},

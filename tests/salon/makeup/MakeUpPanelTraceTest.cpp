@@ -9,6 +9,7 @@
 
 #include "salon/makeup/MakeUpScripts.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool topButtonsHidden(const Json& dump) {
 class MakeUpPanelTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated pictures are not built");
   }
 };
 

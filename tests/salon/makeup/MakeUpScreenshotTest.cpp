@@ -19,6 +19,7 @@
 #include "salon/makeup/MakeUpScripts.h"
 #include "support/GameRun.h"
 #include "support/PngPixels.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ std::string shotScript(const std::filesystem::path& dir) {
 class MakeUpScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated pictures are not built");
   }
 
   // The screenshots of one run in `language`, by name.

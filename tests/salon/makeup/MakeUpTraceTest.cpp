@@ -14,6 +14,7 @@
 #include "salon/makeup/MakeUpItemsTable.h"
 #include "salon/makeup/MakeUpScripts.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using makeuptest::scriptFile;
 class MakeUpTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated pictures are not built");
   }
 };
 
@@ -219,7 +220,7 @@ TEST_F(MakeUpTraceTest, BackgroundMidRubPausesTheSoundAndTheCreamWaitsOnTheFace)
 }
 
 TEST_F(MakeUpTraceTest, BrokenPicturesAndSoundsKeepTheScenePlaying) {
-  gamerun::ScratchFolder assets;
+  testsupport::TempFolder assets;
   for (const char* file : {"vd_makup_tool5_3.png", "vd_makup_use2_cream.png", "mask.ogg", "so pretty.ogg"})
     std::ofstream(assets.file(file)) << "not what the name says";
   gamerun::RunOptions options;

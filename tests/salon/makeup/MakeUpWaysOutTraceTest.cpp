@@ -12,6 +12,7 @@
 #include "salon/makeup/MakeUpScripts.h"
 #include "shared/BuildSettings.h"
 #include "support/GameRun.h"
+#include "support/SkipUnless.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct WayOut {
 class MakeUpChooserTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gamerun::haveBuiltAssets()) GTEST_SKIP() << "the generated pictures are not built";
+    LUMI_SKIP_UNLESS(gamerun::haveBuiltAssets(), "the generated pictures are not built");
   }
 };
 

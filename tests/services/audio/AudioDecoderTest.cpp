@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioDecoder.h"
-#include "services/TempFolder.h"
 #include "services/audio/ToneFile.h"
+#include "support/TempFolder.h"
 
 using engine::AudioDecoder;
 using servicestest::ToneSpec;
@@ -31,7 +31,7 @@ float peak(const engine::SoundBuffer& buffer) {
 }
 
 TEST_P(DecodedLength, MatchesTheEncodedToneAtTheMixerRate) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string path = folder.file(GetParam().file);
   const std::string written = servicestest::writeTone(path, GetParam().tone);
   ASSERT_TRUE(written.empty()) << written;
@@ -70,7 +70,7 @@ struct Bad {
 class UndecodableFiles : public ::testing::TestWithParam<Bad> {};
 
 TEST_P(UndecodableFiles, FailWithAReasonAndNoSound) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   folder.write("bad.ogg", GetParam().content);
   AudioDecoder::Result r = AudioDecoder::decodeFile(folder.file("bad.ogg"), 44100, 2);
   EXPECT_FALSE(r.ok);
@@ -101,7 +101,7 @@ TEST(AudioDecoder, AMissingFileFails) {
 }
 
 TEST(AudioDecoder, ACancelledDecodeStopsWithNoSound) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string path = folder.file("long.ogg");
   ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 2, 44100, 0.5}).empty());
   const std::atomic<bool> cancel{true};
@@ -112,7 +112,7 @@ TEST(AudioDecoder, ACancelledDecodeStopsWithNoSound) {
 }
 
 TEST(AudioDecoder, ATruncatedFileNeverCrashesAndKeepsWhatItCouldRead) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string path = folder.file("whole.ogg");
   ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 2, 44100, 0.5}).empty());
   const std::string whole = folder.read("whole.ogg");
@@ -130,7 +130,7 @@ TEST(AudioDecoder, ATruncatedFileNeverCrashesAndKeepsWhatItCouldRead) {
 namespace {
 
 TEST(AudioDecoder, AFolderNameWithAColonIsStillAPlainFile) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string path = folder.file("http:odd/tone.ogg");
   std::filesystem::create_directories(folder.file("http:odd"));
   ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 1, 4410, 0.5}).empty());

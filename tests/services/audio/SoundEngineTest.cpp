@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <memory>
+#include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/MixerSoundEngine.h"
 #include "engine/audio/RecordingSoundEngine.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/files/FileUtils.h"
 #include "services/LogCapture.h"
-#include "services/TempFolder.h"
 #include "services/audio/ToneFile.h"
+#include "support/SkipUnless.h"
+#include "support/TempFolder.h"
 
 using engine::MixerSoundEngine;
 using engine::SoundEvent;
@@ -37,7 +39,7 @@ class SoundEngineTest : public ::testing::Test {
   }
   ~SoundEngineTest() override { engine::FileUtils::instance().setSearchPaths(previous_); }
 
-  servicestest::TempFolder assets;
+  testsupport::TempFolder assets;
   servicestest::LogCapture log;
   MixerSoundEngine sound{MixerSoundEngine::Output::None};
   std::vector<SoundEvent> events;
@@ -106,7 +108,7 @@ TEST_F(SoundEngineTest, ADamagedSoundIsLoggedOnceWhenTheEngineNextNeedsIt) {
 }
 
 TEST(MixerSoundEngineShutdown, EndingWhileDecodesRunDoesNotWaitForThemOrCrash) {
-  servicestest::TempFolder assets;
+  testsupport::TempFolder assets;
   ASSERT_EQ(servicestest::writeTone(assets.file("long.ogg"), {"libvorbis", "ogg", 44100, 2, 44100 * 30, 0.5}),
             "");
   const std::vector<std::string> paths = engine::FileUtils::instance().searchPaths();
@@ -233,14 +235,59 @@ TEST(RecordingSoundEngine, KeepsTheStateARealEngineWouldKeep) {
   EXPECT_EQ(sound.calls().back().volume, 1.0f);
 }
 
-TEST_F(SoundEngineTest, WithAnAudioDeviceAShortEffectPlaysToItsEnd) {
-  MixerSoundEngine withDevice(MixerSoundEngine::Output::Device);  // SDL's dummy driver in the tests
-  if (!withDevice.hasDevice()) GTEST_SKIP() << "no audio device: " << log.lines.back();
-  const unsigned id = withDevice.playEffect("other button.ogg");  // 0.1 s
-  ASSERT_TRUE(withDevice.isEffectActive(id));
-  // Bounded only to tell "never ends" from "ends": the device consumes it in real time.
-  for (int i = 0; i < 500 && withDevice.isEffectActive(id); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// An output the test pulls from by hand, as a device's callback would, so a sound plays exactly
+// as many frames as the test says.
+class PulledOutput : public engine::AudioOutput {
+ public:
+  explicit PulledOutput(engine::AudioMixer& mixer) : mixer_(mixer) {}
+  bool open(std::string*) override { return open_ = true; }
+  bool isOpen() const override { return open_; }
+  int sampleRate() const override { return 44100; }
+  void pull(size_t frames) {
+    std::vector<float> out(frames * static_cast<size_t>(mixer_.channels()));
+    mixer_.mix(out.data(), static_cast<int>(frames));
+  }
+
+ private:
+  engine::AudioMixer& mixer_;
+  bool open_ = false;
+};
+
+// An effect ends on the very frame its sound does, and one that loops goes round past it, however
+// the output's pulls are cut.
+TEST_F(SoundEngineTest, AnOutputPlaysAnEffectToItsLastFrameAndALoopedOnePastIt) {
+  PulledOutput* output = nullptr;
+  MixerSoundEngine pulled([&](engine::AudioMixer& mixer) {
+    auto made = std::make_unique<PulledOutput>(mixer);
+    output = made.get();
+    return made;
+  });
+  ASSERT_TRUE(pulled.hasDevice());
+  const engine::SoundBuffer* tone = pulled.bufferFor("other button.ogg");  // 0.1 s
+  ASSERT_NE(tone, nullptr);
+  const size_t frames = tone->frames();
+  ASSERT_GT(frames, 1000u);
+  const unsigned once = pulled.playEffect("other button.ogg");
+  const unsigned looped = pulled.playEffect("other button.ogg", true);
+  ASSERT_TRUE(pulled.isEffectActive(once));
+  output->pull(frames / 3);
+  output->pull(frames - 1 - frames / 3);
+  EXPECT_TRUE(pulled.isEffectActive(once)) << "ended a frame early";
+  output->pull(1);
+  EXPECT_FALSE(pulled.isEffectActive(once)) << "still playing after its last frame";
+  output->pull(frames * 2 + 17);
+  EXPECT_TRUE(pulled.isEffectActive(looped));
+}
+
+// SDL's audio device (the dummy driver in the tests) opens at the rate it offers and plays.
+TEST_F(SoundEngineTest, TheSystemsAudioDeviceOpensAndPlays) {
+  MixerSoundEngine withDevice(MixerSoundEngine::Output::Device);
+  LUMI_SKIP_UNLESS(withDevice.hasDevice(), "no audio device: " << log.lines.back());
+  EXPECT_GT(withDevice.sampleRate(), 0);
+  // A looped effect, so that no pace of the device's callback can end it before it is looked at.
+  const unsigned id = withDevice.playEffect("other button.ogg", true);
+  EXPECT_TRUE(withDevice.isEffectActive(id));
+  withDevice.stopEffect(id);
   EXPECT_FALSE(withDevice.isEffectActive(id));
 }
 

@@ -4,7 +4,7 @@
 #include "engine/data/PropertyList.h"
 #include "engine/files/FileUtils.h"
 #include "services/LogCapture.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 using engine::PropertyList;
 using engine::Value;
@@ -160,7 +160,7 @@ TEST(PropertyList, TheGamesTranslationsReadAsElevenTextsPerKey) {
 }
 
 TEST(Dictionary, LoadsAnAssetAndAnswersNullWithALogLineForABrokenOne) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   folder.write("good.plist", plist("<dict><key>maxParticles</key><integer>220</integer></dict>"));
   folder.write("broken.plist", plist("<dict><key>maxParticles</key>"));
   folder.write("list.plist", plist("<array/>"));

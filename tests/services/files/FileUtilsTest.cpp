@@ -2,7 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "services/LogCapture.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 using engine::FileUtils;
 
@@ -20,7 +20,7 @@ class FileUtilsTest : public ::testing::Test {
   ~FileUtilsTest() override { files.setSearchPaths(previous_); }
 
   FileUtils& files = FileUtils::instance();
-  servicestest::TempFolder user, builtIn, outside;
+  testsupport::TempFolder user, builtIn, outside;
   servicestest::LogCapture log;
 
  private:
@@ -61,7 +61,7 @@ TEST_F(FileUtilsTest, NamesThatOnlyLookOddStillResolve) {
 }
 
 TEST_F(FileUtilsTest, AnEmptySearchFolderNeverMeansTheCurrentDirectory) {
-  servicestest::TempFolder cwd;
+  testsupport::TempFolder cwd;
   cwd.write("stray.png", "stray");
   char previous[4096];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);

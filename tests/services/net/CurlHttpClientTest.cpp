@@ -16,9 +16,9 @@
 
 #include "engine/net/CurlHttpClient.h"
 #include "services/LogCapture.h"
-#include "services/TempFolder.h"
 #include "services/net/SelfSignedCertificate.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 using engine::CurlHttpClient;
 using engine::HttpRequest;
@@ -240,7 +240,7 @@ TEST_F(CurlHttp, ShutdownWithARequestPendingReturnsAndReleasesTheTarget) {
 }
 
 TEST_F(CurlHttp, AServerWithAnUntrustedCertificateIsRefused) {
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   ASSERT_EQ(servicestest::writeSelfSignedCertificate(folder.str()), "");
   auto tls =
       std::make_unique<httplib::SSLServer>(folder.file("cert.pem").c_str(), folder.file("key.pem").c_str());
@@ -334,7 +334,7 @@ TEST(CurlHttpWithoutItsLibrary, EveryRequestFailsWithOneTextAndTheLogSaysWhyOnce
 // on the worker (this one opens when the test lets it), and the answer comes once it has.
 TEST(CurlHttpLibraryLoading, ASendReturnsWhileTheLibraryStillOpensOnTheWorker) {
   LoopbackServer server;
-  servicestest::TempFolder folder;
+  testsupport::TempFolder folder;
   const std::string gate = folder.file("gate");
   setenv("LUMI_CURL_GATE", gate.c_str(), 1);
   // Should a send wait for the library, only this lets it open, and late.

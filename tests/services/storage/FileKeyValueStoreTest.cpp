@@ -1,25 +1,26 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
-#include <random>
 
 #include "engine/storage/FileKeyValueStore.h"
 #include "services/LogCapture.h"
-#include "services/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::FileKeyValueStore;
 using servicestest::LogCapture;
-using servicestest::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -256,53 +257,97 @@ TEST(FileKeyValueStore, TemporariesOfDeadWritersAreCleanedUpAndLiveOnesKept) {
   EXPECT_TRUE(fs::exists(folder.file(live)));
 }
 
-// A child process writes the settings over and over (two keys that always hold the same number)
-// and is killed with SIGKILL at a random moment. Whatever moment that was, the file must load,
-// untouched by corruption handling, with both keys agreeing: the old or the new settings, never a
-// mixture and never a torn file.
-TEST(FileKeyValueStore, AWriterKilledAtAnyMomentNeverLeavesAnUnreadableFile) {
-  TempFolder folder;
-  std::mt19937 random(20261101u);
-  std::uniform_int_distribution<int> delayMicros(0, 3000);
-  const int kRounds = 150;
-  int lastSeen = -1;
-  int roundsWithAFile = 0;
-  int killedMidSave = 0;  // rounds that left a temporary file: the kill landed inside a save
-  for (int round = 0; round < kRounds; ++round) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      FileKeyValueStore store(folder.str());
-      const int base = store.getIntegerForKey("counter");
-      for (int i = 1;; ++i) {
-        store.setIntegerForKey("counter", base + i);
-        store.setIntegerForKey("mirror", base + i);
-        store.setStringForKey("padding", std::string(static_cast<size_t>(2000 + i % 3000), 'x'));
-        store.flush();
-      }
-    }
-    usleep(static_cast<useconds_t>(delayMicros(random)));
-    kill(child, SIGKILL);
-    int status = 0;
+// How a save that was cut short by a kill ended.
+enum class Cut { Killed, Finished, NoTracing };
+
+// Forks a writer that opens the store in `folder`, sets both keys to `value` and saves once, and
+// kills it with SIGKILL as it enters system call number `killAt` (from 0) of that save, as a crash
+// or power loss at that point would. The writer is stepped one system call at a time by ptrace, so
+// the same number cuts the save at the same point on any machine, however loaded.
+Cut saveCutAtSystemCall(const TempFolder& folder, int value, int killAt) {
+  const pid_t child = fork();
+  if (child < 0) return Cut::NoTracing;
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+    FileKeyValueStore store(folder.str());
+    store.setIntegerForKey("counter", value);
+    store.setIntegerForKey("mirror", value);
+    // Larger than one page, so the file is not written in one piece by luck.
+    store.setStringForKey("padding", std::string(static_cast<size_t>(6000 + value), 'x'));
+    raise(SIGSTOP);  // everything before the save is done: the tracer counts from here
+    _exit(store.flush() ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFSTOPPED(status)) return Cut::NoTracing;
+  ptrace(PTRACE_SETOPTIONS, child, nullptr,
+         reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+  int entered = 0;
+  bool entering = true;  // system-call stops alternate between entry and exit
+  int signal = 0;        // the SIGSTOP that handed over is not delivered
+  for (;;) {
+    ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(signal)));
+    signal = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    if (!filesStartingWith(folder, std::string(FileKeyValueStore::kFileName) + ".tmp-").empty())
-      ++killedMidSave;
+    if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? Cut::Finished : Cut::NoTracing;
+    if (WIFSIGNALED(status)) return Cut::NoTracing;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status);  // a signal of the writer's own: pass it on
+      continue;
+    }
+    if (entering && entered++ == killAt) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return Cut::Killed;
+    }
+    entering = !entering;
+  }
+}
+
+// A save killed as it enters each of its system calls in turn (every point at which the folder can
+// differ) must leave a file that loads, untouched by corruption handling, with both keys agreeing:
+// the old settings up to some call and the new ones from then on, never a mixture, never a torn
+// file, and no temporary file left once the store opens again.
+TEST(FileKeyValueStore, ASaveKilledAtAnyOfItsSystemCallsLeavesTheOldOrTheNewSettings) {
+  TempFolder folder;
+  {
+    FileKeyValueStore first(folder.str());
+    first.setIntegerForKey("counter", 1);
+    first.setIntegerForKey("mirror", 1);
+    ASSERT_TRUE(first.flush());
+  }
+  const std::string temporaries = std::string(FileKeyValueStore::kFileName) + ".tmp-";
+  int before = 1;             // what the settings held before this round's save
+  bool sawNew = false;        // a cut save already left the new settings
+  int cutsInsideTheSave = 0;  // cuts that left the writer's temporary file behind
+  for (int killAt = 0;; ++killAt) {
+    ASSERT_LT(killAt, 5000) << "the save never finished";
+    const int value = killAt + 2;
+    const Cut cut = saveCutAtSystemCall(folder, value, killAt);
+    ASSERT_NE(cut, Cut::NoTracing) << "the writer could not be stepped by ptrace or failed its save";
+    if (!filesStartingWith(folder, temporaries).empty()) ++cutsInsideTheSave;
 
     LogCapture log;
     FileKeyValueStore store(folder.str());
-    ASSERT_TRUE(store.setAsidePath().empty()) << "round " << round << ": " << log.lines.front();
+    SCOPED_TRACE("killed entering system call " + std::to_string(killAt) + "\n" + log.all());
+    ASSERT_TRUE(store.setAsidePath().empty());
     ASSERT_FALSE(log.contains("corrupt"));
-    if (store.contains("counter")) {
-      ++roundsWithAFile;
-      const int counter = store.getIntegerForKey("counter");
-      ASSERT_EQ(store.getIntegerForKey("mirror"), counter) << "round " << round;
-      ASSERT_GE(counter, lastSeen) << "round " << round << ": the settings went back in time";
-      lastSeen = counter;
+    const int counter = store.getIntegerForKey("counter");
+    ASSERT_EQ(store.getIntegerForKey("mirror"), counter);
+    EXPECT_TRUE(filesStartingWith(folder, temporaries).empty()) << "the dead writer's temporary is kept";
+    if (cut == Cut::Finished) {
+      EXPECT_EQ(counter, value);
+      break;
     }
+    if (sawNew) {
+      ASSERT_EQ(counter, value) << "the settings went back to the old ones after a later call";
+    } else {
+      ASSERT_TRUE(counter == before || counter == value) << counter;
+    }
+    sawNew = sawNew || counter == value;
+    before = counter;
   }
-  EXPECT_GT(roundsWithAFile, kRounds / 2);  // the writer really got to write most rounds
-  EXPECT_GT(killedMidSave, 0);              // and some kills really interrupted a save
+  EXPECT_GT(cutsInsideTheSave, 0);  // some kills really landed between writing and renaming
   EXPECT_TRUE(filesStartingWith(folder, std::string(FileKeyValueStore::kFileName) + ".corrupt").empty());
 }
 
