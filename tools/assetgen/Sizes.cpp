@@ -287,10 +287,11 @@ void addFlappy(Table& t) {
   add(t, "Flying_Bird_Ballon.png", 70, 110);
   addRange(t, "bee%d.png", 1, 2, 100, 90);  // shown at 0.8
   add(t, "WaterDropBlast.png", 130, 130);
-  // Top panel at (384, 942) holds the clock plate (223, 960) and the score plate (530, 999).
-  add(t, "WISDOM_Button_Panel.png", 768, 170);
-  add(t, "Timer_bg.png", 230, 84);   // "0:" at 233 and "60" at 293 sit right of its clock face
-  add(t, "score_bg.png", 190, 210);  // hangs from the top edge: title at y 1007, value at 934
+  // Top panel at (384, 959), y 894..1024, holds the clock plate (223, 960) and the score plate
+  // (530, 957) whole: shallow, so that a bird flying high is hidden less and never wholly.
+  add(t, "WISDOM_Button_Panel.png", 768, 130);
+  add(t, "Timer_bg.png", 230, 84);   // "1:" at 233 and "00" at 293 sit right of its clock face
+  add(t, "score_bg.png", 190, 122);  // y 896..1018: title at y 987, value at 934 in its window
   add(t, "LFD_pre.png", 100, 100);
   add(t, "Tutorial_flappy.png", 600, 560);         // at (384, 512), above the Play button
   add(t, "HelpScreen_FlappyFruit.png", 460, 320);  // its label sits in the middle
