@@ -106,6 +106,9 @@ constexpr float kHandBobShortest = 1.0f, kHandBobLongest = 1.5f;
 // The hand beside a cream left lying on the face, turned and placed as the spa's hint hands.
 constexpr float kLyingHintRotation = -50;
 constexpr engine::Vec2 kLyingHintOffset{50, 40};
+// The first visit's hint: after this long without a pick, a hand drags cream 1 to her face (where
+// the cream hand points).
+constexpr float kGestureHintDelay = 5.0f;
 
 // Cream 1 works a little above and left of the finger.
 constexpr engine::Vec2 kStickTipOffset{-20, 40};
@@ -253,6 +256,12 @@ void MakeUp::ToolBtnInit() {
   }
   lyingToolHint.build(this, kHand, kButtonZ + 1, kLyingHintRotation, meanFactor(),
                       kHandBobHeight * factorY());
+  if (panelButtons[0] && takeFirstTimeHint(kMakeUpGestureHint)) {
+    const engine::Vec2 cream = panelButtons[0]->fetchPosition();
+    gestureHint.build(this, kHand, kButtonZ + 1, meanFactor(), kLyingHintRotation);
+    gestureHint.showDrag({cream.x + kLyingHintOffset.x * factorX(), cream.y + kLyingHintOffset.y * factorY()},
+                         {kHandAt.x * factorX(), kHandAt.y * factorY()}, kGestureHintDelay);
+  }
 }
 
 void MakeUp::buildCreamTools() {
@@ -294,8 +303,10 @@ KOBImage* MakeUp::fetchVariantImage(int item) const {
 void MakeUp::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   lyingToolHint.cancel();
+  // Once shown, the hint goes at the first touch; before that only a pick makes it unneeded.
+  if (gestureHint.fetchPhase() == KOBGestureHint::Phase::Showing) gestureHint.dismiss();
   const bool topButtonTaken = touchTopButtons();
-  if (!topButtonTaken && toolState == kIdle && !pickCream()) pickItem();
+  if (!topButtonTaken && toolState == kIdle && (pickCream() || pickItem())) gestureHint.dismiss();
   takeLyingCream();
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
+#include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ class MakeUp : public SalonScene {
   KOBImage* fetchFaceCoat2() const { return faceCoat2; }
   KOBImage* fetchMakeupHand() const { return makeupHand; }
   const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
+  const KOBGestureHint& fetchGestureHint() const { return gestureHint; }
   engine::RenderTexture* fetchSnapshotTexture() const { return snapshotTexture; }
   engine::Sprite* fetchEraserBrush() const { return eraserBrush; }
   engine::Layer* fetchCharacterLayer() const { return characterLayer; }
@@ -125,6 +127,7 @@ class MakeUp : public SalonScene {
   engine::Sprite* eraserBrush = nullptr;
   KOBImage* makeupHand = nullptr;
   KOBLyingToolHint lyingToolHint;
+  KOBGestureHint gestureHint;
   KOBImage* background = nullptr;
   KOBImage* chair = nullptr;
   engine::Vec2 contactPoint;

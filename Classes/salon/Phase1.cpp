@@ -152,6 +152,12 @@ bool Phase1::init() {
   lyingToolHint.build(this, spa::kHintHandFile, spa::kToolZ + 1, spa::kHintHandRotation, meanFactor(),
                       kHintJumpHeight * factorY());
   if (!addTopButtons() || !hasEveryPicture()) return false;
+  if (takeFirstTimeHint(kSpaGestureHint)) {
+    const engine::Vec2 tip = scaled(spa::kLyingToolHintOffset);
+    const engine::Vec2 tool = toolIcons[0]->fetchPosition(), face = scaled(spa::kFaceHint);
+    gestureHint.build(this, spa::kHintHandFile, spa::kToolZ + 1, meanFactor(), spa::kHintHandRotation);
+    gestureHint.showDrag({tool.x + tip.x, tool.y + tip.y}, face, spa::kGestureHintDelay);
+  }
 
   sprayParticle = engine::ParticleSystem::create(kSprayParticle);
   creamParticle = engine::ParticleSystem::create(kCreamParticle);
@@ -357,6 +363,8 @@ void Phase1::hintOff(float) {
 void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   lyingToolHint.cancel();
+  // Once shown, the hint goes at the first touch; before that only a pick makes it unneeded.
+  if (gestureHint.fetchPhase() == KOBGestureHint::Phase::Showing) gestureHint.dismiss();
   touchTopButtons();
   if (toolState == kNoTool) {
     for (int k = 0; k < spa::kToolCount; ++k) {
@@ -377,6 +385,7 @@ void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 void Phase1::pickTool(int tool) {
+  gestureHint.dismiss();
   const bool open = doneFlags[tool] == kJobOpen;
   if (tool == 0 || tool == 4) KOBSound::stopAllEffects();
   if (tool == 6) {

@@ -15,6 +15,7 @@
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
 #include "salon/SpaLayout.h"
+#include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ class Phase1 : public SalonScene {
   KOBImage* fetchTipProbe() const { return tipProbe.get(); }
   KOBImage* fetchHintHand(int hand) const;
   const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
+  const KOBGestureHint& fetchGestureHint() const { return gestureHint; }
   KOBLayer* fetchCharacterLayer() const { return characterLayer.get(); }
   engine::ParticleSystem* fetchSprayParticle() const { return sprayParticle.get(); }
   engine::ParticleSystem* fetchCreamParticle() const { return creamParticle.get(); }
@@ -154,4 +156,5 @@ class Phase1 : public SalonScene {
 
   Image hintHands[spa::kHintHandCount];
   KOBLyingToolHint lyingToolHint;
+  KOBGestureHint gestureHint;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -425,6 +426,44 @@ TEST_P(Phase1LyingTest, AHandBobsBesideTheLyingToolAfterThreeSecondsWithoutATouc
   EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
   EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
   EXPECT_FALSE(hand->isVisible());
+}
+
+// The first visit's hint: after 5 s without a pick a hand drags the first tool to her face, again
+// and again; the first touch ends it and still does what it does. Once per visit to the title.
+TEST_F(Phase1ToolsTest, AFirstVisitHandDragsAToolToHerFaceAfterFiveSecondsWithoutAPick) {
+  using Phase = KOBGestureHint::Phase;
+  showSpaAtRest();  // 2 s in
+  const KOBGestureHint& hint = spa->fetchGestureHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  tap(150, 920);  // the gear: a touch, not a pick, leaves the hint waiting
+  tap(150, 920);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(2.8);
+  EXPECT_FALSE(hand->isVisible());
+  advance(0.3);
+  ASSERT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  const float startX = hand->getPositionX();
+  advance(1.0);
+  EXPECT_GT(std::abs(hand->getPositionX() - startX), 50) << "it glides towards the face";
+  // The pick ends it: the tool is taken as always.
+  pick(3);
+  EXPECT_EQ(spa->fetchToolState(), 4);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_FALSE(hand->isVisible());
+
+  // A second spa in the same visit has none.
+  showSpaAtRest();
+  EXPECT_EQ(spa->fetchGestureHint().fetchHand(), nullptr);
+}
+
+TEST_F(Phase1ToolsTest, AToolPickedBeforeFiveSecondsNeedsNoHint) {
+  showSpaAtRest();
+  pick(3);
+  advance(6);
+  EXPECT_EQ(spa->fetchGestureHint().fetchPhase(), KOBGestureHint::Phase::Done);
+  EXPECT_FALSE(spa->fetchGestureHint().fetchHand()->isVisible());
 }
 
 TEST_F(Phase1ToolsTest, AToolTakenBackAtOnceNeverShowsTheLyingHint) {

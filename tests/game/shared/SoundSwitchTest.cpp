@@ -67,7 +67,9 @@ TEST_P(SoundSwitchRestoreTest, TakesTheStoredPositionAndNeverRewritesIt) {
   SoundSwitch::restoreStored();
   EXPECT_EQ(SoundSwitch::isOn(), c.on);
   EXPECT_FLOAT_EQ(sound.effectsVolume(), c.on ? 1.0f : 0.0f);
-  if (!c.on) EXPECT_FLOAT_EQ(sound.musicVolume(), 0.0f);
+  if (!c.on) {
+    EXPECT_FLOAT_EQ(sound.musicVolume(), 0.0f);
+  }
   EXPECT_EQ(store.values(), before) << "restoring writes nothing, a stray value is kept";
   EXPECT_FALSE(store.hasUnsavedChanges());
   EXPECT_EQ(log.count("stored SoundOn is not true or false; sound stays on"), c.warns ? 1u : 0u);

@@ -202,6 +202,25 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
 }
 
+TEST_F(MakeUpCreamsTest, AFirstVisitHandDragsACreamToHerFaceUntilTheFirstTouch) {
+  using Phase = KOBGestureHint::Phase;
+  showMakeUpAtRest();  // 0.5 s in
+  const KOBGestureHint& hint = makeUp->fetchGestureHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  advance(4.4);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  EXPECT_FALSE(hand->isVisible());
+  advance(0.2);
+  ASSERT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  // Any touch once it shows ends it; this one also takes the cream.
+  takeCream(0);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Held);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_FALSE(hand->isVisible());
+}
+
 TEST_F(MakeUpCreamsTest, AHandBobsBesideALyingCreamAfterThreeSecondsWithoutATouch) {
   using Phase = KOBLyingToolHint::Phase;
   showMakeUpAtRest();

@@ -113,9 +113,11 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
     SCOPED_TRACE(row.file);
     engine::Node* parent = row.parent == Parent::Scene ? static_cast<engine::Node*>(makeUp) : girl;
     std::vector<engine::Sprite*> found = showing(parent, row.file);
-    // The hand beside a lying cream is the same picture; the lying-cream tests place it.
-    found.erase(std::remove(found.begin(), found.end(), makeUp->fetchLyingToolHint().fetchHand()),
-                found.end());
+    // The hands beside a lying cream and of the first visit's hint are the same picture; their
+    // own tests place them.
+    for (const KOBImage* hint :
+         {makeUp->fetchLyingToolHint().fetchHand(), makeUp->fetchGestureHint().fetchHand()})
+      found.erase(std::remove(found.begin(), found.end(), hint), found.end());
     ASSERT_EQ(found.size(), 1u);
     const engine::Sprite* sprite = found.front();
     EXPECT_FLOAT_EQ(sprite->getPositionX(), row.x);
@@ -158,10 +160,16 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
   EXPECT_EQ(lyingHand->getLocalZOrder(), 11);
   EXPECT_EQ(lyingHand->getParent(), makeUp);
 
-  // Nothing else was added: the rows above, the girl's layer, the still picture and that hand.
+  // So does the first visit's drag hint.
+  const KOBImage* dragHand = makeUp->fetchGestureHint().fetchHand();
+  ASSERT_NE(dragHand, nullptr);
+  EXPECT_FALSE(dragHand->isVisible());
+  EXPECT_EQ(dragHand->getLocalZOrder(), 11);
+
+  // Nothing else was added: the rows above, the girl's layer, the still picture and those hands.
   size_t sceneRows = 0, girlRows = 0;
   for (const Row& row : kLayout) (row.parent == Parent::Scene ? sceneRows : girlRows) += 1;
-  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 3);
+  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 4);
   EXPECT_EQ(girl->getChildren().size(), girlRows);
 }
 
