@@ -128,8 +128,9 @@ if [ $install = 1 ]; then
   cp "$deb" "$second/root/"
   step apt-install in_root "$second" \
     "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ./root/$(basename "$deb")"
+  # As a player's session has it: /usr/games on the PATH, which the menu entry relies on.
   step headless-run in_root "$second" \
-    "mkdir -p /tmp/run && cd /tmp/run && command -v lumisalon && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy lumisalon --headless --frames 120 --data-dir /tmp/run/data --screenshot /tmp/run/title.png 2>/tmp/run/stderr.txt; status=\$?; ls -l /tmp/run/title.png; echo \"exit status \$status; its stderr:\"; cat /tmp/run/stderr.txt; exit \$status"
+    "export PATH=\$PATH:/usr/games; mkdir -p /tmp/run && cd /tmp/run && command -v lumisalon && grep '^Exec=' /usr/share/applications/lumisalon.desktop && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy lumisalon --headless --frames 120 --data-dir /tmp/run/data --screenshot /tmp/run/title.png 2>/tmp/run/stderr.txt; status=\$?; ls -l /tmp/run/title.png; echo \"exit status \$status; its stderr (\$(wc -c </tmp/run/stderr.txt) bytes):\"; cat /tmp/run/stderr.txt; exit \$status"
   cat "$logs/headless-run.log"
   cp "$second/tmp/run/title.png" "$logs/installed-title.png"
   echo "fresh-root-check: the installed game's title is in $logs/installed-title.png"

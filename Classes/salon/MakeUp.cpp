@@ -422,6 +422,7 @@ void MakeUp::addSparkle(int n) {
   if (isItem(row.sparkleOnItem) && variantImages[row.sparkleOnItem - kFirstItem])
     at = variantImages[row.sparkleOnItem - kFirstItem]->getPosition();
   engine::ParticleSystem* sparkle = engine::ParticleSystem::create(row.sparkle);
+  sparkle->setAutoRemoveOnFinish(true);  // a tap a second for an hour must not pile them up
   sparkle->setPosition(at.x, at.y);
   applyStretch(sparkle);
   addChild(sparkle, kSparkleZ);

@@ -647,6 +647,7 @@ void Phase1::workMoles() {
     moleRemoved[i] = 2;
     moles[i]->applyAction(KOBFadeOut::applyFadeOut(kTargetFade));
     engine::ParticleSystem* ice = engine::ParticleSystem::create(kMoleParticle);
+    ice->setAutoRemoveOnFinish(true);
     ice->setPosition(moles[i]->fetchPosition());
     addChild(ice, 0);
   }
@@ -767,6 +768,7 @@ void Phase1::celebrate(int tool) {
   for (int flag : doneFlags)
     if (flag != kJobCelebrated) return;
   engine::ParticleSystem* burst = engine::ParticleSystem::create(kFinalParticle);
+  burst->setAutoRemoveOnFinish(true);
   burst->setPosition(scaled(kFinalBurst));
   applyStretch(burst);
   addChild(burst, kRewardZ);

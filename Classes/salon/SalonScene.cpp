@@ -147,6 +147,7 @@ void SalonScene::celebrateJob(const KOBImage* place) {
   if (!place) return;
   engine::ParticleSystem* stars = engine::ParticleSystem::create(kRewardStars);
   if (!stars) return;
+  stars->setAutoRemoveOnFinish(true);  // spent, it goes: the scene keeps only what still shows
   stars->setPosition(place->fetchPositionX(), place->fetchPositionY());
   applyStretch(stars);
   addChild(stars, kRewardZ);

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerSoundEngine.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/base/Log.h"
@@ -67,10 +68,16 @@ void MixerSoundEngine::runWorker() {
     std::unique_ptr<AudioDecoder> decoder = std::move(sound->decoder);
     lock.unlock();
     AudioDecoder::Result decoded;
-    if (decoder->isOpen() || decoder->open(sound->path)) {
-      decoded = decoder->decode(&cancel_);
-    } else {
-      decoded.error = decoder->error();
+    try {
+      if (decoder->isOpen() || decoder->open(sound->path)) {
+        decoded = decoder->decode(&cancel_);
+      } else {
+        decoded.error = decoder->error();
+      }
+    } catch (const std::bad_alloc&) {
+      // Out of memory for one sound: it does not play, said like any other that does not decode.
+      decoded = AudioDecoder::Result();
+      decoded.error = "out of memory while decoding it";
     }
     decoder.reset();
     lock.lock();
@@ -132,8 +139,10 @@ std::shared_ptr<MixerSoundEngine::Sound> MixerSoundEngine::soundFor(const std::s
   } else {
     sound->path = *path;
     sound->decoder = std::move(decoder);
+    sound->askedAtFrame = frames_;
     ++unfinished_;
     queue_.push_back(sound);
+    unchecked_.push_back(sound);
     changed_.notify_all();
   }
   return sound;
@@ -150,7 +159,21 @@ void MixerSoundEngine::awaitDecoded(const Sound& sound, std::unique_lock<std::mu
 void MixerSoundEngine::reportFailure(Sound& sound) {
   if (sound.reported || !sound.done || sound.buffer) return;
   sound.reported = true;
+  // A scene change may have forgotten an entry before its failure was looked at, and a new one
+  // been made since: the file is still said once.
+  if (!failedFiles_.insert(sound.file).second) return;
   warn("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
+}
+
+void MixerSoundEngine::frameStarted() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  ++frames_;
+  while (!unchecked_.empty() && frames_ >= unchecked_.front()->askedAtFrame + kFailureReportFrames) {
+    std::shared_ptr<Sound> sound = std::move(unchecked_.front());
+    unchecked_.pop_front();
+    awaitDecoded(*sound, lock);
+    reportFailure(*sound);
+  }
 }
 
 const SoundBuffer* MixerSoundEngine::bufferFor(const std::string& file) {

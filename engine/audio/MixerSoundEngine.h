@@ -8,21 +8,25 @@
 // its samples are ready, held if it was paused meanwhile and not at all if it was stopped or
 // replaced. A file that is missing, or does not even start like a sound file, is found out at the
 // call and logged there, as it always was. One that starts like one but does not decode (a damaged
-// or truncated sound) is found out on the worker and logged on the engine thread the next time the
-// engine needs that file (another play, bufferFor), which waits for the decode if it still runs:
-// whatever the machine's speed, the line comes at the same point of a run.
+// or truncated sound) is found out on the worker and logged on the engine thread, once: the next
+// time the engine needs that file (another play, bufferFor), or else at the frame
+// kFailureReportFrames after it was first asked for, whichever comes first. Either waits for the
+// decode if it still runs, so whatever the machine's speed the line comes at the same point of a
+// run; a second later, the decode has long ended in a window, so the wait costs nothing there.
 //
 // Without a device (Output::None: headless runs and tests; or when none can be opened) it keeps
 // the same ids and state and still decodes, so the log reads the same with and without sound;
 // nothing consumes the voices then, so an effect stays active until it is stopped.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +60,8 @@ class MixerSoundEngine : public SoundEngine {
   // Cancels the decodes still running and waits for the worker.
   ~MixerSoundEngine() override;
 
+  static constexpr unsigned kFailureReportFrames = 60;
+
   bool hasDevice() const { return output_ && output_->isOpen(); }
   // Waits for the effect's decode when it still runs.
   bool isEffectActive(unsigned int id) const override;
@@ -68,6 +74,8 @@ class MixerSoundEngine : public SoundEngine {
   // Forgets the sounds nothing plays or waits for; keeps the files whose failure was logged, so a
   // bad sound logs once.
   void releaseUnused() override;
+  // Logs the failures of decodes asked for kFailureReportFrames frames ago.
+  void frameStarted() override;
   size_t cachedSounds() const;
   // Bytes of decoded samples held (memory reports); decodes still running count as nothing yet.
   size_t cachedBytes() const;
@@ -94,6 +102,7 @@ class MixerSoundEngine : public SoundEngine {
     std::unique_ptr<SoundBuffer> buffer;  // null when it does not play
     std::string error;                    // why not, when the decode failed
     bool reported = false;                // the failure is logged
+    uint64_t askedAtFrame = 0;            // frameStarted() calls before it was first asked for
   };
   // An effect or the music asked for before its sound was decoded.
   struct Waiting {
@@ -117,6 +126,11 @@ class MixerSoundEngine : public SoundEngine {
   std::deque<std::shared_ptr<Sound>> queue_;  // waiting for the worker
   std::vector<Waiting> waiting_;              // effects and music to start when decoded
   size_t unfinished_ = 0;                     // decodes queued or running
+  // Decodes whose outcome is yet to be looked at by frameStarted(), oldest first (a scene change
+  // may forget them from the cache before then).
+  std::deque<std::shared_ptr<Sound>> unchecked_;
+  uint64_t frames_ = 0;
+  std::set<std::string> failedFiles_;  // whose failure to decode was logged
   bool stopping_ = false;
   mutable bool decodingAllowed_ = true;  // a wait for a held decode lets it go
   std::atomic<bool> cancel_{false};

@@ -81,6 +81,9 @@ class SoundEngine {
   // Forgets decoded sounds that nothing plays now (after a scene change); the next play decodes
   // again. Backends without a cache have nothing to forget.
   virtual void releaseUnused() {}
+  // Called at the start of every frame, on the engine thread (what a backend finds out on its own
+  // threads is said here, at a frame fixed by the calls, not by the machine's speed).
+  virtual void frameStarted() {}
   // The id the next playEffect will return.
   unsigned int nextEffectId() const { return nextId_; }
 

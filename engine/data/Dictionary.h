@@ -2,6 +2,7 @@
 // A property-list dictionary as an engine object: what a scene loads when it reads
 // "MultiLanguage.plist" or a particle file. Auto-released like every engine object, so a scene
 // that keeps nothing from it leaves nothing behind.
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -18,16 +19,16 @@ class Dictionary : public Ref {
   static Dictionary* create(Value entries);
 
   // The entry under `key`, or a null value.
-  const Value& objectForKey(const std::string& key) const { return root_[key]; }
-  bool hasKey(const std::string& key) const { return root_.has(key); }
-  size_t count() const { return root_.size(); }
-  const Value& value() const { return root_; }
+  const Value& objectForKey(const std::string& key) const { return (*root_)[key]; }
+  bool hasKey(const std::string& key) const { return root_->has(key); }
+  size_t count() const { return root_->size(); }
+  const Value& value() const { return *root_; }
 
  protected:
-  explicit Dictionary(Value root) : root_(std::move(root)) {}
+  explicit Dictionary(std::shared_ptr<const Value> root) : root_(std::move(root)) {}
 
  private:
-  Value root_;
+  std::shared_ptr<const Value> root_;  // never null; shared with the kept file
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <new>
+#include <optional>
 #include <pugixml.hpp>
-#include <sstream>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/data/Base64.h"
@@ -184,7 +187,24 @@ class Converter {
 
 }  // namespace
 
+namespace {
+PropertyList::Result parseText(std::string_view text, const std::string& sourceName);
+}  // namespace
+
 PropertyList::Result PropertyList::parse(std::string_view text, const std::string& sourceName) {
+  try {
+    return parseText(text, sourceName);
+  } catch (const std::bad_alloc&) {
+    Result result;
+    result.error = sourceName + ": out of memory while reading it";
+    return result;
+  }
+}
+
+namespace {
+
+PropertyList::Result parseText(std::string_view text, const std::string& sourceName) {
+  using Result = PropertyList::Result;
   Result result;
   pugi::xml_document doc;
   // No DOCTYPE processing: the DTD line is skipped, entities beyond XML's own are left alone.
@@ -239,26 +259,92 @@ PropertyList::Result PropertyList::parse(std::string_view text, const std::strin
   return result;
 }
 
-PropertyList::Result PropertyList::loadPath(const std::string& path) {
+// The file at `path`, at most PropertyList::kMaxFileBytes of it; nullopt with `error` set when it
+// cannot be read or is larger.
+std::optional<std::string> readBounded(const std::string& path, const std::string& source,
+                                       std::string& error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > PropertyList::kMaxFileBytes) {
+    error = source + ": " + std::to_string(size) + " bytes, larger than the " +
+            std::to_string(PropertyList::kMaxFileBytes >> 20) + " MiB a property list may be";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Result r;
-    r.error = path + ": cannot be read";
-    return r;
+    error = source + ": cannot be read";
+    return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+  // A file that grew since its size was read is still read no further than the bound.
+  std::string text(PropertyList::kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > PropertyList::kMaxFileBytes) {
+    error = source + ": larger than the " + std::to_string(PropertyList::kMaxFileBytes >> 20) +
+            " MiB a property list may be";
+    return std::nullopt;
+  }
+  return text;
 }
 
-PropertyList::Result PropertyList::loadAsset(const std::string& name) {
-  auto text = FileUtils::instance().readFile(name);
-  if (!text) {
-    Result r;
-    r.error = name + ": not found in the asset folders";
-    return r;
-  }
-  return parse(*text, name);
+// One asset as it was read: a file changed since (another size or time) is read again.
+struct KeptAsset {
+  std::string path;
+  uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  std::shared_ptr<const PropertyList::Result> result;
+};
+
+struct AssetCache {
+  uint64_t searchPathGeneration = 0;
+  std::unordered_map<std::string, KeptAsset> assets;
+};
+
+AssetCache& assetCache() {
+  static AssetCache cache;
+  return cache;
 }
+
+}  // namespace
+
+PropertyList::Result PropertyList::loadPath(const std::string& path) {
+  Result r;
+  std::optional<std::string> text = readBounded(path, path, r.error);
+  if (!text) return r;
+  return parse(*text, path);
+}
+
+PropertyList::Loaded PropertyList::loadAsset(const std::string& name) {
+  AssetCache& cache = assetCache();
+  const uint64_t generation = FileUtils::instance().generation();
+  if (cache.searchPathGeneration != generation) {
+    cache.assets.clear();  // the same name may now be another file
+    cache.searchPathGeneration = generation;
+  }
+  KeptAsset seen;
+  if (auto path = FileUtils::instance().fullPathFor(name)) {
+    std::error_code ec;
+    seen.path = *path;
+    seen.size = std::filesystem::file_size(seen.path, ec);
+    seen.written = std::filesystem::last_write_time(seen.path, ec);
+  }
+  if (auto it = cache.assets.find(name); it != cache.assets.end()) {
+    const KeptAsset& kept = it->second;
+    if (kept.path == seen.path && kept.size == seen.size && kept.written == seen.written)
+      return {kept.result, false};
+  }
+  auto result = std::make_shared<Result>();
+  if (!seen.path.empty()) {
+    if (std::optional<std::string> text = readBounded(seen.path, name, result->error))
+      *result = parse(*text, name);
+  } else {
+    result->error = name + ": not found in the asset folders";
+  }
+  seen.result = result;
+  cache.assets[name] = std::move(seen);
+  return {result, true};
+}
+
+void PropertyList::forgetAssets() { assetCache().assets.clear(); }
 
 }  // namespace engine

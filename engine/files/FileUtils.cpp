@@ -15,9 +15,15 @@ FileUtils& FileUtils::instance() {
   return utils;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> folders) { folders_ = std::move(folders); }
+void FileUtils::setSearchPaths(std::vector<std::string> folders) {
+  folders_ = std::move(folders);
+  ++generation_;
+}
 
-void FileUtils::addSearchPathFront(const std::string& folder) { folders_.insert(folders_.begin(), folder); }
+void FileUtils::addSearchPathFront(const std::string& folder) {
+  folders_.insert(folders_.begin(), folder);
+  ++generation_;
+}
 
 bool FileUtils::isSafeRelativeName(const std::string& name) {
   if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos) return false;

@@ -2,6 +2,7 @@
 // The asset search path: an optional user folder (--assets), then the built-in Resources folders.
 // A name resolves only inside those folders: absolute paths and names with ".." are refused with a
 // log line, so no asset name (from a script, a particle file, a setting) can reach other files.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class FileUtils {
   void setSearchPaths(std::vector<std::string> folders);
   void addSearchPathFront(const std::string& folder);
   const std::vector<std::string>& searchPaths() const { return folders_; }
+  // Changes with every change of the search path (what keeps assets read knows to read afresh).
+  uint64_t generation() const { return generation_; }
 
   // The full path of asset `name`, or nullopt (with a log line when the name is refused).
   std::optional<std::string> fullPathFor(const std::string& name) const;
@@ -26,6 +29,7 @@ class FileUtils {
 
  private:
   std::vector<std::string> folders_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace engine

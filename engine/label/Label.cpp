@@ -1,6 +1,8 @@
 #include "engine/label/Label.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/node/DumpFields.h"
@@ -48,6 +50,18 @@ void Label::setAlignment(TextAlign align) {
   redraw();
 }
 
+namespace {
+
+// A label's text as a log line shows it: a text of thousands of characters stays one short line.
+std::string shownInLog(const std::string& text) {
+  constexpr size_t kShown = 80;
+  const std::vector<char32_t> codepoints = TextRenderer::decodeUtf8(text);
+  if (codepoints.size() <= kShown) return text;
+  return TextRenderer::encodeUtf8({codepoints.begin(), codepoints.begin() + kShown}) + "...";
+}
+
+}  // namespace
+
 void Label::setOutline(int pixels) {
   pixels = std::max(0, pixels);
   if (pixels == outline_) return;
@@ -57,15 +71,23 @@ void Label::setOutline(int pixels) {
 
 void Label::redraw() {
   if (fontSize_ <= 0) {
-    log("label \"%s\": font size %g is not positive, drawn at 1", text_.c_str(),
+    log("label \"%s\": font size %g is not positive, drawn at 1", shownInLog(text_).c_str(),
         static_cast<double>(fontSize_));
   }
-  RenderedText rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+  RenderedText rendered;
+  try {
+    rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+    TextRenderer::addOutline(rendered, outline_);
+  } catch (const std::bad_alloc&) {
+    rendered = RenderedText();
+    rendered.limited = "out of memory, nothing drawn";
+  }
+  if (!rendered.limited.empty())
+    warn("label \"%s\": text too large, %s", shownInLog(text_).c_str(), rendered.limited.c_str());
   if (!rendered.missing.empty()) {
-    warn("label \"%s\": %zu character(s) have no glyph in any installed face", text_.c_str(),
+    warn("label \"%s\": %zu character(s) have no glyph in any installed face", shownInLog(text_).c_str(),
          rendered.missing.size());
   }
-  TextRenderer::addOutline(rendered, outline_);
   missing_ = std::move(rendered.missing);
   faces_ = std::move(rendered.faces);
   const Rect rect{0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};

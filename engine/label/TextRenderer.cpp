@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/label/FontLibrary.h"
@@ -289,6 +290,36 @@ std::string TextRenderer::encodeUtf8(const std::vector<char32_t>& codepoints) {
   return out;
 }
 
+namespace {
+
+// The longest start of `run` that is at most `room` pixels wide (its text is cut to that).
+void cutRunToWidth(Run& run, int room) {
+  size_t lo = 0, hi = run.text.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    int w = 0, h = 0;
+    const std::string utf8 =
+        TextRenderer::encodeUtf8({run.text.begin(), run.text.begin() + static_cast<long>(mid)});
+    if (lib().TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0 && w <= room) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  run.text.resize(lo);
+}
+
+void freeSurfaces(std::vector<Line>& lines) {
+  for (Line& line : lines) {
+    for (DrawnRun& run : line.runs) {
+      if (run.surface) SDL_FreeSurface(run.surface);
+      run.surface = nullptr;
+    }
+  }
+}
+
+}  // namespace
+
 RenderedText TextRenderer::render(const std::string& utf8, const std::string& fontName, float fontSize,
                                   TextAlign align) {
   RenderedText out;
@@ -304,45 +335,92 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
   if (!primary) return out;
   out.faces.push_back(face.file);
 
-  const std::vector<char32_t> text = decodeUtf8(utf8);
+  std::vector<char32_t> text = decodeUtf8(utf8);
+  std::vector<std::string> limits;
+  if (text.size() > kMaxCharacters) {
+    limits.push_back(formatString("%zu characters, the first %zu drawn", text.size(), kMaxCharacters));
+    text.resize(kMaxCharacters);
+  }
   RunBuilder builder(primary, pattern, languageHint(text), pixelSize, out);
   std::vector<Line> lines;
   std::vector<char32_t> current;
+  bool cutWide = false, anyCutWide = false, cutTall = false;
+  int height = 0;
   auto finishLine = [&]() {
     Line line;
     line.ascent = lib().TTF_FontAscent(primary);
     int descent = -lib().TTF_FontDescent(primary);
-    for (const Run& run : builder.build(current)) {
+    for (Run& run : builder.build(current)) {
+      if (cutWide) break;
+      // Only a run that might pass the side is measured first (no glyph is wider than two ems).
+      const int room = kMaxSide - line.width;
+      if (run.text.size() * static_cast<size_t>(pixelSize) * 2 > static_cast<size_t>(room)) {
+        int w = 0, h = 0;
+        const std::string runText = encodeUtf8(run.text);
+        if (lib().TTF_SizeUTF8(run.font, runText.c_str(), &w, &h) != 0 || w > room) {
+          cutRunToWidth(run, room);
+          cutWide = anyCutWide = true;
+        }
+      }
       SDL_Surface* surface = drawRun(run);
-      const int advance = advanceOf(run, surface);
+      const int advance = std::min(advanceOf(run, surface), std::max(room, 0));
       line.width += advance;
       line.ascent = std::max(line.ascent, lib().TTF_FontAscent(run.font));
       descent = std::max(descent, -lib().TTF_FontDescent(run.font));
       line.runs.push_back({surface, run.font, advance});
     }
     line.height = std::max(lib().TTF_FontLineSkip(primary), line.ascent + descent);
-    lines.push_back(std::move(line));
     current.clear();
+    if (height + line.height > kMaxSide && !lines.empty()) {
+      cutTall = true;
+      std::vector<Line> dropped{std::move(line)};
+      freeSurfaces(dropped);
+      return;
+    }
+    height += line.height;
+    lines.push_back(std::move(line));
   };
   for (char32_t c : text) {
+    if (cutTall) break;
     if (c == '\n') {
       finishLine();
+      cutWide = false;
     } else if (c != '\r') {
       current.push_back(c);
     }
   }
-  finishLine();
+  if (!cutTall) finishLine();
+  if (anyCutWide) limits.push_back(formatString("lines cut at %d pixels", kMaxSide));
 
+  for (const Line& line : lines) out.width = std::max(out.width, line.width);
+  // A picture over the pixel budget keeps its first lines.
+  out.height = 0;
+  size_t kept = 0;
   for (const Line& line : lines) {
-    out.width = std::max(out.width, line.width);
+    if (out.height + line.height > kMaxSide ||
+        static_cast<size_t>(out.width) * static_cast<size_t>(out.height + line.height) > kMaxPixels)
+      break;
     out.height += line.height;
+    ++kept;
   }
-  if (out.width == 0) out.height = 0;  // nothing to show: an empty picture
-  out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+  if (cutTall || kept < lines.size())
+    limits.push_back(
+        formatString("lines past %d pixels or %zu pixels of picture left out", kMaxSide, kMaxPixels));
+  if (out.width == 0 || kept == 0) out.height = 0;  // nothing to show: an empty picture
+  try {
+    out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+  } catch (const std::bad_alloc&) {
+    freeSurfaces(lines);
+    out.width = out.height = 0;
+    out.rgba = {};
+    out.limited = "out of memory for its picture, nothing drawn";
+    return out;
+  }
   for (size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
 
   int top = 0;
-  for (Line& line : lines) {
+  for (size_t n = 0; n < kept; ++n) {
+    Line& line = lines[n];
     int x = align == TextAlign::Left    ? 0
             : align == TextAlign::Right ? out.width - line.width
                                         : (out.width - line.width) / 2;
@@ -370,11 +448,11 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
         }
       }
       x += run.advance;
-      SDL_FreeSurface(s);
-      run.surface = nullptr;
     }
     top += line.height;
   }
+  freeSurfaces(lines);
+  for (const std::string& limit : limits) out.limited += (out.limited.empty() ? "" : "; ") + limit;
   return out;
 }
 

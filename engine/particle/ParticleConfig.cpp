@@ -70,6 +70,35 @@ class KeyReader {
 
 constexpr double kHuge = 1e6;  // positions, speeds, accelerations: anything beyond is a typo
 
+// Clamps `value` to `hi`, noting it in `c.clamped`.
+void clampNoted(ParticleConfig& c, const char* key, float& value, float hi) {
+  if (!(value > hi)) return;
+  c.clamped += formatString("%s%s %g -> %g", c.clamped.empty() ? "" : ", ", key, static_cast<double>(value),
+                            static_cast<double>(hi));
+  value = hi;
+}
+
+// A value and its variance together stay within `hi`: the variance is what gives.
+void clampWithVariance(ParticleConfig& c, const char* key, const char* varianceKey, float& value,
+                       float& variance, float hi) {
+  clampNoted(c, key, value, hi);
+  clampNoted(c, varianceKey, variance, hi - value);
+}
+
+void clampToSaneBounds(ParticleConfig& c) {
+  if (c.maxParticles > ParticleConfig::kSaneParticles) {
+    c.clamped += formatString("maxParticles %d -> %d", c.maxParticles, ParticleConfig::kSaneParticles);
+    c.maxParticles = ParticleConfig::kSaneParticles;
+  }
+  clampWithVariance(c, "particleLifespan", "particleLifespanVariance", c.life, c.lifeVariance,
+                    ParticleConfig::kSaneLife);
+  clampWithVariance(c, "startParticleSize", "startParticleSizeVariance", c.startSize, c.startSizeVariance,
+                    ParticleConfig::kSaneSize);
+  clampWithVariance(c, "finishParticleSize", "finishParticleSizeVariance", c.endSize, c.endSizeVariance,
+                    ParticleConfig::kSaneSize);
+  clampNoted(c, "emission rate", c.emissionRate, ParticleConfig::kSaneEmissionRate);
+}
+
 }  // namespace
 
 std::optional<BlendFactor> ParticleConfig::blendFactorOfGl(long long glValue) {
@@ -187,6 +216,7 @@ std::optional<ParticleConfig> ParticleConfig::fromValue(const Value& root, const
     return std::nullopt;
   }
   c.emissionRate = static_cast<float>(c.maxParticles) / c.life;
+  clampToSaneBounds(c);
   return c;
 }
 

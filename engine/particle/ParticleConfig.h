@@ -6,6 +6,11 @@
 // Reading is strict where a mistake would show or hurt: a value of the wrong type, a negative or
 // absurd count, size or lifetime, an unknown blend factor or emitter type, and a texture name that
 // would leave the asset folders are refused with a message naming the file and the key.
+//
+// Inside those limits a file can still ask for what no effect needs and every frame would pay for
+// (ten thousand particles of 4096 points living an hour, emitted ten billion a second): counts,
+// sizes, lifetimes and the emission rate are then clamped to the sane bounds below, and `clamped`
+// says which, for one log line. The game's own files are far inside them.
 #include <optional>
 #include <string>
 
@@ -24,6 +29,12 @@ struct ParticleConfig {
   static constexpr int kMaxParticlesLimit = 10000;
   static constexpr float kMaxSize = 4096;
   static constexpr float kMaxLife = 3600;
+  // The sane bounds values are clamped to (the game's largest: 585 particles, 46 points, 17 s,
+  // 450 a second).
+  static constexpr int kSaneParticles = 2000;
+  static constexpr float kSaneSize = 512;
+  static constexpr float kSaneLife = 60;
+  static constexpr float kSaneEmissionRate = 2000;
 
   int maxParticles = 0;
   float duration = -1;  // seconds; -1 for ever
@@ -48,6 +59,7 @@ struct ParticleConfig {
   BlendFunc blend;
   std::string textureFile;
   float emissionRate = 0;  // particles a second: maxParticles / life
+  std::string clamped;     // the values clamped to the sane bounds, e.g. "maxParticles 10000 -> 2000"
 
   // The checked settings of `root` (a particle file's dictionary), or nullopt with `error` set to
   // "<source>: <key>: <what is wrong>".

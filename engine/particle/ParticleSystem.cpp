@@ -19,20 +19,51 @@ float radians(float degrees) { return degrees * kPi / 180.0f; }
 // -1 .. 1
 float spread() { return randomRange(-1.0f, 1.0f); }
 float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+
+// The particles of every system together (engine thread only).
+struct LiveParticles {
+  size_t count = 0;
+  double area = 0;
+  bool refusing = false;  // the budget bites now (said once until it eases)
+};
+LiveParticles g_live;
 }  // namespace
+
+size_t ParticleSystem::liveParticles() { return g_live.count; }
+double ParticleSystem::liveArea() { return g_live.area; }
+
+ParticleSystem::~ParticleSystem() {
+  for (const Particle& p : particles_) forget(p);
+}
+
+void ParticleSystem::forget(const Particle& p) {
+  g_live.count -= 1;
+  g_live.area = std::max(0.0, g_live.area - p.area);
+  if (g_live.refusing && g_live.count < kMaxLiveParticles / 2 && g_live.area < kMaxLiveArea / 2)
+    g_live.refusing = false;
+}
+
+void ParticleSystem::clearParticles() {
+  for (const Particle& p : particles_) forget(p);
+  particles_.clear();
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
   ParticleSystem* system = createWithInit(new ParticleSystem());
   if (!system) return nullptr;
-  PropertyList::Result read = PropertyList::loadAsset(file);
-  if (!read) {
-    warn("particle file refused, the effect stays empty: %s", read.error.c_str());
+  // A burst is made at every tap: a fault of its file is said the first time it is read.
+  PropertyList::Loaded read = PropertyList::loadAsset(file);
+  if (!read->ok) {
+    if (read.fresh) warn("particle file refused, the effect stays empty: %s", read->error.c_str());
     return system;
   }
   std::string error;
-  if (auto config = ParticleConfig::fromValue(read.value, file, error)) {
+  if (auto config = ParticleConfig::fromValue(read->value, file, error)) {
+    if (read.fresh && !config->clamped.empty())
+      warn("particle file %s asks for more than any effect needs, clamped: %s", file.c_str(),
+           config->clamped.c_str());
     system->applyConfig(*config);
-  } else {
+  } else if (read.fresh) {
     warn("particle file refused, the effect stays empty: %s", error.c_str());
   }
   return system;
@@ -68,12 +99,12 @@ void ParticleSystem::resetSystem() {
   active_ = true;
   elapsed_ = 0;
   emitCounter_ = 0;
-  particles_.clear();
+  clearParticles();
 }
 
 void ParticleSystem::setLife(float seconds) {
   config_.life = seconds;
-  if (seconds < 0) particles_.clear();
+  if (seconds < 0) clearParticles();
 }
 
 Vec2 ParticleSystem::currentAnchor() const {
@@ -88,7 +119,7 @@ Vec2 ParticleSystem::currentAnchor() const {
   return {0, 0};
 }
 
-void ParticleSystem::addParticle() {
+bool ParticleSystem::addParticle() {
   const ParticleConfig& c = config_;
   Particle p;
   p.timeToLive = std::max(0.0f, c.life + c.lifeVariance * spread());
@@ -109,6 +140,8 @@ void ParticleSystem::addParticle() {
   p.size = std::max(0.0f, c.startSize + c.startSizeVariance * spread());
   const float endSize = c.endSize == -1 ? p.size : std::max(0.0f, c.endSize + c.endSizeVariance * spread());
   p.deltaSize = (endSize - p.size) / ttl;
+  // What it covers at its largest counts against every system's budget together.
+  p.area = static_cast<double>(std::max(p.size, endSize)) * static_cast<double>(std::max(p.size, endSize));
   p.rotation = c.startSpin + c.startSpinVariance * spread();
   p.deltaRotation = (c.endSpin + c.endSpinVariance * spread() - p.rotation) / ttl;
   p.startPos = currentAnchor();
@@ -125,7 +158,19 @@ void ParticleSystem::addParticle() {
     p.angle = a;
     p.degreesPerSecond = radians(c.rotatePerSecond + c.rotatePerSecondVariance * spread());
   }
+  if (g_live.count + 1 > kMaxLiveParticles || g_live.area + p.area > kMaxLiveArea) {
+    if (!g_live.refusing)
+      warn(
+          "particle budget reached (%zu particles covering %.0f points^2 live): new particles are not "
+          "emitted until it eases",
+          g_live.count, g_live.area);
+    g_live.refusing = true;
+    return false;
+  }
+  g_live.count += 1;
+  g_live.area += p.area;
   particles_.push_back(p);
+  return true;
 }
 
 void ParticleSystem::update(float dt) {
@@ -135,8 +180,11 @@ void ParticleSystem::update(float dt) {
     const float interval = 1.0f / config_.emissionRate;
     if (particles_.size() < limit) emitCounter_ += dt;
     while (particles_.size() < limit && emitCounter_ > interval) {
-      addParticle();
       emitCounter_ -= interval;
+      if (!addParticle()) {
+        emitCounter_ = 0;  // what the budget refused is not owed later
+        break;
+      }
     }
     elapsed_ += dt;
     if (config_.duration != -1 && config_.duration < elapsed_) stopSystem();
@@ -145,6 +193,7 @@ void ParticleSystem::update(float dt) {
     Particle& p = particles_[i];
     p.timeToLive -= dt;
     if (p.timeToLive <= 0) {
+      forget(p);
       p = particles_.back();  // order does not matter for additive sparkles; keeps removal O(1)
       particles_.pop_back();
       continue;

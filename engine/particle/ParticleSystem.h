@@ -6,6 +6,10 @@
 // A file that is missing, malformed or refused (see ParticleConfig) still gives a node: it logs
 // why, draws nothing and emits nothing, so a scene that places it goes on.
 // Random variances draw from engine::random(), so a seeded run is repeatable.
+//
+// Every system together keeps at most kMaxLiveParticles particles covering at most kMaxLiveArea
+// square points, so no number of effects left running can make a frame slow to draw: past either,
+// new particles are not emitted (one log line) until the living ones have played out.
 #include <string>
 #include <vector>
 
@@ -24,6 +28,14 @@ class ParticleSystem : public Node {
   // An effect from settings already read (tests, effects made in code).
   static ParticleSystem* createWithConfig(const ParticleConfig& config);
 
+  // Ten times the game's busiest moment; the area is sixteen screens of overdraw.
+  static constexpr size_t kMaxLiveParticles = 20000;
+  static constexpr double kMaxLiveArea = 16.0 * 768 * 1024;
+  // The particles of every system together now, and the square points they cover at their largest.
+  static size_t liveParticles();
+  static double liveArea();
+
+  ~ParticleSystem() override;
   std::string className() const override { return "ParticleSystem"; }
 
   // Stops emitting; living particles play out.
@@ -69,6 +81,7 @@ class ParticleSystem : public Node {
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0;
     float timeToLive = 0;
+    double area = 0;  // square points at its largest
     // Gravity mode.
     Vec2 dir;
     float radialAccel = 0, tangentialAccel = 0;
@@ -77,7 +90,10 @@ class ParticleSystem : public Node {
   };
 
   void applyConfig(const ParticleConfig& config);
-  void addParticle();
+  // False when the budget of every system together refuses it.
+  bool addParticle();
+  void forget(const Particle& p);
+  void clearParticles();
   // Where particles are anchored now, in the space their start positions are kept in.
   Vec2 currentAnchor() const;
 

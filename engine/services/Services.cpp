@@ -41,9 +41,11 @@ void announce(const char* what) { log("services: no %s installed, using the buil
 // no class (every call is skipped), the system's language and random numbers.
 // They are never destroyed, so no exit-time teardown order (a worker thread, an audio device) can
 // go wrong.
+SoundEngine* g_defaultSound = nullptr;  // once made
 SoundEngine& defaultSound() {
   static MixerSoundEngine* sound =
       (announce("sound engine"), new MixerSoundEngine(MixerSoundEngine::Output::None));
+  g_defaultSound = sound;
   return *sound;
 }
 KeyValueStore& defaultStore() {
@@ -89,6 +91,8 @@ Device* Services::setDevice(Device* device) { return swapIn(g_device, device); }
 void Services::dispatchFrameStart() {
   messages().dispatch();
   http().dispatchResponses();
+  // Only a sound engine that exists hears it: a frame never makes the default one (its worker).
+  if (SoundEngine* sound = g_sound ? g_sound : g_defaultSound) sound->frameStarted();
 }
 
 int Services::attachToDirector(Director& director) {

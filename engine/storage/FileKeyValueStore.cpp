@@ -165,6 +165,11 @@ void FileKeyValueStore::load() {
       for (size_t i = 0; i < problems.size() && i < kMaxLoggedProblems; ++i)
         warn("settings: left out: %s", problems[i].c_str());
     }
+    replaceValues(std::move(values));
+    // The file is aside now: without a fresh one the next start would find nothing and lose what
+    // was kept, even when this run never sets a value.
+    if (!setAside_.empty() && !this->values().empty()) save(this->values());
+    return;
   }
   replaceValues(std::move(values));
 }

@@ -181,9 +181,14 @@ TEST_F(Phase1TraceTest, ThePlayThroughDoesAllEightJobsEachCelebratedOnceAndOneFi
 
   const Json dump = trace.dump(0);
   EXPECT_EQ(dump.value("scene", ""), "Phase1");
-  // a star burst on every icon and the one final burst in the middle
+  // Each job's star burst on its icon has played out and gone (Phase1ToolsTest sees each one
+  // there); what stays is what still shows: the one final burst in the middle, and the spray and
+  // cream effects the scene keeps for its tools.
   for (const spa::Tool& tool : spa::kTools)
-    EXPECT_GE(particlesAt(dump, tool.iconPosition.x, tool.iconPosition.y).size(), 1u) << tool.icon;
+    EXPECT_EQ(particlesAt(dump, tool.iconPosition.x, tool.iconPosition.y).size(), 0u) << tool.icon;
+  for (const FoundNode& found : nodesOfClass(dump, "ParticleSystem"))
+    EXPECT_TRUE(found.node.value("active", false) || found.node.value("particles", 0) > 0)
+        << "a spent burst still held: " << found.node.dump();
   const std::vector<Json> finals = particlesAt(dump, 384, 512);
   ASSERT_EQ(finals.size(), 1u);
   EXPECT_EQ(finals[0].value("z", 0), 10);

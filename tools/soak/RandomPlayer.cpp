@@ -11,6 +11,10 @@
 #include "engine/node/MenuItem.h"
 #include "engine/node/Scene.h"
 #include "engine/node/Sprite.h"
+#include "minigames/BallMatch.h"
+#include "minigames/BallResultScreen.h"
+#include "minigames/FrogFun.h"
+#include "toolkit/KOBImage.h"
 
 namespace {
 
@@ -46,6 +50,48 @@ void collect(engine::Node* node, std::vector<Candidate>& out) {
       out.push_back({x, y, hw, hh, weight});
   }
   for (engine::Node* child : node->getChildren()) collect(child, out);
+}
+
+// The ball match the player sees, when the scene on screen (no transition under way) holds one.
+BallMatch* matchOnScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene || scene->reportedScene() != scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* match = dynamic_cast<BallMatch*>(child)) return match;
+  }
+  return nullptr;
+}
+
+bool isResultScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene) return false;
+  for (engine::Node* child : scene->reportedScene()->getChildren()) {
+    if (dynamic_cast<BallResultScreen*>(child)) return true;
+  }
+  return false;
+}
+
+FrogFun* frogGameOnScreen(driver::Session& session) {
+  engine::Scene* scene = session.director().getRunningScene();
+  if (!scene || scene->reportedScene() != scene) return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* game = dynamic_cast<FrogFun*>(child)) return game;
+  }
+  return nullptr;
+}
+
+// Whether a finger at (x, y) would land on an enabled menu item: the way out of most games.
+bool onMenuItem(driver::Session& session, float x, float y) {
+  std::vector<Candidate> candidates;
+  if (engine::Scene* scene = session.director().getRunningScene()) collect(scene, candidates);
+  return std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+    return c.weight == 4 && std::abs(c.x - x) <= c.halfWidth + 4 && std::abs(c.y - y) <= c.halfHeight + 4;
+  });
+}
+
+engine::Vec2 onScreen(const engine::Node* node) {
+  return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                           : node->getPosition();
 }
 
 }  // namespace
@@ -87,9 +133,101 @@ void RandomPlayer::planTouchPath(int finger, Point from, int moves) {
   steps_.push_back({ScriptCommand::touch(CommandKind::Up, at.x, at.y, finger), 0});
 }
 
+void RandomPlayer::planTap(Point p, int framesAfter) {
+  using driver::CommandKind;
+  using driver::ScriptCommand;
+  steps_.push_back({ScriptCommand::touch(CommandKind::Down, p.x, p.y, 0), 1});
+  steps_.push_back({ScriptCommand::touch(CommandKind::Up, p.x, p.y, 0), framesAfter});
+}
+
+bool RandomPlayer::planMatch(driver::Session& session) {
+  // How long the player waits, without a match on screen, for the result screen to come up.
+  constexpr int kPatienceFrames = 600;
+  BallMatch* match = matchOnScreen(session);
+  if (!match) {
+    if (isResultScreen(session)) {
+      ++matchesFinished_;
+      playingMatch_ = false;
+      return false;
+    }
+    if ((framesWithoutMatch_ += 5) > kPatienceFrames) {
+      playingMatch_ = false;
+      return false;
+    }
+    steps_.push_back({driver::ScriptCommand::frameCount(0), 5});
+    return true;
+  }
+  framesWithoutMatch_ = 0;
+  if (!match->hintUsed()) {
+    const engine::Vec2 at = onScreen(match->hintBall());
+    planTap({at.x, at.y}, frames(10, 30));
+    return true;
+  }
+  // A ball in flight, never a bomb: played to win, so the result screen is sometimes the next level.
+  std::vector<engine::Vec2> balls;
+  for (int side : {BallMatch::kLeftSet, BallMatch::kRightSet}) {
+    for (int slot = 0; slot < BallMatch::kSlots; ++slot) {
+      const KOBImage* object = match->slotObject(side, slot);
+      if (!match->isBusy(side, slot) || !object || !object->isVisible() || object->getScaleX() < 0.9f)
+        continue;
+      if (object->getFile() == "Bomb.png") continue;
+      const engine::Vec2 at = onScreen(object);
+      if (!onMenuItem(session, at.x, at.y)) balls.push_back(at);
+    }
+  }
+  if (balls.empty()) {
+    steps_.push_back({driver::ScriptCommand::frameCount(0), frames(3, 8)});
+    return true;
+  }
+  const engine::Vec2 at = balls[std::uniform_int_distribution<size_t>(0, balls.size() - 1)(random_)];
+  planTap({at.x, at.y}, frames(2, 12));
+  return true;
+}
+
+bool RandomPlayer::planFrogGame(driver::Session& session) {
+  FrogFun* game = frogGameOnScreen(session);
+  if (!game) {  // left after all (the game popped itself)
+    playingFrog_ = false;
+    return false;
+  }
+  if (game->fetchGameOver()) {
+    ++frogGamesFinished_;
+    playingFrog_ = false;
+    return false;
+  }
+  // A jump now and then, on either half of the river, never on the pause button.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const Point p{std::uniform_real_distribution<float>(40, kWidth - 40)(random_),
+                  std::uniform_real_distribution<float>(150, 700)(random_)};
+    if (onMenuItem(session, p.x, p.y)) continue;
+    planTap(p, frames(8, 40));
+    return true;
+  }
+  steps_.push_back({driver::ScriptCommand::frameCount(0), 10});
+  return true;
+}
+
 void RandomPlayer::plan(driver::Session& session) {
   using driver::CommandKind;
   using driver::ScriptCommand;
+  const bool frogNow = frogGameOnScreen(session) != nullptr;
+  if (frogNow && !frogWasOnScreen_ && frames(0, 1) == 0) {
+    playingFrog_ = true;
+    ++frogGamesPlayed_;
+  }
+  frogWasOnScreen_ = frogNow;
+  if (playingFrog_ && planFrogGame(session)) return;
+  const bool matchOnScreenNow = matchOnScreen(session) != nullptr;
+  const bool matchCameUp = matchOnScreenNow && !matchWasOnScreen_;
+  matchWasOnScreen_ = matchOnScreenNow;
+  if (matchCameUp) {
+    if (frames(0, 1) == 0) {
+      playingMatch_ = true;
+      framesWithoutMatch_ = 0;
+      ++matchesPlayed_;
+    }
+  }
+  if (playingMatch_ && planMatch(session)) return;
   const int roll = frames(0, 99);
   if (roll < 45) {  // a tap on something
     const Point p = pickTarget(session);

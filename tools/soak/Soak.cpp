@@ -9,12 +9,18 @@
 //     `lumisalon --headless --seed N --script FILE` replays.
 // Either way it fails (status 3) when the game logs a line only a fault writes (an asset missing or
 // unreadable, a tree change refused, a scene change that went nowhere) or ends by itself.
+// --max-peak-mb N fails the run (exit status 3) too when the peak resident memory passed N
+// MB, and --max-growth-mb N when, after the last first visit of a scene, the memory (free memory
+// handed back) at a visit of some scene rose more than N MB over that scene's first visit since:
+// once every scene has been seen, it should stay flat. --expect-scenes N fails it when fewer than
+// N scenes were reached.
 // The game's own log lines are not printed (millions of them); the last few are, on a failure.
 #include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +58,13 @@ double residentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Resident memory once what the allocator keeps but no longer uses is handed back: growth that
+// shows here is memory still held.
+double trimmedMegabytes() {
+  malloc_trim(0);
+  return residentMegabytes();
 }
 
 double peakMegabytes() {
@@ -152,14 +165,16 @@ int usage() {
       "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]\n"
       "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
       "[--lang CODE] [--top N]\n"
-      "  --top N: with each memory report, the N largest pictures held\n");
+      "  --top N: with each memory report, the N largest pictures held\n"
+      "  --max-peak-mb N, --max-growth-mb N: fail (exit status 3) past these memory bounds\n"
+      "  --expect-scenes N: fail (exit status 3) when fewer than N scenes were reached\n");
   return 2;
 }
 
 struct Options {
   std::string route, scriptOut, language = "en";
-  long long frames = 0, every = 0, top = 0;
-  double randomSeconds = 0;
+  long long frames = 0, every = 0, top = 0, expectScenes = 0;
+  double randomSeconds = 0, maxPeak = 0, maxGrowth = 0;
   unsigned seed = 1;
 };
 
@@ -182,6 +197,12 @@ bool parse(int argc, char** argv, Options& o) {
       o.every = std::strtoll(value.c_str(), &end, 10);
     } else if (name == "--random") {
       o.randomSeconds = std::strtod(value.c_str(), &end);
+    } else if (name == "--expect-scenes") {
+      o.expectScenes = std::strtoll(value.c_str(), &end, 10);
+    } else if (name == "--max-peak-mb") {
+      o.maxPeak = std::strtod(value.c_str(), &end);
+    } else if (name == "--max-growth-mb") {
+      o.maxGrowth = std::strtod(value.c_str(), &end);
     } else if (name == "--seed") {
       o.seed = static_cast<unsigned>(std::strtoul(value.c_str(), &end, 10));
     } else {
@@ -251,7 +272,14 @@ int main(int argc, char** argv) {
     // last first visit, memory should stay flat.
     std::map<std::string, unsigned long long> firstSeen;
     unsigned long long lastNewFrame = 0;
-    double rssAtLastNew = residentMegabytes();
+    double rssAtLastNew = trimmedMegabytes();
+    // Memory differs from scene to scene (each holds its own pictures), so growth is judged scene
+    // by scene: after the last first visit, each scene's memory at its later visits against its
+    // memory at its first visit since then. Memory still held shows as a rise at every scene.
+    struct Visits {
+      double first = 0, highest = 0;
+    };
+    std::map<std::string, Visits> sinceLastNew;
     engine::Scene* lastScene = nullptr;
     auto noteScene = [&] {
       engine::Scene* running = session.director().getRunningScene();
@@ -259,10 +287,14 @@ int main(int argc, char** argv) {
       lastScene = running;
       if (!running) return;
       const std::string name = driver::TraceWriter::sceneName(running->reportedScene());
+      const double now = trimmedMegabytes();
       if (firstSeen.emplace(name, session.frame()).second) {
         lastNewFrame = session.frame();
-        rssAtLastNew = residentMegabytes();
+        rssAtLastNew = now;
+        sinceLastNew.clear();
       }
+      auto [visits, first] = sinceLastNew.try_emplace(name, Visits{now, now});
+      if (!first) visits->second.highest = std::max(visits->second.highest, now);
     };
     std::printf("lumisoak: seed %u, start rss %.1f MB\n", options.seed, residentMegabytes());
     auto report = [&] {
@@ -313,6 +345,11 @@ int main(int argc, char** argv) {
         noteScene();
         report();
       }
+      std::printf(
+          "lumisoak: %d ball matches played to the end, %d reached their result screen; %d frog games, %d "
+          "reached their result board\n",
+          player.matchesPlayed(), player.matchesFinished(), player.frogGamesPlayed(),
+          player.frogGamesFinished());
     }
     if (session.ended()) {
       std::printf("lumisoak: the game ended itself at frame %llu\n",
@@ -333,10 +370,37 @@ int main(int argc, char** argv) {
     std::printf("lumisoak: %llu frames (%.1f virtual minutes); %zu scenes reached:",
                 static_cast<unsigned long long>(session.frame()), session.frame() / 3600.0, firstSeen.size());
     for (const auto& [name, frame] : firstSeen) std::printf(" %s@%llu", name.c_str(), frame);
+    const double atEnd = residentMegabytes(), trimmedAtEnd = trimmedMegabytes(), peak = peakMegabytes();
+    std::string risingScene = "none";
+    double rise = 0;
+    for (const auto& [name, visits] : sinceLastNew) {
+      if (visits.highest - visits.first > rise) {
+        rise = visits.highest - visits.first;
+        risingScene = name;
+      }
+    }
     std::printf(
-        "\nlumisoak: rss %.1f MB after the last first visit (frame %llu), %.1f MB at the end, "
-        "peak %.1f MB\n",
-        rssAtLastNew, lastNewFrame, residentMegabytes(), peakMegabytes());
+        "\nlumisoak: rss %.1f MB after the last first visit (frame %llu), %.1f MB at the end (%.1f MB once "
+        "free memory is handed back), peak %.1f MB\n"
+        "lumisoak: since then the largest rise between visits of one scene is %.1f MB (%s)\n",
+        rssAtLastNew, lastNewFrame, atEnd, trimmedAtEnd, peak, rise, risingScene.c_str());
+    if (options.maxPeak > 0 && peak > options.maxPeak) {
+      std::printf("lumisoak: FAILED: the peak of %.1f MB is over the bound of %.1f MB\n", peak,
+                  options.maxPeak);
+      status = 3;
+    }
+    if (static_cast<long long>(firstSeen.size()) < options.expectScenes) {
+      std::printf("lumisoak: FAILED: %zu scenes reached, %lld expected\n", firstSeen.size(),
+                  options.expectScenes);
+      status = 3;
+    }
+    if (options.maxGrowth > 0 && rise > options.maxGrowth) {
+      std::printf(
+          "lumisoak: FAILED: %s rose %.1f MB between its visits after the last first visit, over the "
+          "bound of %.1f MB\n",
+          risingScene.c_str(), rise, options.maxGrowth);
+      status = 3;
+    }
     std::fflush(stdout);
   }
   engine::setLogSink(nullptr);

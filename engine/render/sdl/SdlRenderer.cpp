@@ -1,8 +1,5 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -56,28 +53,11 @@ SDL_BlendFactor sdlFactor(BlendFactor f) {
 
 bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 0; }
 
-// Sanitizer builds only: Mesa unloads its GL driver when the display closes, after which the leak
-// checker cannot tell whose its process-lifetime allocations were and reports them as ours. Every
-// library loaded once the renderer exists is kept loaded, so such reports name their library and
-// are suppressed with the other system libraries'.
-// The names are gathered first and pinned after the walk: dlopen inside dl_iterate_phdr takes the
-// loader's locks in the opposite order to a dlopen on another thread (the sound worker loading
-// FFmpeg while the renderer starts), and the two threads wait for each other for ever.
-void pinLoadedLibrariesForLeakReports() {
-#if defined(__SANITIZE_ADDRESS__)
-  std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void* data) {
-        if (info->dlpi_name && *info->dlpi_name)
-          static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
-        return 0;
-      },
-      &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
-}
+void (*g_madeObserver)() = nullptr;
 
 }  // namespace
+
+void SdlRenderer::setMadeObserver(void (*observer)()) { g_madeObserver = observer; }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
   if (options.design.width < 1 || options.design.height < 1) {
@@ -99,7 +79,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const Options& options) {
     if (isSoftware(driver) && !options.allowSoftware) break;
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     if (r->initWith(options, driver)) {
-      pinLoadedLibrariesForLeakReports();
+      if (g_madeObserver) g_madeObserver();
       if (isSoftware(driver)) {
         warn(
             "renderer: drawing with SDL's software renderer, the last fallback: slow, and without custom "

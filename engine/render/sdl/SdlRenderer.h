@@ -40,6 +40,9 @@ class SdlRenderer : public Renderer {
   // nullptr, with a log line, when SDL can give no renderer at all or the options name no design
   // size (or, for a window, no window size).
   static std::unique_ptr<SdlRenderer> create(const Options& options);
+  // Called on the creating thread after every renderer is made (null: nothing). The sanitizer
+  // build keeps the libraries loaded by then from unloading (tools/sanitizer).
+  static void setMadeObserver(void (*observer)());
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -112,6 +112,46 @@ TEST_F(LabelTest, LinesAreStackedAndCentred) {
   EXPECT_NEAR((minX + maxX) / 2.0, t.width / 2.0, t.width * 0.1);
 }
 
+// A translation file a player replaced may hold texts of any length: what a label draws is cut to
+// the bounds, said in one short log line, and never a picture of gigabytes.
+TEST_F(LabelTest, AHugeTextIsCutToTheLabelBoundsWithOneLogLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    float size;
+    const char* logged;
+  };
+  std::string tallText;
+  for (int i = 0; i < 400; ++i) tallText += "Hi\n";
+  const Case cases[] = {
+      {"many characters on one line", std::string(20000, 'W'), 40, "20000 characters, the first 1000 drawn"},
+      {"a line wider than the side", std::string(500, 'W'), 200, "lines cut at 4096 pixels"},
+      {"more lines than the side holds", tallText, 60, "left out"},
+      {"Arabic, long", std::string(3000, ' ') + "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7", 300,
+       "characters, the first 1000 drawn"},
+  };
+  for (const Case& c : cases) {
+    log.lines.clear();
+    Label* label = Label::create(c.text, "Arial", c.size);
+    ASSERT_NE(label, nullptr) << c.what;
+    const engine::Size size = label->getContentSize();
+    EXPECT_LE(size.width, TextRenderer::kMaxSide) << c.what;
+    EXPECT_LE(size.height, TextRenderer::kMaxSide) << c.what;
+    EXPECT_LE(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), TextRenderer::kMaxPixels)
+        << c.what;
+    EXPECT_GT(size.width, 0) << c.what << ": the start of the text still shows";
+    ASSERT_EQ(log.countContaining("text too large"), 1u) << c.what << "\n" << log.all();
+    EXPECT_TRUE(log.contains(c.logged)) << c.what << "\n" << log.all();
+    for (const std::string& line : log.lines) EXPECT_LT(line.size(), 400u) << c.what;
+    EXPECT_EQ(label->getString(), c.text) << "the label keeps the text it was given";
+  }
+  // A text inside the bounds is drawn whole and logs nothing.
+  log.lines.clear();
+  Label* normal = Label::create(std::string(60, 'W'), "Arial", 40);
+  EXPECT_GT(normal->getContentSize().width, 60 * 20);
+  EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
 TEST_F(LabelTest, ChangingTextSizeOrFontDrawsAgain) {
   Label* label = Label::create("0", "CHEESEBU_1", 30);
   const engine::Size small = label->getContentSize();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/data/PropertyList.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/render/recording/RecordingRenderer.h"
@@ -66,6 +67,9 @@ class ParticleSystemTest : public MediaTest {
   // Writes `xml` as asset `name` and loads it.
   ParticleSystem* load(const std::string& xml, const std::string& name = "effect.plist") {
     std::ofstream(dir_ / name) << xml;
+    // Kept files are read again when their size or time changes; rewritten within one tick of
+    // the file clock, a file of the same size would not be.
+    engine::PropertyList::forgetAssets();
     return ParticleSystem::create(name);
   }
   // A running scene holding `system` at (384, 512).
@@ -280,6 +284,71 @@ TEST_F(ParticleSystemTest, TheEffectsDemoDrawsSparks) {
     for (int x = 28; x < 228; x += 4) bright += pixelAt(rgba, w, h, x, y).r > 90 ? 1 : 0;
   }
   EXPECT_GT(bright, 10);
+}
+
+// Inside the limits that refuse a file, one can still ask for ten thousand particles of 4096 points
+// living an hour, emitted ten billion a second, running for ever: the values are clamped to sane
+// bounds (said once per file however many bursts use it), and every system together stays within
+// the live budget however many are left running, so no frame becomes seconds long to draw.
+TEST_F(ParticleSystemTest, AWildFileIsClampedAndAllSystemsTogetherStayWithinTheLiveBudget) {
+  const std::string wild = particleFile({{"maxParticles", "<integer>10000</integer>"},
+                                         {"duration", "<real>-1</real>"},
+                                         {"particleLifespan", "<real>0.000001</real>"},
+                                         {"particleLifespanVariance", "<real>3600</real>"},
+                                         {"startParticleSize", "<real>4096</real>"},
+                                         {"finishParticleSize", "<real>4096</real>"}});
+  std::ofstream(dir_ / "wild.plist") << wild;
+  engine::Scene* scene = engine::Scene::create();
+  std::vector<ParticleSystem*> systems;
+  for (int i = 0; i < 60; ++i) {  // one burst a tap, sixty taps
+    ParticleSystem* system = ParticleSystem::create("wild.plist");
+    ASSERT_TRUE(system->isLoaded()) << log.all();
+    system->setPosition(384, 512);
+    scene->addChild(system);
+    systems.push_back(system);
+  }
+  const engine::ParticleConfig& c = systems[0]->config();
+  EXPECT_EQ(c.maxParticles, engine::ParticleConfig::kSaneParticles);
+  EXPECT_LE(c.life + c.lifeVariance, engine::ParticleConfig::kSaneLife);
+  EXPECT_LE(c.startSize + c.startSizeVariance, engine::ParticleConfig::kSaneSize);
+  EXPECT_LE(c.endSize + c.endSizeVariance, engine::ParticleConfig::kSaneSize);
+  EXPECT_LE(c.emissionRate, engine::ParticleConfig::kSaneEmissionRate);
+  EXPECT_EQ(
+      log.countContaining("wild.plist asks for more than any effect needs, clamped: maxParticles 10000"), 1u)
+      << log.all();
+
+  runScene(scene);
+  for (int second = 0; second < 5; ++second) {
+    stepFrames(60);
+    EXPECT_LE(ParticleSystem::liveParticles(), ParticleSystem::kMaxLiveParticles);
+    EXPECT_LE(ParticleSystem::liveArea(), ParticleSystem::kMaxLiveArea);
+  }
+  size_t counted = 0;
+  for (ParticleSystem* system : systems) counted += system->getParticleCount();
+  EXPECT_EQ(counted, ParticleSystem::liveParticles());
+  EXPECT_GT(counted, 0u);
+  EXPECT_EQ(log.countContaining("particle budget reached"), 1u) << log.all();
+
+  // A drawn frame has as many quads as live particles on screen, not sixty systems' worth.
+  engine::RecordingRenderer recorder(testsupport::kDesignArea);
+  director()->setRenderer(&recorder);
+  director()->drawFrame();
+  director()->setRenderer(nullptr);
+  EXPECT_LE(recorder.quadCount(), ParticleSystem::kMaxLiveParticles);
+
+  // Gone with their systems, the budget is free again.
+  scene->removeAllChildren();
+  systems.clear();
+  stepFrames(2);
+  EXPECT_EQ(ParticleSystem::liveParticles(), 0u);
+  EXPECT_EQ(ParticleSystem::liveArea(), 0.0);
+}
+
+// The make-up scene makes a burst at every tap; a broken file of it is said once, not at each.
+TEST_F(ParticleSystemTest, ABrokenFileUsedAtEveryTapIsSaidOnce) {
+  std::ofstream(dir_ / "broken.plist") << particleFile({{"maxParticles", "<string>many</string>"}});
+  for (int i = 0; i < 34; ++i) EXPECT_FALSE(ParticleSystem::create("broken.plist")->isLoaded());
+  EXPECT_EQ(log.countContaining("broken.plist"), 1u) << log.all();
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(MakeUpTraceTest, PlayThroughDressesTheGirlFinishesBothCreamsAndLeavesByTh
   }
 
   // The final look: every item back at its first variant, the coats faded, the creams in the panel,
-  // two golden sparkles beside them.
+  // the golden sparkle of the cream finished last still beside them; every burst played out before
+  // (a sparkle at each of the script's dozens of taps) is gone.
   const Json makeUp = makeUpNode(trace.dump(0));
   const Json girl = girlNode(makeUp);
   for (const ItemCase& c : kItems)
@@ -143,10 +144,16 @@ TEST_F(MakeUpTraceTest, PlayThroughDressesTheGirlFinishesBothCreamsAndLeavesByTh
     ASSERT_EQ(childrenShowing(makeUp, button).size(), 1u);
     EXPECT_TRUE(childrenShowing(makeUp, button)[0].value("visible", false)) << button;
   }
-  size_t rewards = 0;
-  for (const Json& node : makeUp["children"])
-    rewards += node.value("class", "") == "ParticleSystem" && node.value("z", 0) == 10;
-  EXPECT_EQ(rewards, 2u);
+  size_t rewards = 0, systems = 0;
+  for (const Json& node : makeUp["children"]) {
+    if (node.value("class", "") != "ParticleSystem") continue;
+    ++systems;
+    rewards += node.value("z", 0) == 10;
+    EXPECT_TRUE(node.value("active", false) || node.value("particles", 0) > 0)
+        << "a spent burst still held: " << node.dump();
+  }
+  EXPECT_EQ(rewards, 1u);
+  EXPECT_EQ(systems, rewards);
 }
 
 TEST_F(MakeUpTraceTest, LeavingEarlyACreamGoesBackOrLiesOnTheFaceThenTheBackKeyLeaves) {

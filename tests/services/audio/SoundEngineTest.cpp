@@ -107,6 +107,26 @@ TEST_F(SoundEngineTest, ADamagedSoundIsLoggedOnceWhenTheEngineNextNeedsIt) {
   EXPECT_EQ(log.countContaining("damaged.ogg"), 1u);
 }
 
+// The title's music is played once: a damaged one is still said, once, at a fixed frame after the
+// play (on the engine thread, whatever the worker's speed), also when a scene change forgot it
+// meanwhile and it was played again.
+TEST_F(SoundEngineTest, ADamagedSoundPlayedOnceIsLoggedOnceAtAFixedFrameAfterThePlay) {
+  sound.playMusic("damaged.ogg");
+  sound.playEffect("other button.ogg");
+  sound.mixer();          // every decode has ended, none looked at
+  sound.releaseUnused();  // a scene change forgets the failed decode before it was said
+  for (unsigned frame = 1; frame < MixerSoundEngine::kFailureReportFrames; ++frame) {
+    sound.frameStarted();
+    if (frame == 10) sound.playEffect("damaged.ogg");  // a new entry, asked for again
+  }
+  EXPECT_EQ(log.countContaining("damaged.ogg"), 0u) << "said at the fixed frame, not before";
+  sound.frameStarted();
+  EXPECT_EQ(log.countContaining("sound unreadable, not played: damaged.ogg"), 1u) << log.all();
+  for (unsigned frame = 0; frame < 2 * MixerSoundEngine::kFailureReportFrames; ++frame) sound.frameStarted();
+  EXPECT_EQ(log.countContaining("damaged.ogg"), 1u) << "once, however many entries it had";
+  EXPECT_EQ(log.countContaining("other button.ogg"), 0u) << "a sound that decodes says nothing";
+}
+
 TEST(MixerSoundEngineShutdown, EndingWhileDecodesRunDoesNotWaitForThemOrCrash) {
   testsupport::TempFolder assets;
   ASSERT_EQ(servicestest::writeTone(assets.file("long.ogg"), {"libvorbis", "ogg", 44100, 2, 44100 * 30, 0.5}),

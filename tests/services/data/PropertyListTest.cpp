@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 #include "engine/files/FileUtils.h"
@@ -180,6 +183,44 @@ TEST(Dictionary, LoadsAnAssetAndAnswersNullWithALogLineForABrokenOne) {
   EXPECT_EQ(log.countContaining("broken.plist: line"), 1u);
   EXPECT_EQ(log.countContaining("list.plist"), 1u);
   EXPECT_EQ(log.countContaining("absent.plist"), 1u);
+  files.setSearchPaths(previous);
+}
+
+// The translations are looked up at every label and a particle file at every burst: each file is
+// read once while it stays the same, a broken one is said once, a changed one is read again, and
+// one larger than the bound is refused from its size, before a byte of it is read.
+TEST(PropertyList, AnAssetIsReadOnceItsFaultSaidOnceAndAHugeOneRefusedFromItsSize) {
+  testsupport::TempFolder folder;
+  folder.write("good.plist", plist("<dict><key>a</key><integer>1</integer></dict>"));
+  folder.write("broken.plist", plist("<dict><key>a</key>"));
+  {
+    // Sparse: a gigabyte on the disk's books and nothing on it.
+    std::ofstream(folder.file("huge.plist"), std::ios::binary) << plist("<dict/>");
+    std::filesystem::resize_file(folder.file("huge.plist"), uintmax_t{1} << 30);
+  }
+  auto& files = engine::FileUtils::instance();
+  const auto previous = files.searchPaths();
+  files.setSearchPaths({folder.str()});
+  servicestest::LogCapture log;
+  engine::AutoreleasePool pool;
+
+  const PropertyList::Loaded first = PropertyList::loadAsset("good.plist");
+  const PropertyList::Loaded again = PropertyList::loadAsset("good.plist");
+  EXPECT_TRUE(first.fresh);
+  EXPECT_FALSE(again.fresh);
+  EXPECT_EQ(first.result, again.result) << "parsed once, shared";
+  for (int i = 0; i < 34; ++i) {
+    EXPECT_EQ(engine::Dictionary::createWithContentsOfFile("broken.plist"), nullptr);
+    EXPECT_EQ(engine::Dictionary::createWithContentsOfFile("huge.plist"), nullptr);
+  }
+  EXPECT_EQ(log.countContaining("broken.plist"), 1u) << log.all();
+  EXPECT_EQ(log.countContaining("huge.plist: 1073741824 bytes, larger than the 8 MiB"), 1u) << log.all();
+
+  // Mended on disk (another size), it is read again.
+  folder.write("broken.plist", plist("<dict><key>a</key><integer>2</integer></dict>"));
+  engine::Dictionary* mended = engine::Dictionary::createWithContentsOfFile("broken.plist");
+  ASSERT_NE(mended, nullptr);
+  EXPECT_EQ(mended->objectForKey("a").asInt(), 2);
   files.setSearchPaths(previous);
 }
 

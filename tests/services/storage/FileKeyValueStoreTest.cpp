@@ -214,14 +214,15 @@ TEST(FileKeyValueStore, AnUnreadableValueKeepsTheValuesThatRead) {
     EXPECT_EQ(log.countContaining("keeping the 3 values that read"), 1u);
     EXPECT_EQ(log.countContaining("left out: the value of \"Best_Flappy_bird\""), 1u);
     EXPECT_EQ(log.countContaining("left out: the value of \"HighScore\""), 1u);
-    store.setIntegerForKey("HighScore", 9);
-    ASSERT_TRUE(store.flush());
   }
+  // Kept for the next start too, though this run set nothing.
   FileKeyValueStore reopened(folder.str());
-  EXPECT_EQ(reopened.values(),
-            (engine::KeyValueStore::Values{
-                {"IsLocalAppLanguage", true}, {"MyLanguageCode", 7}, {"Best_Score", 12}, {"HighScore", 9}}));
+  EXPECT_EQ(reopened.values(), (engine::KeyValueStore::Values{
+                                   {"IsLocalAppLanguage", true}, {"MyLanguageCode", 7}, {"Best_Score", 12}}));
   EXPECT_TRUE(reopened.setAsidePath().empty());
+  reopened.setIntegerForKey("HighScore", 9);
+  ASSERT_TRUE(reopened.flush());
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("HighScore"), 9);
 }
 
 // Whatever a dead writer left under this process's temporary name, a pipe included, is replaced by
