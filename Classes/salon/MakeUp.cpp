@@ -377,6 +377,12 @@ void MakeUp::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
     eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   }
   if (toolState == ToolState::Cream2Held && faceTouched == 1) enterToolState(ToolState::Cream2Lying);
+  // A cream left lying on the face blocks the rest of the scene until it is picked up again.
+  if (toolState == ToolState::Cream1Lying || toolState == ToolState::Cream2Lying) {
+    const engine::Vec2 at =
+        (toolState == ToolState::Cream1Lying ? stickImage : creamApplicator)->fetchPosition();
+    lyingToolHint.watch({at.x + kLyingHintOffset.x * factorX(), at.y + kLyingHintOffset.y * factorY()});
+  }
 }
 
 // ---- Items -----------------------------------------------------------------------------------
