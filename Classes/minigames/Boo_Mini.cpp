@@ -168,20 +168,13 @@ bool Boo_Mini::init() {
   pausePanel = KOBPausePanel::create();
   if (!pausePanel) return false;
   addChild(pausePanel, kPausePanelZ);
-  KOBPausePanel::Game paused;
-  paused.layer = this;
-  paused.pauseButton = pauseButton;
-  paused.wayOut = &wayOut;
-  paused.buttonSound = kButtonSound;
-  paused.menuRequestsInterstitial = true;
-  paused.hold = [this] { holdGame(); };
-  paused.resume = [this] {
+  const auto resume = [this] {
     continueGame();
     // The shuffle or the board's wait runs on with touch off: settouch switches it on again.
     setTouchEnabled(false);
   };
-  paused.freshGame = [] { return Boo_Mini::scene(); };
-  pausePanel->applyGame(std::move(paused));
+  pausePanel->applyGame({this, pauseButton, &wayOut, kButtonSound, KOBPausePanel::MenuWay::WithInterstitial,
+                         [this] { holdGame(); }, resume, [] { return Boo_Mini::scene(); }});
 
   setKeypadEnabled(true);
   HostBridge::registerChangeLabelSelector(this);

@@ -375,22 +375,15 @@ bool FrogFun::init() {
   reorderChild(pauseButton, kPauseZ);
   pausePanel = KOBPausePanel::create();
   addChild(pausePanel, kPauseZ);
-  KOBPausePanel::Game paused;
-  paused.layer = this;
-  paused.pauseButton = pauseButton;
-  paused.wayOut = &wayOut_;
-  paused.buttonSound = kButtonSound;
-  // The panel's Menu goes straight back to the chooser; the result board's asks for the ad.
-  paused.menuRequestsInterstitial = false;
-  paused.hold = [this] {
+  const auto hold = [this] {
     KOBSound::stopEffect(tickSoundId);
     // Only the game layer's own timers and actions stop: what its children are doing (a jump in
     // flight, the stands' moves, the clouds) plays on behind the panel.
     pauseActionsAndTimers();
   };
-  paused.resume = [this] { resumeActionsAndTimers(); };
-  paused.freshGame = [] { return FrogFun::scene(); };
-  pausePanel->applyGame(std::move(paused));
+  // The panel's Menu goes straight back to the chooser; the result board's asks for the ad.
+  pausePanel->applyGame({this, pauseButton, &wayOut_, kButtonSound, KOBPausePanel::MenuWay::Straight, hold,
+                         [this] { resumeActionsAndTimers(); }, [] { return FrogFun::scene(); }});
 
   KOBTimer::KOBSchedule(this, &FrogFun::idle_sound_of_jelly, kIdleInterval, engine::Node::kRepeatForever,
                         kIdleInterval);

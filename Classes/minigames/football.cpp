@@ -173,22 +173,16 @@ bool football::init() {
   pausePanel_ = KOBPausePanel::create();
   if (!pauseButton_ || !pausePanel_) return false;
   addChild(pausePanel_, kPausePanelZ);
-  KOBPausePanel::Game paused;
-  paused.layer = this;
-  paused.pauseButton = pauseButton_;
-  paused.wayOut = &wayOut_;
-  paused.buttonSound = kButtonSound;
-  paused.menuRequestsInterstitial = true;
-  paused.hold = [this] {
+  const auto hold = [this] {
     // A finger may still hold the ball (the pause came from a second finger): its lift would kick
     // under the open panel and switch touch off while the game's clock stands, leaving a panel
     // that answers nothing. The drag is dropped, as when the game goes to the background.
     dropDrag();
     pauseActionsAndTimers();
   };
-  paused.resume = [this] { resumeActionsAndTimers(); };
-  paused.freshGame = [] { return football::scene(); };
-  pausePanel_->applyGame(std::move(paused));
+  pausePanel_->applyGame({this, pauseButton_, &wayOut_, kButtonSound,
+                          KOBPausePanel::MenuWay::WithInterstitial, hold,
+                          [this] { resumeActionsAndTimers(); }, [] { return football::scene(); }});
 
   applyFontSizes();
 

@@ -66,7 +66,7 @@ bool KOBPausePanel::applyTouch(engine::Vec2 point) {
   if (!game_.wayOut || game_.wayOut->isTaken()) return true;
   switch (fetchChoice(point)) {
     case Menu:
-      if (game_.menuRequestsInterstitial) {
+      if (game_.menuWay == MenuWay::WithInterstitial) {
         game_.wayOut->popWithInterstitial(settings::AdUnitMain, game_.buttonSound);
       } else {
         game_.wayOut->pop(game_.buttonSound);

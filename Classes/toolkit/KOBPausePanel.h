@@ -24,6 +24,8 @@ class KOBWayOut;
 class KOBPausePanel : public engine::LayerColor {
  public:
   enum Choice { None, Menu, Resume, Replay };
+  // Where the panel's Menu goes: through the main interstitial, or straight back.
+  enum class MenuWay { WithInterstitial, Straight };
 
   // The game a panel pauses. The panel is the game layer's child, so the pointers live as long as
   // the panel does.
@@ -32,7 +34,7 @@ class KOBPausePanel : public engine::LayerColor {
     engine::Node* pauseButton = nullptr;  // hidden while the panel is open
     KOBWayOut* wayOut = nullptr;          // Menu and Replay take it, once
     const char* buttonSound = nullptr;
-    bool menuRequestsInterstitial = true;
+    MenuWay menuWay = MenuWay::WithInterstitial;
     std::function<void()> hold;                 // after the sound, before the panel opens
     std::function<void()> resume;               // after Resume's sound
     std::function<engine::Scene*()> freshGame;  // Replay's game; null when it cannot be built

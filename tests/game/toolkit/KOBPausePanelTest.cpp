@@ -88,13 +88,13 @@ class KOBPausePanelGameTest : public KOBPausePanelTest {
     stepFrames(1);
     ASSERT_EQ(director()->getSceneDepth(), 2u);
   }
-  void attach(bool menuRequestsInterstitial, bool freshGameBuilds) {
+  void attach(KOBPausePanel::MenuWay menuWay, bool freshGameBuilds) {
     KOBPausePanel::Game paused;
     paused.layer = game;
     paused.pauseButton = pauseButton;
     paused.wayOut = &wayOut;
     paused.buttonSound = "Button.ogg";
-    paused.menuRequestsInterstitial = menuRequestsInterstitial;
+    paused.menuWay = menuWay;
     paused.hold = [this] { ++holds; };
     paused.resume = [this] { ++resumes; };
     paused.freshGame = [freshGameBuilds]() -> engine::Scene* {
@@ -142,11 +142,13 @@ TEST_F(KOBPausePanelGameTest, PauseHoldsTheGameAndResumeTakesItUpAgain) {
 }
 
 TEST_F(KOBPausePanelGameTest, MenuLeavesOnceWithOrWithoutTheInterstitial) {
-  for (bool interstitial : {true, false}) {
+  using Way = KOBPausePanel::MenuWay;
+  for (Way way : {Way::WithInterstitial, Way::Straight}) {
+    const bool interstitial = way == Way::WithInterstitial;
     SCOPED_TRACE(interstitial ? "with the interstitial" : "without");
     if (director()->getSceneDepth() == 1) pushGame();
     wayOut = KOBWayOut();
-    attach(interstitial, true);
+    attach(way, true);
     EXPECT_TRUE(touch(200, 500));
     EXPECT_FALSE(touch(200, 500)) << "a second finger on Menu in the same frame finds the panel gone";
     EXPECT_TRUE(wayOut.isTaken());
@@ -160,7 +162,7 @@ TEST_F(KOBPausePanelGameTest, MenuLeavesOnceWithOrWithoutTheInterstitial) {
 }
 
 TEST_F(KOBPausePanelGameTest, ReplayPresentsAFreshGameAndAGameThatCannotBeBuiltKeepsThisOne) {
-  attach(true, false);
+  attach(KOBPausePanel::MenuWay::WithInterstitial, false);
   EXPECT_TRUE(touch(580, 500));
   EXPECT_FALSE(wayOut.isTaken()) << "the game can still be left";
   EXPECT_TRUE(gamePanel->fetchIsOpen()) << "and its panel still answers";
@@ -168,7 +170,7 @@ TEST_F(KOBPausePanelGameTest, ReplayPresentsAFreshGameAndAGameThatCannotBeBuiltK
   EXPECT_TRUE(touch(390, 500));
   EXPECT_EQ(resumes, 1);
 
-  attach(true, true);
+  attach(KOBPausePanel::MenuWay::WithInterstitial, true);
   EXPECT_TRUE(touch(580, 500));
   EXPECT_TRUE(wayOut.isTaken());
   EXPECT_FALSE(gamePanel->fetchIsOpen());
@@ -179,7 +181,7 @@ TEST_F(KOBPausePanelGameTest, ReplayPresentsAFreshGameAndAGameThatCannotBeBuiltK
 }
 
 TEST_F(KOBPausePanelGameTest, AGameThatIsLeavingIsNoLongerAnsweredByItsPanel) {
-  attach(true, true);
+  attach(KOBPausePanel::MenuWay::WithInterstitial, true);
   wayOut.backKey();
   sound.clearCalls();
   for (float x : {200.0f, 390.0f, 580.0f}) EXPECT_TRUE(touch(x, 500));
