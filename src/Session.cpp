@@ -47,6 +47,9 @@ Session::Session(engine::Application& app, const SessionSetup& setup)
 
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
+  // Until a renderer draws every frame, nothing needs a picture's pixels but a screenshot, which
+  // reads them again: a picture is kept as its size alone.
+  engine::TextureCache::instance().setPixelRelease(engine::TextureCache::PixelRelease::AtOnce);
   if (hooks_) hooks_->attachObservers(*director_);
   // HTTP answers go to the trace and, in a recorded window session, into the recording: the
   // replay then gets each answer at the frame the window got it, without asking the network.
@@ -92,6 +95,7 @@ Session::~Session() {
   // The next session in this process loads its pictures afresh, as a new process would (and logs
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
+  engine::TextureCache::instance().setPixelRelease(engine::TextureCache::PixelRelease::Never);
   startup_.dropRenderer();
   services_.reset();
   offscreen_.reset();
@@ -195,6 +199,9 @@ void Session::setRenderer(engine::Renderer* renderer) {
   renderer_ = renderer;
   director_->setRenderer(renderer);
   director_->setDrawEveryFrame(renderer != nullptr);
+  // A window draws every picture it shows soon after it is read: from then on the GPU's copy serves.
+  engine::TextureCache::instance().setPixelRelease(renderer ? engine::TextureCache::PixelRelease::AfterUpload
+                                                            : engine::TextureCache::PixelRelease::AtOnce);
 }
 
 bool Session::screenshot(const std::string& path) {

@@ -273,11 +273,26 @@ class AudioDecoder::Decoding {
   std::string error_;
 };
 
-AudioDecoder::AudioDecoder(int sampleRate, int channels) : rate_(sampleRate), channels_(channels) {}
+AudioDecoder::AudioDecoder(int sampleRate, int channels, Route route)
+    : rate_(sampleRate), channels_(channels), route_(route) {}
 
 AudioDecoder::~AudioDecoder() = default;
 
-void AudioDecoder::preload() { ffmpeg(); }
+void AudioDecoder::preload() { VorbisDecoder::preload(); }
+
+namespace {
+
+bool startsWith(const std::string& path, const char* tag) {
+  char head[8] = {};
+  const size_t n = std::strlen(tag);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const size_t got = std::fread(head, 1, n, f);
+  std::fclose(f);
+  return got == n && std::memcmp(head, tag, n) == 0;
+}
+
+}  // namespace
 
 bool AudioDecoder::looksLikeSound(const std::string& path) {
   unsigned char head[12] = {};
@@ -294,9 +309,18 @@ bool AudioDecoder::looksLikeSound(const std::string& path) {
 
 bool AudioDecoder::open(const std::string& path) {
   decoding_.reset();
+  vorbis_.reset();
   if (rate_ <= 0 || channels_ <= 0 || channels_ > 8) {
     error_ = "bad output format";
     return false;
+  }
+  if (route_ == Route::Best && startsWith(path, "OggS")) {
+    auto vorbis = std::make_unique<VorbisDecoder>(rate_, channels_);
+    if (vorbis->open(path) == VorbisDecoder::Opened::Yes) {
+      vorbis_ = std::move(vorbis);
+      error_.clear();
+      return true;
+    }
   }
   if (!ffmpeg().usable()) {
     error_ = ffmpeg().error();
@@ -314,6 +338,12 @@ bool AudioDecoder::open(const std::string& path) {
 
 AudioDecoder::Result AudioDecoder::decode(const std::atomic<bool>* cancel) {
   Result result;
+  if (vorbis_) {
+    result.ok = vorbis_->decode(result.buffer, kMaxSeconds, cancel);
+    if (!result.ok) result.error = vorbis_->error();
+    vorbis_.reset();
+    return result;
+  }
   if (!decoding_) {
     result.error = error_.empty() ? "not opened" : error_;
     return result;

@@ -1,7 +1,9 @@
 #pragma once
 // Decodes a whole sound file (".ogg", ".m4a", and the other plain audio formats FFmpeg reads) into
-// a SoundBuffer at the mixer's rate and channel count, with libavformat, libavcodec and
-// libswresample.
+// a SoundBuffer at the mixer's rate and channel count. Ogg Vorbis at the mixer's rate goes through
+// libvorbisfile (VorbisDecoder, the same samples); everything else through libavformat,
+// libavcodec and libswresample, whose hundred libraries are opened only when such a file is first
+// decoded.
 //
 // Only local files in audio container formats are opened: FFmpeg could otherwise follow a crafted
 // file to playlists, other files or the network.
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "engine/audio/SoundBuffer.h"
+#include "engine/audio/VorbisDecoder.h"
 
 namespace engine {
 
@@ -26,10 +29,14 @@ class AudioDecoder {
   static Result decodeFile(const std::string& path, int sampleRate, int channels,
                            const std::atomic<bool>* cancel = nullptr);
 
+  // Which decoder a file may go to: the best one for it, or FFmpeg whatever the file (what every
+  // file went through before libvorbisfile; the tests hold the two to the same samples).
+  enum class Route { Best, FfmpegOnly };
+
   // The same in two steps, so the long one can run on another thread: open() reads the header
   // (where a missing, foreign or broken file fails, with the reason decodeFile gives), decode()
-  // the samples. FFmpeg is opened by the first use in the process, on whichever thread.
-  AudioDecoder(int sampleRate, int channels);
+  // the samples. FFmpeg is opened by the first file that needs it, on whichever thread.
+  AudioDecoder(int sampleRate, int channels, Route route = Route::Best);
   ~AudioDecoder();
   AudioDecoder(const AudioDecoder&) = delete;
   AudioDecoder& operator=(const AudioDecoder&) = delete;
@@ -38,9 +45,12 @@ class AudioDecoder {
   // After a successful open(); any thread, but one at a time.
   Result decode(const std::atomic<bool>* cancel = nullptr);
 
-  bool isOpen() const { return decoding_ != nullptr; }
+  bool isOpen() const { return decoding_ != nullptr || vorbis_ != nullptr; }
+  // After a successful open(): which library decodes the file ("libvorbisfile" or "FFmpeg").
+  const char* decoderName() const { return vorbis_ ? "libvorbisfile" : "FFmpeg"; }
 
-  // Opens FFmpeg now, if no decoder has yet.
+  // Opens the Ogg Vorbis decoder's library now, if no decoder has yet (FFmpeg waits for a file
+  // that needs it).
   static void preload();
 
   // From the first bytes only, without FFmpeg: whether `path` starts like a file of one of the
@@ -56,7 +66,9 @@ class AudioDecoder {
   class Decoding;
   int rate_;
   int channels_;
+  Route route_;
   std::unique_ptr<Decoding> decoding_;
+  std::unique_ptr<VorbisDecoder> vorbis_;
   std::string error_;
 };
 

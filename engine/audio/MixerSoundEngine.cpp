@@ -54,9 +54,10 @@ void MixerSoundEngine::runWorker() {
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return stopping_ || decodingAllowed_; });
   if (stopping_) return;
-  // FFmpeg's hundred libraries load now, while the game launches: the loader's lock is held
+  // The Ogg Vorbis decoder's library loads now, while the game launches: the loader's lock is held
   // meanwhile, which whatever else loads a library (the GL driver, the resolver of the first HTTP
-  // request) waits for, so the sooner the better.
+  // request) waits for, so the sooner the better. FFmpeg's hundred libraries wait for the first
+  // sound that needs them (the ".m4a" ones): most of them serve no sound of the game.
   lock.unlock();
   AudioDecoder::preload();
   lock.lock();

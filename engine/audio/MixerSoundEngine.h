@@ -1,15 +1,15 @@
 #pragma once
-// The real sound engine: decodes each file once (FFmpeg, cached for the life of the engine, and
-// failures too, so a bad file logs one line however often it is played), mixes effects and music
-// in AudioMixer and plays them through an AudioOutput (SdlAudioOutput, the SDL device, in play).
+// The real sound engine: decodes each file once (AudioDecoder, cached for the life of the engine,
+// and failures too, so a bad file logs one line however often it is played), mixes effects and
+// music in AudioMixer and plays them through an AudioOutput (SdlAudioOutput, the SDL device, in
+// play).
 //
-// Decoding runs on a worker thread, so the title's music (decoded whole, tens of ms, after FFmpeg's
-// hundred libraries are loaded) never holds up the first frame: a sound starts in the mixer when
-// its samples are ready, held if it was paused meanwhile and not at all if it was stopped or
-// replaced. A file that is missing, or does not even start like a sound file, is found out at the
-// call and logged there, as it always was. One that starts like one but does not decode (a damaged
-// or truncated sound) is found out on the worker and logged on the engine thread, once: the next
-// time the engine needs that file (another play, bufferFor), or else at the frame
+// Decoding runs on a worker thread, so the title's music (decoded whole, tens of ms) never holds
+// up the first frame: a sound starts in the mixer when its samples are ready, held if it was
+// paused meanwhile and not at all if it was stopped or replaced. A file that is missing, or does not even
+// start like a sound file, is found out at the call and logged there, as it always was. One that starts like
+// one but does not decode (a damaged or truncated sound) is found out on the worker and logged on the engine
+// thread, once: the next time the engine needs that file (another play, bufferFor), or else at the frame
 // kFailureReportFrames after it was first asked for, whichever comes first. Either waits for the
 // decode if it still runs, so whatever the machine's speed the line comes at the same point of a
 // run; a second later, the decode has long ended in a window, so the wait costs nothing there.
@@ -44,7 +44,7 @@ class MixerSoundEngine : public SoundEngine {
  public:
   enum class Output { Device, None };
   // Decoding::Held: the worker waits for allowDecoding() (or for anything that waits for a
-  // decode) before it loads FFmpeg or decodes a thing, so that the start-up steps that need the
+  // decode) before it loads a decoder library or decodes a thing, so that the start-up steps that need the
   // loader and the processor more (the GL driver, the first frame) go first.
   enum class Decoding { Now, Held };
 

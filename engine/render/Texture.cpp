@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -26,12 +28,43 @@ Texture* Texture::createRenderTarget(int width, int height, const std::string& n
   return t;
 }
 
+bool Texture::releasePixels() const {
+  if (released_) return true;
+  if (!canReleasePixels()) return false;
+  std::vector<uint8_t>().swap(pixels_);  // the memory itself goes, not only the size
+  released_ = true;
+  return true;
+}
+
+void Texture::reloadPixels() const {
+  released_ = false;
+  const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  try {
+    TextureCache::Decoded again = TextureCache::decode(source_, std::max(width_, height_));
+    if (again.outcome == TextureCache::Decoded::Outcome::Pixels && again.width == width_ &&
+        again.height == height_ && again.rgba.size() == expected) {
+      pixels_ = std::move(again.rgba);
+      return;
+    }
+    warn("picture %s changed or went since it was read, drawn transparent", name_.c_str());
+    pixels_.assign(expected, 0);
+  } catch (const std::bad_alloc&) {
+    warn("picture %s not read again, out of memory, drawn transparent", name_.c_str());
+    pixels_.clear();  // every backend draws a texture without its pixels as nothing
+  }
+  source_.clear();  // what is here now is all there is: kept from now on
+}
+
 void Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
+  released_ = false;
+  source_.clear();  // the pixels are no longer the file's
   pixels_ = std::move(rgba);
   pixelsReplaced(width, height);
 }
 
 void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+  if (released_) reloadPixels();  // the rows compared against must be there
+  source_.clear();
   const size_t rowBytes = static_cast<size_t>(std::max(width, 0)) * 4;
   const bool sameShape = width == width_ && height == height_ && width > 0 && height > 0 &&
                          rgba.size() == pixels_.size() &&

@@ -24,7 +24,24 @@ class Texture : public Ref {
   int height() const { return height_; }
   Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const std::string& name() const { return name_; }  // the asset name it was loaded from
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // The pixels; read again from the picture's file first when they were let go (releasePixels).
+  const std::vector<uint8_t>& pixels() const {
+    if (released_) reloadPixels();
+    return pixels_;
+  }
+
+  // A picture read from a file may let go of its pixels here once nothing needs them (a GPU holds
+  // its copy, or nothing draws at all): they are most of the memory a scene holds, twice over
+  // where the GPU's copy is in main memory too. Whatever asks for them later (another renderer, a
+  // software render texture, a screenshot's fresh renderer) gets them read again from `path`.
+  // The texture cache names the file; a texture made from pixels alone has none and keeps them.
+  void setSourceFile(std::string path) { source_ = std::move(path); }
+  bool canReleasePixels() const { return !source_.empty() && !placeholder_ && !renderTarget_; }
+  // Lets go of the pixels when they can be read again; true when they went (or had gone).
+  bool releasePixels() const;
+  bool pixelsReleased() const { return released_; }
+  // Bytes of pixels held here now (memory reports; never reads anything back).
+  size_t heldPixelBytes() const { return pixels_.size(); }
   bool isPlaceholder() const { return placeholder_; }
   void markPlaceholder() { placeholder_ = true; }
   // Replaces the pixels (labels re-rendered, render textures); backends re-upload on next draw,
@@ -59,8 +76,13 @@ class Texture : public Ref {
   Texture() = default;
   // Pads pixels_ to the size `width` and `height` call for and marks the new generation.
   void pixelsReplaced(int width, int height);
+  // Reads the let-go pixels back from source_ (the same generation: they are the same pixels). A
+  // file gone or changed since gives transparent pixels of the same size, said once.
+  void reloadPixels() const;
   int width_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool released_ = false;
+  mutable std::string source_;  // the file the pixels were read from, while they can be read again
   std::string name_;
   bool placeholder_ = false;
   bool renderTarget_ = false;

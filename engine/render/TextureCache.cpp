@@ -96,6 +96,7 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::Decoded TextureCache::decode(const std::string& path, int maxSide) {
   Decoded out;
+  out.path = path;
   uint32_t width = 0, height = 0;
   if (!readPngSize(path, width, height)) return out;  // NotPng
   out.width = static_cast<int>(std::min<uint32_t>(width, INT32_MAX));
@@ -167,11 +168,13 @@ Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
   Texture* texture = nullptr;
   try {
     texture = Texture::createWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), file);
+    texture->setSourceFile(std::move(decoded.path));
   } catch (const std::bad_alloc&) {
     warn("picture not decoded, out of memory, showing a placeholder: %s (%d x %d)", file.c_str(),
          decoded.width, decoded.height);
     return keep(file, nullptr, 0, true);
   }
+  if (pixelRelease_ == PixelRelease::AtOnce) texture->releasePixels();
   return keep(file, texture, bytes, false);
 }
 
@@ -226,7 +229,7 @@ void TextureCache::removeAll() {
 
 std::vector<std::pair<std::string, size_t>> TextureCache::heldPictures() const {
   std::vector<std::pair<std::string, size_t>> held;
-  for (const auto& [file, entry] : textures_) held.emplace_back(file, entry.texture->pixels().size());
+  for (const auto& [file, entry] : textures_) held.emplace_back(file, entry.texture->heldPixelBytes());
   std::sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   return held;
 }

@@ -43,7 +43,16 @@ class TextureCache {
     int width = 0, height = 0;  // also read from the header when the picture is refused
     std::vector<uint8_t> rgba;  // straight-alpha RGBA rows, top to bottom (Pixels only)
     std::string error;          // libpng's reason (Damaged)
+    std::string path;           // the file read, where let-go pixels are read again from
   };
+
+  // When a picture's pixels here are let go (Texture::releasePixels; read again from the file when
+  // something needs them): never (the default: tests, the browser, tools), once a GPU holds its
+  // copy (a window, whose GPU copy is all it draws from), or at once (a run that draws nothing but
+  // screenshots: it only ever needs a picture's size).
+  enum class PixelRelease { Never, AfterUpload, AtOnce };
+  void setPixelRelease(PixelRelease when) { pixelRelease_ = when; }
+  PixelRelease pixelRelease() const { return pixelRelease_; }
 
   static TextureCache& instance();
 
@@ -62,9 +71,11 @@ class TextureCache {
   // pictures so); placeholders of missing or broken pictures stay, so such a picture still logs
   // once. Returns how many went.
   size_t removeUnused();
-  // The pictures held now with the bytes of their pixels, largest first (memory reports).
+  // The pictures held now with the bytes of their pixels held here (none once let go), largest
+  // first (memory reports).
   std::vector<std::pair<std::string, size_t>> heldPictures() const;
-  // Bytes of decoded pictures held (placeholders are not counted).
+  // Bytes of decoded pictures held (placeholders are not counted). Pixels let go still count: they
+  // come back whenever something draws them.
   size_t heldBytes() const { return heldBytes_; }
 
   // The largest side the renderer can hold (kMaxSide stays the ceiling).
@@ -87,6 +98,7 @@ class TextureCache {
   bool makeRoom(size_t bytes);
   Texture* keep(const std::string& file, Texture* texture, size_t bytes, bool retry);
 
+  PixelRelease pixelRelease_ = PixelRelease::Never;
   int maxSide_ = kMaxSide;
   size_t budget_ = kBudgetBytes;
   size_t heldBytes_ = 0;

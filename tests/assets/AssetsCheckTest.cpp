@@ -158,6 +158,36 @@ TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
   EXPECT_TRUE(bad.empty()) << bad.size() << " sound(s) at fault:" << joinNames(bad);
 }
 
+// The game's Ogg files play through libvorbisfile at the mixer's rate (stereo at 44.1 kHz): what
+// FFmpeg made of them before, to the frame in length and within one step in every sample, and
+// decoded by libvorbisfile indeed.
+TEST_F(AssetsCheck, EveryOggSoundDecodesAsFfmpegDecodedIt) {
+  std::vector<std::string> bad;
+  for (const auto& name : list_.withSuffix(".ogg")) {
+    const std::string path = (kResources / name).string();
+    engine::AudioDecoder vorbis(44100, 2), ffmpeg(44100, 2, engine::AudioDecoder::Route::FfmpegOnly);
+    if (!vorbis.open(path) || !ffmpeg.open(path)) {
+      bad.push_back(name + " (does not open)");
+      continue;
+    }
+    if (std::string(vorbis.decoderName()) != "libvorbisfile")
+      bad.push_back(name + " (not through libvorbisfile)");
+    const auto a = vorbis.decode(), b = ffmpeg.decode();
+    if (!a.ok || !b.ok || a.buffer.samples.size() != b.buffer.samples.size()) {
+      bad.push_back(name + " (" + std::to_string(a.buffer.frames()) + " frames, FFmpeg " +
+                    std::to_string(b.buffer.frames()) + ")");
+      continue;
+    }
+    for (size_t i = 0; i < a.buffer.samples.size(); ++i) {
+      if (std::abs(a.buffer.samples[i] - b.buffer.samples[i]) > 1) {
+        bad.push_back(name + " (sample " + std::to_string(i) + " differs)");
+        break;
+      }
+    }
+  }
+  EXPECT_TRUE(bad.empty()) << bad.size() << " sound(s) at fault:" << joinNames(bad);
+}
+
 // The music loops for the life of the process, so it must be a proper piece of about 30 s; the
 // effects play on taps and must stay short.
 TEST_F(AssetsCheck, MusicIsAboutHalfAMinuteAndEffectsAreShort) {

@@ -14,6 +14,10 @@
 // handed back) at a visit of some scene rose more than N MB over that scene's first visit since:
 // once every scene has been seen, it should stay flat. --expect-scenes N fails it when fewer than
 // N scenes were reached.
+// --draw draws every frame on an offscreen renderer and waits for it, as a window does (the GL
+// driver, its copies of the pictures and the frames drawn then count in the memory); without it
+// nothing is drawn, as in any headless run. (Frames drawn offscreen and never waited for pile up
+// in Mesa's queue without bound.) A route without --frames is followed once.
 // The game's own log lines are not printed (millions of them); the last few are, on a failure.
 #include <malloc.h>
 #include <signal.h>
@@ -44,6 +48,7 @@
 #include "engine/memory/AllocatorTuning.h"
 #include "engine/node/Scene.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/services/Services.h"
 #include "shared/BuildSettings.h"
 
@@ -162,9 +167,12 @@ class QuietSink : public engine::LogSink {
 int usage() {
   std::fprintf(
       stderr,
-      "usage: lumisoak --route FILE --frames N [--report-every N] [--seed N] [--lang CODE] [--top N]\n"
+      "usage: lumisoak --route FILE [--frames N] [--report-every N] [--seed N] [--lang CODE] [--top N] "
+      "[--draw]\n"
       "       lumisoak --random SECONDS [--seed N] [--script-out FILE] [--report-every N] "
-      "[--lang CODE] [--top N]\n"
+      "[--lang CODE] [--top N] [--draw]\n"
+      "  --frames N: follow the route round and round for N frames (default: once)\n"
+      "  --draw: draw every frame offscreen, as a window does\n"
       "  --top N: with each memory report, the N largest pictures held\n"
       "  --max-peak-mb N, --max-growth-mb N: fail (exit status 3) past these memory bounds\n"
       "  --expect-scenes N: fail (exit status 3) when fewer than N scenes were reached\n");
@@ -176,12 +184,21 @@ struct Options {
   long long frames = 0, every = 0, top = 0, expectScenes = 0;
   double randomSeconds = 0, maxPeak = 0, maxGrowth = 0;
   unsigned seed = 1;
+  bool draw = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
-  if (argc % 2 == 0) return false;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i], value = argv[i + 1];
+  std::vector<std::string> pairs;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--draw") == 0) {
+      o.draw = true;
+    } else {
+      pairs.emplace_back(argv[i]);
+    }
+  }
+  if (pairs.size() % 2 != 0) return false;
+  for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const std::string &name = pairs[i], &value = pairs[i + 1];
     char* end = nullptr;
     if (name == "--route") {
       o.route = value;
@@ -212,7 +229,7 @@ bool parse(int argc, char** argv, Options& o) {
   }
   if (o.route.empty() == (o.randomSeconds <= 0)) return false;  // exactly one way to play
   if (!o.route.empty()) {
-    if (o.frames <= 0) return false;
+    if (o.frames < 0) return false;
     if (o.every <= 0) o.every = 1000000;
   } else {
     if (o.randomSeconds > 7 * 24 * 3600.0) return false;
@@ -265,8 +282,20 @@ int main(int argc, char** argv) {
   setup.seed = options.seed;
   int status = 0;
   {
+    std::unique_ptr<engine::SdlRenderer> renderer;  // outlives the session, as a window's does
     SalonApp app;
     driver::Session session(app, setup);
+    if (options.draw) {
+      engine::SdlRenderer::Options drawing;
+      drawing.mode = engine::SdlRenderer::Mode::Offscreen;
+      drawing.design = app.designSize();
+      renderer = engine::SdlRenderer::create(drawing);
+      if (!renderer) {
+        std::fprintf(stderr, "lumisoak: --draw: no offscreen renderer here\n");
+        return 1;
+      }
+      session.setRenderer(renderer.get());
+    }
     if (!session.launch()) return 1;
     // Each scene with the frame it was first reached and the resident memory then: after the
     // last first visit, memory should stay flat.
@@ -318,11 +347,14 @@ int main(int argc, char** argv) {
 
     if (!options.route.empty()) {
       long long rounds = 0;
-      while (static_cast<long long>(session.frame()) < options.frames && !session.ended()) {
+      const bool once = options.frames == 0;
+      const auto within = [&] { return once || static_cast<long long>(session.frame()) < options.frames; };
+      while (within() && !session.ended() && !(once && rounds == 1)) {
         driver::ScriptPlayer player(script.commands);
         bool advanced = false;
-        while (static_cast<long long>(session.frame()) < options.frames && player.prepareFrame(session)) {
+        while (within() && player.prepareFrame(session)) {
           session.runFrame();
+          if (renderer) renderer->finish();  // as a window's present, which waits for the frame
           failure.frame = static_cast<sig_atomic_t>(session.frame());
           noteScene();
           advanced = true;
@@ -341,6 +373,7 @@ int main(int argc, char** argv) {
       if (scriptOut.is_open()) player.setScriptOut(&scriptOut);
       while (static_cast<long long>(session.frame()) < options.frames && !session.ended()) {
         player.playFrame(session);
+        if (renderer) renderer->finish();
         failure.frame = static_cast<sig_atomic_t>(session.frame());
         noteScene();
         report();
@@ -402,6 +435,7 @@ int main(int argc, char** argv) {
       status = 3;
     }
     std::fflush(stdout);
+    session.setRenderer(nullptr);
   }
   engine::setLogSink(nullptr);
   std::error_code ec;

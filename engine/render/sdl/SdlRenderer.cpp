@@ -191,16 +191,19 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
   }
   if (!texture.isRenderTarget() && data->generation != texture.generation()) {
     const Texture::Rows rows = texture.rowsToUpload(data->generation);
-    if (!rows.empty()) {
+    const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
+    // Pixels read back from a file that could not be read again are none at all: nothing to send.
+    if (!rows.empty() && texture.pixels().size() >= rowBytes * static_cast<size_t>(rows.end)) {
       if (batchTexture_ == data->texture) flush();  // queued draws must see the old pixels
       const SDL_Rect band{0, rows.first, texture.width(), rows.end - rows.first};
-      const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
       SDL_UpdateTexture(data->texture, &band,
                         texture.pixels().data() + rowBytes * static_cast<size_t>(rows.first),
                         texture.width() * 4);
     }
     data->generation = texture.generation();
     texture.markUploaded();
+    // The GPU's copy is the one drawn from now on; ours comes back from the file if it is wanted.
+    if (TextureCache::instance().pixelRelease() != TextureCache::PixelRelease::Never) texture.releasePixels();
   }
   return data->texture;
 }

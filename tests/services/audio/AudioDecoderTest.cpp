@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "services/audio/ToneFile.h"
 #include "support/TempFolder.h"
 
@@ -135,6 +136,108 @@ TEST(AudioDecoder, AFolderNameWithAColonIsStillAPlainFile) {
   std::filesystem::create_directories(folder.file("http:odd"));
   ASSERT_TRUE(servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, 1, 4410, 0.5}).empty());
   EXPECT_TRUE(AudioDecoder::decodeFile(path, 44100, 2).ok);
+}
+
+}  // namespace
+
+namespace {
+
+// Ogg Vorbis at the mixer's rate goes through libvorbisfile; it must make FFmpeg's samples, as every
+// sound went through FFmpeg before: no sample more than one step apart (the two decoders'
+// transforms round differently in the last float bit, a step in a few samples of a thousand). It
+// ends where the file says the sound ends, which FFmpeg misses by up to a short block for some
+// lengths (not for any sound of the game). At another rate FFmpeg resamples, as before, sample for
+// sample.
+TEST(AudioDecoder, OggVorbisDecodesToFfmpegsSamplesAndOtherRatesStillGoThroughFfmpeg) {
+  testsupport::TempFolder folder;
+  struct Case {
+    int channels, rate;
+    const char* decoder;
+  };
+  const Case cases[] = {{1, 44100, "libvorbisfile"}, {2, 44100, "libvorbisfile"}, {1, 48000, "FFmpeg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.channels) + " channel(s) at " + std::to_string(c.rate));
+    const std::string path = folder.file("tone" + std::to_string(c.channels) + ".ogg");
+    ASSERT_TRUE(
+        servicestest::writeTone(path, ToneSpec{"libvorbis", "ogg", 44100, c.channels, 30000, 0.5}).empty());
+    AudioDecoder best(c.rate, 2);
+    ASSERT_TRUE(best.open(path)) << best.error();
+    EXPECT_STREQ(best.decoderName(), c.decoder);
+    AudioDecoder ffmpeg(c.rate, 2, AudioDecoder::Route::FfmpegOnly);
+    ASSERT_TRUE(ffmpeg.open(path)) << ffmpeg.error();
+    EXPECT_STREQ(ffmpeg.decoderName(), "FFmpeg");
+    const AudioDecoder::Result a = best.decode(), b = ffmpeg.decode();
+    ASSERT_TRUE(a.ok && b.ok) << a.error << b.error;
+    if (c.rate == 44100) EXPECT_EQ(a.buffer.frames(), 30000u) << "the encoded length";
+    EXPECT_LE(b.buffer.frames(), a.buffer.frames());
+    EXPECT_GE(b.buffer.frames() + 256, a.buffer.frames());
+    const size_t common = std::min(a.buffer.samples.size(), b.buffer.samples.size());
+    size_t differing = 0;
+    int largest = 0;
+    for (size_t i = 0; i < common; ++i) {
+      const int d = std::abs(a.buffer.samples[i] - b.buffer.samples[i]);
+      differing += d != 0;
+      largest = std::max(largest, d);
+    }
+    EXPECT_LE(largest, 1);
+    EXPECT_LT(differing, common / 100);
+    if (std::string(c.decoder) == "FFmpeg") {
+      EXPECT_EQ(a.buffer.samples.size(), b.buffer.samples.size());
+      EXPECT_EQ(differing, 0u);
+    }
+  }
+}
+
+// The conversion both decoders share: rounded to nearest (half to even) and clipped at full scale.
+TEST(VorbisDecoder, FloatsBecomeSamplesAsTheResamplerMakesThem) {
+  struct Case {
+    float in;
+    int16_t out;
+  };
+  const Case cases[] = {{0.0f, 0},       {1.0f, 32767},         {-1.0f, -32768},   {1.5f, 32767},
+                        {-7.0f, -32768}, {0.5f / 32768, 0},     {1.5f / 32768, 2}, {-2.5f / 32768, -2},
+                        {0.25f, 8192},   {-0.70710677f, -23170}};
+  for (const Case& c : cases) EXPECT_EQ(engine::VorbisDecoder::toSample(c.in), c.out) << c.in;
+}
+
+// A damaged Ogg Vorbis file, as a download cut short or a bad disc gives: either what could be
+// read, shorter than the whole, or a reason and silence; never a crash, never a sound of noise.
+TEST(AudioDecoder, ADamagedOggVorbisFileGivesWhatItCouldReadOrAReasonAndSilence) {
+  testsupport::TempFolder folder;
+  ASSERT_TRUE(
+      servicestest::writeTone(folder.file("whole.ogg"), ToneSpec{"libvorbis", "ogg", 44100, 2, 44100, 0.5})
+          .empty());
+  const std::string whole = folder.read("whole.ogg");
+  // The headers take the first few kilobytes; the audio pages follow.
+  const size_t audio = whole.size() / 3;
+  struct Damage {
+    const char* name;
+    std::string content;
+  };
+  std::string noise = whole, zeroes = whole;
+  for (size_t i = audio; i < whole.size(); ++i) noise[i] = static_cast<char>((i * 7919) >> 3);
+  std::fill(zeroes.begin() + static_cast<std::ptrdiff_t>(audio), zeroes.end(), '\0');
+  std::string hole = whole;
+  std::fill(hole.begin() + static_cast<std::ptrdiff_t>(audio),
+            hole.begin() + static_cast<std::ptrdiff_t>(audio + 400), 'x');
+  const Damage damages[] = {{"cut in half", whole.substr(0, whole.size() / 2)},
+                            {"cut in the headers", whole.substr(0, 200)},
+                            {"audio pages noise", noise},
+                            {"audio pages zeroes", zeroes},
+                            {"a hole", hole}};
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    folder.write("bad.ogg", d.content);
+    const AudioDecoder::Result r = AudioDecoder::decodeFile(folder.file("bad.ogg"), 44100, 2);
+    if (r.ok) {
+      EXPECT_GT(r.buffer.frames(), 0u);
+      EXPECT_LT(r.buffer.frames(), 44100u);
+      EXPECT_LT(peak(r.buffer), 0.7f) << "no full-scale noise";
+    } else {
+      EXPECT_FALSE(r.error.empty());
+      EXPECT_TRUE(r.buffer.samples.empty());
+    }
+  }
 }
 
 }  // namespace
