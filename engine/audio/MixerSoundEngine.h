@@ -44,8 +44,8 @@ class MixerSoundEngine : public SoundEngine {
  public:
   enum class Output { Device, None };
   // Decoding::Held: the worker waits for allowDecoding() (or for anything that waits for a
-  // decode) before it loads a decoder library or decodes a thing, so that the start-up steps that need the
-  // loader and the processor more (the GL driver, the first frame) go first.
+  // decode) before it loads a decoder's library or decodes a thing, so that the start-up steps
+  // that need the loader and the processor more (the GL driver, the first frame) go first.
   enum class Decoding { Now, Held };
 
   // Makes the output for the engine's mixer (null: none).
