@@ -117,6 +117,17 @@ constexpr int kScoreBoxZ = 20, kCoinIconZ = 21, kCounterZ = 22;
 constexpr int kTimerBackZ = 20, kTimerFrontZ = 22, kTimerTextZ = 23;
 constexpr int kSparkleZ = 50, kBoardLayerZ = 50, kPauseZ = 100;
 
+// The first visit's hint: a hand taps where a short jump is asked for (the left half), then where a
+// long one is (the right half), its fingertip on the point, over the river and the counters and
+// under the pause panel. The points are the river's, clear of the frog and the pause button.
+constexpr const char* kHintHand = "img_hand.png";
+constexpr int kHintZ = 30;
+constexpr float kHintDelay = 1.0f;
+constexpr float kHintRotation = -50;
+constexpr engine::Vec2 kFingertipOffset{50, 40};
+constexpr engine::Vec2 kShortJumpHintAt{200, 480};
+constexpr engine::Vec2 kLongJumpHintAt{570, 480};
+
 // The three labels of a pop: a near-black one between a larger and a smaller white one.
 struct PopLabel {
   engine::Color3B colour;
@@ -391,6 +402,14 @@ bool FrogFun::init() {
   HostBridge::registerChangeLabelSelector(this);
   HostBridge::mainScreenFalse();
   KOBTimer::KOBSchedule(this, &FrogFun::hi);
+
+  if (takeFirstTimeHint(kFrogGestureHint)) {
+    const auto tip = [this](engine::Vec2 at) {
+      return engine::Vec2{(at.x + kFingertipOffset.x) * factorX_, (at.y + kFingertipOffset.y) * factorY_};
+    };
+    jumpHint_.build(this, kHintHand, kHintZ, meanFactor, kHintRotation);
+    jumpHint_.showTaps({tip(kShortJumpHintAt), tip(kLongJumpHintAt)}, kHintDelay);
+  }
   return true;
 }
 
@@ -827,12 +846,17 @@ void FrogFun::hi(float) { HostBridge::hideMore(); }
 
 // --- Pause ----------------------------------------------------------------------------------------
 
-void FrogFun::pause(engine::Ref*) { pausePanel->applyPause(); }
+void FrogFun::pause(engine::Ref*) {
+  jumpHint_.dismissAndRemove();
+  pausePanel->applyPause();
+}
 
 // --- Touches --------------------------------------------------------------------------------------
 
 void FrogFun::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
+  // The hint goes at the first touch, which still does what it does.
+  jumpHint_.dismissAndRemove();
   const engine::Vec2 point = touches.front()->getLocation();
   if (pausePanel->applyTouch(point)) return;
 

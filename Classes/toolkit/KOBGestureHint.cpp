@@ -78,4 +78,9 @@ void KOBGestureHint::dismiss() {
   hand_->applyHidden(true);
 }
 
+void KOBGestureHint::dismissAndRemove() {
+  dismiss();
+  if (hand_ && hand_->getParent()) hand_->removeFromParent();
+}
+
 KOBImage* KOBGestureHint::fetchHand() const { return hand_.get(); }

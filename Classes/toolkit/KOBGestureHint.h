@@ -36,6 +36,9 @@ class KOBGestureHint {
   void showTaps(const std::vector<engine::Vec2>& points, float delay);
   // The first touch, or the move was made without help: hidden for good.
   void dismiss();
+  // As dismiss(), and the hand leaves the scene too: a scene whose tree after the first touch
+  // should be the one it always was (its tests and recorded runs read that tree) uses this.
+  void dismissAndRemove();
 
   Phase fetchPhase() const { return phase_; }
   KOBImage* fetchHand() const;
