@@ -99,7 +99,9 @@ constexpr engine::Vec2 kCoinIconAt{160, 150};
 constexpr float kCoinIconScale = 0.5f;
 constexpr engine::Vec2 kCounterAt{220, 150};
 constexpr float kCounterSize = 50;
-constexpr engine::Color3B kCounterColour{215, 0, 0};
+// Coin gold: the box is a deep purple, on which a red counter (1.3 : 1) could hardly be read; this
+// reads at better than 5 : 1 on every part of it.
+constexpr engine::Color3B kCounterColour{255, 230, 120};
 constexpr engine::Vec2 kParked{1000000, 1000000};
 constexpr engine::Vec2 kRippleAt{384, 450};
 constexpr engine::Vec2 kTimerAt{600, 900};
