@@ -76,6 +76,9 @@ const Row kLayout[] = {
     {G, P, "jelly_jump_Happy.png",                      0, 384,     350,     0.5, 0.5, 1,    1,    8,   255, false, false},
     // The first visit's hint hand, hidden until its second of grace is over.
     {G, P, "img_hand.png",                              0, 0,       0,       0.5, 0.5, 1,    1,    30,  255, false, false},
+    // Its hops from the frog, one slot and two, each shown with its tap.
+    {G, P, "Frog_hop_short.png",                        0, 484,     418,     0.5, 0.5, 1,    1,    7,   255, false, false},
+    {G, P, "Frog_hop_long.png",                         0, 584,     443,     0.5, 0.5, 1,    1,    7,   255, false, false},
     // The result board's children.
     {B, U, "frog_Lev_comp_bg.png",                      0, 384,     512,     0.5, 0.5, 1,    1,    50,  130, true,  false},
     {B, P, "ColorTap_Board1.png",                       0, 384,     512,     0.5, 0.5, 1,    1,    51,  255, true,  false},

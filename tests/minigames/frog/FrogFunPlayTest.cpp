@@ -363,14 +363,24 @@ TEST_F(FrogFunPlay, AHandTapsTheLeftHalfThenTheRightUntilTheFirstTouchOncePerVis
   EXPECT_EQ(hand->getLocalZOrder(), 30) << "over the counters, under the pause panel";
   advance(0.9);
   EXPECT_FALSE(hand->isVisible()) << "a second's grace before the hint";
-  // The fingertip (50 left of and 40 below the hand's centre) taps the left half, then the right.
+  KOBImage* shortHop = hint.fetchTapMark(0);
+  KOBImage* longHop = hint.fetchTapMark(1);
+  ASSERT_NE(shortHop, nullptr);
+  ASSERT_NE(longHop, nullptr);
+  EXPECT_EQ(shortHop->getFile(), "Frog_hop_short.png");
+  EXPECT_EQ(longHop->getFile(), "Frog_hop_long.png");
+  // The fingertip (50 left of and 40 below the hand's centre) taps the left half, then the right,
+  // each tap with its hop: one slot, then two.
   std::vector<float> tipXs;
   for (int frame = 0; frame < 150; ++frame) {
     stepFrames(1);
+    EXPECT_FALSE(shortHop->isVisible() && longHop->isVisible());
     if (!hand->isVisible()) continue;
     const float tipX = hand->getPositionX() - 50;
     if (tipXs.empty() || tipXs.back() != tipX) tipXs.push_back(tipX);
-    EXPECT_FLOAT_EQ(hand->getPositionY() - 40, 480);
+    EXPECT_FLOAT_EQ(hand->getPositionY() - 40, 240);
+    EXPECT_EQ(shortHop->isVisible(), tipX < 384) << "frame " << frame;
+    EXPECT_EQ(longHop->isVisible(), tipX > 384) << "frame " << frame;
   }
   EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
   EXPECT_EQ(tipXs, (std::vector<float>{200, 570, 200})) << "left, right, and again";
@@ -380,6 +390,8 @@ TEST_F(FrogFunPlay, AHandTapsTheLeftHalfThenTheRightUntilTheFirstTouchOncePerVis
   touchAt(kLeftX);
   EXPECT_EQ(hint.fetchPhase(), Phase::Done);
   EXPECT_EQ(hand->getParent(), nullptr);
+  EXPECT_EQ(shortHop->getParent(), nullptr);
+  EXPECT_EQ(longHop->getParent(), nullptr);
   EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheAir);
   EXPECT_EQ(played("short jump .ogg"), 1u);
 
