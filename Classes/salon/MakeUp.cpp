@@ -10,6 +10,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Services.h"
 #include "salon/MakeUpItems.h"
 #include "shared/Globals.h"
@@ -193,16 +194,25 @@ KOBImage* MakeUp::stretchedImage(engine::Node* parent, const std::string& file, 
 }
 
 bool MakeUp::buildSceneImages() {
-  background = stretchedImage(this, kBackground, kBackgroundAt);
-  chair = stretchedImage(this, kChair, kChairAt);
-  characterLayer = engine::Layer::create();
-  if (!background || !chair || !characterLayer) {
-    engine::warn("MakeUp: the background, the chair or the girl's layer could not be made");
-    return false;
+  // The still picture of cream 1 draws the background, the chair and the girl in software: their
+  // pixels stay at hand for it, rather than being read again from their files on the cream's frame.
+  {
+    engine::TextureCache::KeepingPixels stillPicture;
+    background = stretchedImage(this, kBackground, kBackgroundAt);
+    chair = stretchedImage(this, kChair, kChairAt);
+    characterLayer = engine::Layer::create();
+    if (!background || !chair || !characterLayer) {
+      engine::warn("MakeUp: the background, the chair or the girl's layer could not be made");
+      return false;
+    }
+    characterLayer->setPosition(kCharacterLayerAt.x * factorX(), kCharacterLayerAt.y * factorY());
+    addChild(characterLayer, 0);
+    if (!buildGirlParts()) return false;
   }
-  characterLayer->setPosition(kCharacterLayerAt.x * factorX(), kCharacterLayerAt.y * factorY());
-  addChild(characterLayer, 0);
+  return buildPanels();
+}
 
+bool MakeUp::buildGirlParts() {
   for (const GirlPart& part : kGirlParts) {
     KOBImage* image = stretchedImage(characterLayer, part.file, part.at);
     if (!image) {
@@ -217,7 +227,10 @@ bool MakeUp::buildSceneImages() {
     if (isItem(part.item)) variantImages[part.item - kFirstItem] = image;
     if (std::string(part.file) == kFacePart) faceImage = image;
   }
+  return true;
+}
 
+bool MakeUp::buildPanels() {
   faceCoat2 = stretchedImage(this, kFaceCoat2, kFaceCoat2At);
   KOBImage* leftPanel = stretchedImage(nullptr, kLeftPanel, kLeftPanelAt);
   KOBImage* rightPanel = stretchedImage(nullptr, kRightPanel, kRightPanelAt);
@@ -264,7 +277,10 @@ void MakeUp::ToolBtnInit() {
 }
 
 void MakeUp::buildCreamTools() {
-  eraserBrush = engine::Sprite::create(kEraser);
+  {
+    engine::TextureCache::KeepingPixels stamped;  // into the still picture at every stroke
+    eraserBrush = engine::Sprite::create(kEraser);
+  }
   eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   eraserBrush->setBlendFunc(engine::BlendFunc::ERASE);
   eraserBrush->setScale(kEraserScale * meanFactor());
@@ -395,12 +411,15 @@ void MakeUp::chageFun(int n) {
   variantCounters[i] = v;
 
   const std::string girlFile = withNumber(row.girlImage, v);
-  if (row.change == Change::Readded) {
-    // Taken out and put back last, so it draws above every other part of her.
-    if (variantImages[i]) variantImages[i]->removeFromParent();
-    variantImages[i] = stretchedImage(characterLayer, girlFile, row.readdedAt);
-  } else if (variantImages[i]) {
-    variantImages[i]->imageChange(girlFile);
+  {
+    engine::TextureCache::KeepingPixels stillPicture;  // she is in the still picture too
+    if (row.change == Change::Readded) {
+      // Taken out and put back last, so it draws above every other part of her.
+      if (variantImages[i]) variantImages[i]->removeFromParent();
+      variantImages[i] = stretchedImage(characterLayer, girlFile, row.readdedAt);
+    } else if (variantImages[i]) {
+      variantImages[i]->imageChange(girlFile);
+    }
   }
 
   const int slot = n == kLastItem ? kVisibleButton9 : n - 1;

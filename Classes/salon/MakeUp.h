@@ -110,6 +110,8 @@ class MakeUp : public SalonScene {
 
  private:
   bool buildSceneImages();
+  bool buildGirlParts();
+  bool buildPanels();
   void buildCreamTools();
   bool pickCream();
   bool pickItem();

@@ -36,7 +36,10 @@ class Texture : public Ref {
   // software render texture, a screenshot's fresh renderer) gets them read again from `path`.
   // The texture cache names the file; a texture made from pixels alone has none and keeps them.
   void setSourceFile(std::string path) { source_ = std::move(path); }
-  bool canReleasePixels() const { return !source_.empty() && !placeholder_ && !renderTarget_; }
+  // Keeps the pixels here for good (read back once if they had gone): a picture a software render
+  // texture draws would otherwise be read again from its file at every such draw.
+  void keepPixels() const { kept_ = true; }
+  bool canReleasePixels() const { return !kept_ && !source_.empty() && !placeholder_ && !renderTarget_; }
   // Lets go of the pixels when they can be read again; true when they went (or had gone).
   bool releasePixels() const;
   bool pixelsReleased() const { return released_; }
@@ -82,6 +85,7 @@ class Texture : public Ref {
   int width_ = 0, height_ = 0;
   mutable std::vector<uint8_t> pixels_;
   mutable bool released_ = false;
+  mutable bool kept_ = false;
   mutable std::string source_;  // the file the pixels were read from, while they can be read again
   std::string name_;
   bool placeholder_ = false;

@@ -113,6 +113,7 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, int maxSide)
 Texture* TextureCache::addImage(const std::string& file) {
   if (auto it = textures_.find(file); it != textures_.end()) {
     it->second.lastUse = ++clock_;
+    if (keepingPixels_ > 0) it->second.texture->keepPixels();
     return it->second.texture.get();
   }
   auto path = FileUtils::instance().fullPathFor(file);
@@ -137,6 +138,7 @@ Texture* TextureCache::addImage(const std::string& file) {
 Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
   if (auto it = textures_.find(file); it != textures_.end()) {
     it->second.lastUse = ++clock_;
+    if (keepingPixels_ > 0) it->second.texture->keepPixels();
     return it->second.texture.get();
   }
   switch (decoded.outcome) {
@@ -174,7 +176,11 @@ Texture* TextureCache::adopt(const std::string& file, Decoded decoded) {
          decoded.width, decoded.height);
     return keep(file, nullptr, 0, true);
   }
-  if (pixelRelease_ == PixelRelease::AtOnce) texture->releasePixels();
+  if (keepingPixels_ > 0) {
+    texture->keepPixels();
+  } else if (pixelRelease_ == PixelRelease::AtOnce) {
+    texture->releasePixels();
+  }
   return keep(file, texture, bytes, false);
 }
 

@@ -53,6 +53,16 @@ class TextureCache {
   enum class PixelRelease { Never, AfterUpload, AtOnce };
   void setPixelRelease(PixelRelease when) { pixelRelease_ = when; }
   PixelRelease pixelRelease() const { return pixelRelease_; }
+  // While one lives, every picture asked for keeps its pixels here for good (Texture::keepPixels).
+  // A scene builds inside one the nodes a software render texture will draw (the make-up scene's
+  // still picture of the girl), so that drawing it never waits for their files to be read again.
+  class KeepingPixels {
+   public:
+    KeepingPixels() { ++instance().keepingPixels_; }
+    ~KeepingPixels() { --instance().keepingPixels_; }
+    KeepingPixels(const KeepingPixels&) = delete;
+    KeepingPixels& operator=(const KeepingPixels&) = delete;
+  };
 
   static TextureCache& instance();
 
@@ -99,6 +109,7 @@ class TextureCache {
   Texture* keep(const std::string& file, Texture* texture, size_t bytes, bool retry);
 
   PixelRelease pixelRelease_ = PixelRelease::Never;
+  int keepingPixels_ = 0;  // KeepingPixels alive
   int maxSide_ = kMaxSide;
   size_t budget_ = kBudgetBytes;
   size_t heldBytes_ = 0;

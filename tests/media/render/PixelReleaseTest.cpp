@@ -139,5 +139,36 @@ TEST_F(PixelReleaseTest, AFileGoneBeforeItIsReadAgainDrawsTransparentWithOneLine
   EXPECT_FALSE(texture->releasePixels()) << "what is left is kept";
 }
 
+// What a software render texture draws is asked for inside KeepingPixels: kept through the
+// release at once and through the upload, and one let go before is read back once and kept.
+TEST_F(PixelReleaseTest, PicturesAskedForWhileKeepingPixelsKeepThem) {
+  engine::SdlRenderer* gpu = offscreen();
+  TextureCache::instance().setPixelRelease(TextureCache::PixelRelease::AtOnce);
+  engine::Texture* before = TextureCache::instance().addImage("two.png");
+  ASSERT_TRUE(before->pixelsReleased());
+  ASSERT_TRUE(engine::Screenshot::writePng(folder_.file("kept.png"), kSide, kSide, pixels_));
+  engine::Texture* kept = nullptr;
+  {
+    TextureCache::KeepingPixels keeping;
+    kept = TextureCache::instance().addImage("kept.png");
+    EXPECT_EQ(TextureCache::instance().addImage("two.png"), before);
+  }
+  EXPECT_FALSE(kept->pixelsReleased());
+  EXPECT_FALSE(kept->releasePixels());
+  EXPECT_TRUE(before->pixelsReleased()) << "read back when next needed, not now";
+  EXPECT_EQ(before->pixels(), pixels_);
+  EXPECT_FALSE(before->releasePixels()) << "and kept from then on";
+  ASSERT_TRUE(engine::Screenshot::writePng(folder_.file("later.png"), kSide, kSide, pixels_));
+  EXPECT_TRUE(TextureCache::instance().addImage("later.png")->pixelsReleased()) << "the keeping has ended";
+  if (gpu) {
+    TextureCache::instance().setPixelRelease(TextureCache::PixelRelease::AfterUpload);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::Sprite::createWithTexture(kept));
+    runScene(scene);
+    drawnBy(*gpu);
+    EXPECT_FALSE(kept->pixelsReleased()) << "the upload keeps them too";
+  }
+}
+
 }  // namespace
 }  // namespace mediatest
