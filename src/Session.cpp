@@ -47,9 +47,12 @@ Session::Session(engine::Application& app, const SessionSetup& setup)
 
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
-  // Until a renderer draws every frame, nothing needs a picture's pixels but a screenshot, which
-  // reads them again: a picture is kept as its size alone.
-  engine::TextureCache::instance().setPixelRelease(engine::TextureCache::PixelRelease::AtOnce);
+  // Until a renderer draws every frame, nothing needs a picture's pixels but a screenshot: a run
+  // without one keeps a picture as its size alone; a run with one keeps the pixels until its
+  // renderer holds them, rather than reading every picture it shows twice.
+  undrawnRelease_ = setup.prepareOffscreen ? engine::TextureCache::PixelRelease::AfterUpload
+                                           : engine::TextureCache::PixelRelease::AtOnce;
+  engine::TextureCache::instance().setPixelRelease(undrawnRelease_);
   if (hooks_) hooks_->attachObservers(*director_);
   // HTTP answers go to the trace and, in a recorded window session, into the recording: the
   // replay then gets each answer at the frame the window got it, without asking the network.
@@ -201,7 +204,7 @@ void Session::setRenderer(engine::Renderer* renderer) {
   director_->setDrawEveryFrame(renderer != nullptr);
   // A window draws every picture it shows soon after it is read: from then on the GPU's copy serves.
   engine::TextureCache::instance().setPixelRelease(renderer ? engine::TextureCache::PixelRelease::AfterUpload
-                                                            : engine::TextureCache::PixelRelease::AtOnce);
+                                                            : undrawnRelease_);
 }
 
 bool Session::screenshot(const std::string& path) {

@@ -17,6 +17,7 @@
 #include "PlatformServices.h"
 #include "ScriptCommand.h"
 #include "Startup.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 class Application;
@@ -106,6 +107,8 @@ class Session {
   engine::Renderer* renderer_ = nullptr;
   std::unique_ptr<engine::SdlRenderer> offscreen_;
   int failedScreenshots_ = 0;
+  // When pictures let go of their pixels while no renderer draws every frame.
+  engine::TextureCache::PixelRelease undrawnRelease_ = engine::TextureCache::PixelRelease::AtOnce;
   CommandObserver commandObserver_;
 };
 

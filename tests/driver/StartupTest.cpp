@@ -2,11 +2,15 @@
 // until its first picture; any other run goes from launching to running.
 #include <gtest/gtest.h>
 
+#include "ProbeApp.h"
+#include "Session.h"
 #include "Startup.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/recording/RecordingRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "services/LogCapture.h"
 #include "support/SkipUnless.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -100,6 +104,45 @@ TEST(Startup, ARendererOfAnotherSizeIsNotHandedOutAndNeitherAreItsLines) {
   Startup startup(true, kDesign);
   EXPECT_EQ(startup.takeRenderer(engine::Size{480, 320}), std::nullopt);
   EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);  // let go with the refusal
+}
+
+}  // namespace
+
+namespace {
+
+// What a run keeps of a picture's pixels: a run that draws nothing keeps none; one with a
+// screenshot keeps them until its renderer holds them (read twice, every picture it shows would
+// cost its start a second decode); a window keeps them until its upload; the process's later
+// users get the cache as it was.
+TEST(Startup, ARunKeepsPicturePixelsAsLongAsItsDrawingNeedsThem) {
+  using engine::TextureCache;
+  servicestest::LogCapture log;
+  testsupport::TempFolder dir;
+  struct Case {
+    bool screenshotRun;
+    TextureCache::PixelRelease expected;
+  };
+  for (const Case& c : {Case{false, TextureCache::PixelRelease::AtOnce},
+                        Case{true, TextureCache::PixelRelease::AfterUpload}}) {
+    driver::SessionSetup setup;
+    setup.services.headless = true;
+    setup.services.hostActivityClass = probe::kHostClass;
+    setup.services.dataDir = dir.file("data");
+    setup.builtInAssetFolders = {LUMI_TEST_FIXTURES};
+    setup.seed = 1;
+    setup.prepareOffscreen = c.screenshotRun;
+    {
+      probe::ProbeApp app;
+      driver::Session session(app, setup);
+      EXPECT_EQ(TextureCache::instance().pixelRelease(), c.expected) << c.screenshotRun;
+      engine::RecordingRenderer window{{0, 0, 768, 1024}};
+      session.setRenderer(&window);
+      EXPECT_EQ(TextureCache::instance().pixelRelease(), TextureCache::PixelRelease::AfterUpload);
+      session.setRenderer(nullptr);
+      EXPECT_EQ(TextureCache::instance().pixelRelease(), c.expected);
+    }
+    EXPECT_EQ(TextureCache::instance().pixelRelease(), TextureCache::PixelRelease::Never);
+  }
 }
 
 }  // namespace
