@@ -282,14 +282,14 @@ void AudioDecoder::preload() { VorbisDecoder::preload(); }
 
 namespace {
 
-bool startsWith(const std::string& path, const char* tag) {
-  char head[8] = {};
+bool startsWith(const std::string& path, const char* tag, size_t offset = 0) {
+  char head[16] = {};
   const size_t n = std::strlen(tag);
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
-  const size_t got = std::fread(head, 1, n, f);
+  const size_t got = std::fread(head, 1, offset + n, f);
   std::fclose(f);
-  return got == n && std::memcmp(head, tag, n) == 0;
+  return got == offset + n && std::memcmp(head + offset, tag, n) == 0;
 }
 
 }  // namespace
@@ -310,6 +310,7 @@ bool AudioDecoder::looksLikeSound(const std::string& path) {
 bool AudioDecoder::open(const std::string& path) {
   decoding_.reset();
   vorbis_.reset();
+  aac_.reset();
   if (rate_ <= 0 || channels_ <= 0 || channels_ > 8) {
     error_ = "bad output format";
     return false;
@@ -322,6 +323,19 @@ bool AudioDecoder::open(const std::string& path) {
       return true;
     }
   }
+  if (route_ == Route::Best && startsWith(path, "ftyp", 4)) {
+    auto aac = std::make_unique<AacDecoder>(rate_, channels_);
+    if (aac->open(path)) {
+      aac_ = std::move(aac);
+      path_ = path;
+      error_.clear();
+      return true;
+    }
+  }
+  return openWithFfmpeg(path);
+}
+
+bool AudioDecoder::openWithFfmpeg(const std::string& path) {
   if (!ffmpeg().usable()) {
     error_ = ffmpeg().error();
     return false;
@@ -343,6 +357,26 @@ AudioDecoder::Result AudioDecoder::decode(const std::atomic<bool>* cancel) {
     if (!result.ok) result.error = vorbis_->error();
     vorbis_.reset();
     return result;
+  }
+  if (aac_) {
+    const AacDecoder::Outcome outcome = aac_->decode(result.buffer, kMaxSeconds, cancel);
+    const std::string error = aac_->error();
+    aac_.reset();
+    if (outcome == AacDecoder::Outcome::Done) {
+      result.ok = true;
+      return result;
+    }
+    if (outcome == AacDecoder::Outcome::Failed) {
+      result.error = error;
+      result.buffer = SoundBuffer{};
+      return result;
+    }
+    // Declined after all (a stream whose shape shows only once decoded): FFmpeg reads it whole.
+    result.buffer = SoundBuffer{};
+    if (!openWithFfmpeg(path_)) {
+      result.error = error_;
+      return result;
+    }
   }
   if (!decoding_) {
     result.error = error_.empty() ? "not opened" : error_;

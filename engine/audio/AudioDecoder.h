@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AacDecoder.h"
 #include "engine/audio/SoundBuffer.h"
 #include "engine/audio/VorbisDecoder.h"
 
@@ -45,9 +46,10 @@ class AudioDecoder {
   // After a successful open(); any thread, but one at a time.
   Result decode(const std::atomic<bool>* cancel = nullptr);
 
-  bool isOpen() const { return decoding_ != nullptr || vorbis_ != nullptr; }
-  // After a successful open(): which library decodes the file ("libvorbisfile" or "FFmpeg").
-  const char* decoderName() const { return vorbis_ ? "libvorbisfile" : "FFmpeg"; }
+  bool isOpen() const { return decoding_ != nullptr || vorbis_ != nullptr || aac_ != nullptr; }
+  // After a successful open(): which library decodes the file ("libvorbisfile", "libavcodec"
+  // alone, or "FFmpeg" with its demuxers and resampler).
+  const char* decoderName() const { return vorbis_ ? "libvorbisfile" : aac_ ? "libavcodec" : "FFmpeg"; }
 
   // Opens the Ogg Vorbis decoder's library now, if no decoder has yet (FFmpeg waits for a file
   // that needs it).
@@ -64,11 +66,14 @@ class AudioDecoder {
 
  private:
   class Decoding;
+  bool openWithFfmpeg(const std::string& path);
   int rate_;
   int channels_;
   Route route_;
   std::unique_ptr<Decoding> decoding_;
   std::unique_ptr<VorbisDecoder> vorbis_;
+  std::unique_ptr<AacDecoder> aac_;
+  std::string path_;  // of the file aac_ reads, should it decline
   std::string error_;
 };
 

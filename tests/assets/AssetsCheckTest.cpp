@@ -30,6 +30,7 @@ extern "C" {
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioDecoder.h"
@@ -158,30 +159,33 @@ TEST_F(AssetsCheck, EverySoundDecodesToAudibleSamplesInItsPromisedFormat) {
   EXPECT_TRUE(bad.empty()) << bad.size() << " sound(s) at fault:" << joinNames(bad);
 }
 
-// The game's Ogg files play through libvorbisfile at the mixer's rate (stereo at 44.1 kHz): what
-// FFmpeg made of them before, to the frame in length and within one step in every sample, and
-// decoded by libvorbisfile indeed.
-TEST_F(AssetsCheck, EveryOggSoundDecodesAsFfmpegDecodedIt) {
+// The game's sounds play without FFmpeg's demuxers and resampler at the mixer's rate (stereo at
+// 44.1 kHz): the Ogg files through libvorbisfile, to the frame what FFmpeg made of them and within
+// one step in every sample; the ".m4a" ones through libavcodec alone, sample for sample.
+TEST_F(AssetsCheck, EverySoundDecodesAsFfmpegDecodedIt) {
   std::vector<std::string> bad;
-  for (const auto& name : list_.withSuffix(".ogg")) {
-    const std::string path = (kResources / name).string();
-    engine::AudioDecoder vorbis(44100, 2), ffmpeg(44100, 2, engine::AudioDecoder::Route::FfmpegOnly);
-    if (!vorbis.open(path) || !ffmpeg.open(path)) {
-      bad.push_back(name + " (does not open)");
-      continue;
-    }
-    if (std::string(vorbis.decoderName()) != "libvorbisfile")
-      bad.push_back(name + " (not through libvorbisfile)");
-    const auto a = vorbis.decode(), b = ffmpeg.decode();
-    if (!a.ok || !b.ok || a.buffer.samples.size() != b.buffer.samples.size()) {
-      bad.push_back(name + " (" + std::to_string(a.buffer.frames()) + " frames, FFmpeg " +
-                    std::to_string(b.buffer.frames()) + ")");
-      continue;
-    }
-    for (size_t i = 0; i < a.buffer.samples.size(); ++i) {
-      if (std::abs(a.buffer.samples[i] - b.buffer.samples[i]) > 1) {
-        bad.push_back(name + " (sample " + std::to_string(i) + " differs)");
-        break;
+  for (const auto& [suffix, decoder, tolerance] :
+       {std::tuple<std::string, std::string, int>{".ogg", "libvorbisfile", 1},
+        std::tuple<std::string, std::string, int>{".m4a", "libavcodec", 0}}) {
+    for (const auto& name : list_.withSuffix(suffix)) {
+      const std::string path = (kResources / name).string();
+      engine::AudioDecoder best(44100, 2), ffmpeg(44100, 2, engine::AudioDecoder::Route::FfmpegOnly);
+      if (!best.open(path) || !ffmpeg.open(path)) {
+        bad.push_back(name + " (does not open)");
+        continue;
+      }
+      if (best.decoderName() != decoder) bad.push_back(name + " (through " + best.decoderName() + ")");
+      const auto a = best.decode(), b = ffmpeg.decode();
+      if (!a.ok || !b.ok || a.buffer.samples.size() != b.buffer.samples.size()) {
+        bad.push_back(name + " (" + std::to_string(a.buffer.frames()) + " frames, FFmpeg " +
+                      std::to_string(b.buffer.frames()) + ")");
+        continue;
+      }
+      for (size_t i = 0; i < a.buffer.samples.size(); ++i) {
+        if (std::abs(a.buffer.samples[i] - b.buffer.samples[i]) > tolerance) {
+          bad.push_back(name + " (sample " + std::to_string(i) + " differs)");
+          break;
+        }
       }
     }
   }

@@ -168,7 +168,9 @@ TEST(AudioDecoder, OggVorbisDecodesToFfmpegsSamplesAndOtherRatesStillGoThroughFf
     EXPECT_STREQ(ffmpeg.decoderName(), "FFmpeg");
     const AudioDecoder::Result a = best.decode(), b = ffmpeg.decode();
     ASSERT_TRUE(a.ok && b.ok) << a.error << b.error;
-    if (c.rate == 44100) EXPECT_EQ(a.buffer.frames(), 30000u) << "the encoded length";
+    if (c.rate == 44100) {
+      EXPECT_EQ(a.buffer.frames(), 30000u) << "the encoded length";
+    }
     EXPECT_LE(b.buffer.frames(), a.buffer.frames());
     EXPECT_GE(b.buffer.frames() + 256, a.buffer.frames());
     const size_t common = std::min(a.buffer.samples.size(), b.buffer.samples.size());
@@ -233,6 +235,86 @@ TEST(AudioDecoder, ADamagedOggVorbisFileGivesWhatItCouldReadOrAReasonAndSilence)
       EXPECT_GT(r.buffer.frames(), 0u);
       EXPECT_LT(r.buffer.frames(), 44100u);
       EXPECT_LT(peak(r.buffer), 0.7f) << "no full-scale noise";
+    } else {
+      EXPECT_FALSE(r.error.empty());
+      EXPECT_TRUE(r.buffer.samples.empty());
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An ".m4a" of AAC at the mixer's rate goes through libavcodec alone, its boxes read by the game:
+// the same packets through the same decoder, so FFmpeg's samples exactly, the encoder's priming
+// skipped as FFmpeg skips it. At another rate FFmpeg resamples, as before.
+TEST(AudioDecoder, AacInMp4DecodesToFfmpegsSamplesExactlyWithoutItsDemuxer) {
+  testsupport::TempFolder folder;
+  struct Case {
+    int channels, fileRate, rate;
+    const char* decoder;
+  };
+  const Case cases[] = {
+      {1, 44100, 44100, "libavcodec"}, {2, 44100, 44100, "libavcodec"}, {2, 44100, 48000, "FFmpeg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.channels) + " channel(s) at " + std::to_string(c.rate));
+    const std::string path = folder.file("tone" + std::to_string(c.channels) + ".m4a");
+    ASSERT_TRUE(
+        servicestest::writeTone(path, ToneSpec{"aac", "ipod", c.fileRate, c.channels, 30000, 0.5}).empty());
+    AudioDecoder best(c.rate, 2);
+    ASSERT_TRUE(best.open(path)) << best.error();
+    EXPECT_STREQ(best.decoderName(), c.decoder);
+    AudioDecoder ffmpeg(c.rate, 2, AudioDecoder::Route::FfmpegOnly);
+    ASSERT_TRUE(ffmpeg.open(path)) << ffmpeg.error();
+    const AudioDecoder::Result a = best.decode(), b = ffmpeg.decode();
+    ASSERT_TRUE(a.ok && b.ok) << a.error << b.error;
+    EXPECT_EQ(a.buffer.samples, b.buffer.samples);
+    EXPECT_GT(peak(a.buffer), 0.3f);
+  }
+}
+
+// An ".m4a" from a player's own --assets folder may be anything: boxes that claim more than the
+// file, sample tables that point past its end, a cut file, noise for audio. Each gives what could
+// be read or a reason and silence, never a crash, never noise at full scale.
+TEST(AudioDecoder, ADamagedM4aGivesWhatItCouldReadOrAReasonAndSilence) {
+  testsupport::TempFolder folder;
+  ASSERT_TRUE(servicestest::writeTone(folder.file("whole.m4a"), ToneSpec{"aac", "ipod", 44100, 1, 44100, 0.5})
+                  .empty());
+  const std::string whole = folder.read("whole.m4a");
+  // The file with `bytes` written `after` bytes past the start of box `box`'s name.
+  const auto patched = [&](const char* box, long after, const std::string& bytes) {
+    std::string s = whole;
+    const size_t at = s.find(box);
+    EXPECT_NE(at, std::string::npos) << box;
+    const long start = static_cast<long>(at) + after;
+    if (at != std::string::npos && start >= 0 && static_cast<size_t>(start) + bytes.size() <= s.size())
+      s.replace(static_cast<size_t>(start), bytes.size(), bytes);
+    return s;
+  };
+  const std::string huge("\xff\xff\xff\xf0", 4);
+  std::string noise = whole;
+  const size_t mdat = whole.find("mdat");
+  ASSERT_NE(mdat, std::string::npos);
+  for (size_t i = mdat + 8; i < noise.size() && i < mdat + 8 + (noise.size() - mdat) / 2; ++i)
+    noise[i] = static_cast<char>((i * 7919) >> 3);
+  const Bad damages[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"cut in the header", whole.substr(0, 40)},
+      {"a box larger than the file", patched("moov", -4, huge)},
+      {"a chunk past the end", patched("stco", 12, huge)},
+      {"a sample larger than the file", patched("stsz", 16, huge)},
+      {"more samples than there are", patched("stsz", 12, huge)},
+      {"a configuration cut to nothing", patched("esds", 4, std::string(4, '\0'))},
+      {"noise for audio", noise},
+  };
+  for (const Bad& d : damages) {
+    SCOPED_TRACE(d.name);
+    folder.write("bad.m4a", d.content);
+    const AudioDecoder::Result r = AudioDecoder::decodeFile(folder.file("bad.m4a"), 44100, 2);
+    if (r.ok) {
+      EXPECT_GT(r.buffer.frames(), 0u);
+      EXPECT_LT(r.buffer.frames(), 44100u + 2048);
     } else {
       EXPECT_FALSE(r.error.empty());
       EXPECT_TRUE(r.buffer.samples.empty());
