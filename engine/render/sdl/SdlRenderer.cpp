@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/RowCoverage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,18 +16,15 @@ namespace {
 // The generation an upload records before its first upload: no texture reaches it.
 constexpr uint64_t kNeverUploaded = std::numeric_limits<uint64_t>::max();
 
-// Our upload of one texture, kept in the texture's backend slot.
-struct SdlTextureData : Texture::BackendData {
-  const void* owner = nullptr;
-  std::weak_ptr<int> ownerAlive;
-  SDL_Texture* texture = nullptr;
-  uint64_t generation = 0;
-  int width = 0, height = 0;
-  ~SdlTextureData() override {
-    // SDL frees every texture of a renderer with it; after that the handle is dead.
-    if (texture && !ownerAlive.expired()) SDL_DestroyTexture(texture);
-  }
-};
+// Pictures of at least this many texels keep a record of their rows, and quads of at least this
+// many target pixels are drawn in bands (RowCoverage.h): below that a band's extra draw call costs
+// more than the fill it saves.
+constexpr long kCoveredTexels = 256L * 256L;
+constexpr float kBandedPixels = 256.0f * 256.0f;
+// Runs of clear or solid rows shorter than this are drawn with their neighbours, and a band that
+// blends may draw this many pixels more than its rows hold before a new band is cheaper.
+constexpr int kMinBandRows = 16;
+constexpr long kMaxBandWaste = 16L * 768L;
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
   switch (f) {
@@ -59,6 +57,21 @@ bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 
 void (*g_madeObserver)() = nullptr;
 
 }  // namespace
+
+// Our upload of one texture, kept in the texture's backend slot.
+struct SdlTextureData : Texture::BackendData {
+  const void* owner = nullptr;
+  std::weak_ptr<int> ownerAlive;
+  SDL_Texture* texture = nullptr;
+  uint64_t generation = 0;
+  int width = 0, height = 0;
+  bool covered = false;  // whether `coverage` is kept (large pictures with pixels here)
+  RowCoverage coverage;
+  ~SdlTextureData() override {
+    // SDL frees every texture of a renderer with it; after that the handle is dead.
+    if (texture && !ownerAlive.expired()) SDL_DestroyTexture(texture);
+  }
+};
 
 void SdlRenderer::setMadeObserver(void (*observer)()) { g_madeObserver = observer; }
 
@@ -165,6 +178,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+  SdlTextureData* data = uploadFor(texture);
+  return data ? data->texture : nullptr;
+}
+
+SdlTextureData* SdlRenderer::uploadFor(const Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
   auto* data = dynamic_cast<SdlTextureData*>(texture.backend.get());
   if (data && (data->owner != this || data->ownerAlive.lock() != alive_)) data = nullptr;
@@ -186,6 +204,10 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
     fresh->generation = kNeverUploaded;  // forces the first upload, of every row
+    fresh->covered =
+        !texture.isRenderTarget() &&
+        static_cast<long>(texture.width()) * static_cast<long>(texture.height()) >= kCoveredTexels;
+    if (fresh->covered) fresh->coverage.reset(texture.width(), texture.height());
     data = fresh.get();
     texture.backend = std::move(fresh);
   }
@@ -198,11 +220,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
       SDL_UpdateTexture(data->texture, &band,
                         texture.pixels().data() + rowBytes * static_cast<size_t>(rows.first),
                         texture.width() * 4);
+      if (data->covered) data->coverage.update(texture.pixels().data(), rows.first, rows.end);
     }
     data->generation = texture.generation();
     texture.markUploaded();
   }
-  return data->texture;
+  return data;
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
@@ -268,8 +291,10 @@ void SdlRenderer::drawQuad(const Quad& quad) {
   SDL_Texture* texture = nullptr;
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
   if (quad.texture) {
-    texture = textureFor(*quad.texture);
-    if (!texture) return;
+    SdlTextureData* data = uploadFor(*quad.texture);
+    if (!data) return;
+    if (data->covered && drawInBands(quad, *data)) return;
+    texture = data->texture;
     const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
     u0 = quad.textureRect.minX() / w;
     u1 = quad.textureRect.maxX() / w;
@@ -286,6 +311,55 @@ void SdlRenderer::drawQuad(const Quad& quad) {
   addVertex(quad.corners[3], u1, vTop, quad.color);
   const int order[6] = {0, 1, 2, 1, 3, 2};
   for (int i : order) indices_.push_back(base + i);
+}
+
+bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
+  if (!bands_ || !(quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED)) return false;
+  // Upright and unturned only: corners 0-1 the bottom edge, 2-3 the top, left before right.
+  const Vec2* c = quad.corners;
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
+  if (!(c[1].x > c[0].x) || !(c[2].y > c[0].y)) return false;
+  if ((c[1].x - c[0].x) * (c[2].y - c[0].y) < kBandedPixels) return false;
+
+  RowCoverage::Placement at;
+  at.left = c[0].x;
+  at.right = c[1].x;
+  at.top = targetHeight_ - c[2].y;
+  at.bottom = targetHeight_ - c[0].y;
+  at.texLeft = quad.textureRect.minX();
+  at.texRight = quad.textureRect.maxX();
+  at.texTop = quad.textureRect.minY();
+  at.texBottom = quad.textureRect.maxY();
+  if (quad.flipX) std::swap(at.texLeft, at.texRight);
+  if (quad.flipY) std::swap(at.texTop, at.texBottom);
+  int targetW = 0, targetH = 0;
+  SDL_QueryTexture(SDL_GetRenderTarget(renderer_), nullptr, nullptr, &targetW, &targetH);
+  at.targetWidth = targetW;
+  at.targetHeight = targetH;
+  data.coverage.plan(at, kMinBandRows, kMaxBandWaste, plannedBands_);
+  // One band over the whole quad that still blends is the quad as usual.
+  if (plannedBands_.size() == 1 && !plannedBands_[0].solid && plannedBands_[0].top <= at.top &&
+      plannedBands_[0].bottom >= at.bottom && plannedBands_[0].left <= at.left &&
+      plannedBands_[0].right >= at.right)
+    return false;
+
+  const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
+  const float u0 = at.texLeft / w, u1 = at.texRight / w, vTop = at.texTop / h, vBottom = at.texBottom / h;
+  flush();
+  for (const RowCoverage::Band& band : plannedBands_) {
+    const SDL_Rect clip{band.left, band.top, band.right - band.left, band.bottom - band.top};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const bool write = band.solid && quad.color.a == 255;
+    prepareBatch(data.texture, write ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    addVertex(c[0], u0, vBottom, quad.color);
+    addVertex(c[1], u1, vBottom, quad.color);
+    addVertex(c[2], u0, vTop, quad.color);
+    addVertex(c[3], u1, vTop, quad.color);
+    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(i);
+    flush();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 void SdlRenderer::drawMesh(const Mesh& mesh) {

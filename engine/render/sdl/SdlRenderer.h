@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/RowCoverage.h"
 
 namespace engine {
+
+struct SdlTextureData;
 
 class SdlRenderer : public Renderer {
  public:
@@ -52,6 +55,10 @@ class SdlRenderer : public Renderer {
   // Tells the texture cache the largest picture this renderer holds.
   void applyTextureLimit() const;
   bool hasCustomBlending() const { return customBlending_; }
+  // Large upright pictures are drawn in bands that skip their clear rows and write their solid
+  // ones without blending (RowCoverage.h): the same pixels, less fill. On unless turned off (tests
+  // compare both ways).
+  void setDrawInBands(bool on) { bands_ = on; }
 
   void beginFrame(Color4B clear) override;
   void drawQuad(const Quad& quad) override;
@@ -75,6 +82,11 @@ class SdlRenderer : public Renderer {
   SdlRenderer() = default;
   bool initWith(const Options& options, const char* driver);
   SDL_Texture* textureFor(const Texture& texture);
+  // Our upload of `texture`, made or brought up to date first (null when it cannot be made).
+  SdlTextureData* uploadFor(const Texture& texture);
+  // Draws a large axis-aligned picture in bands (RowCoverage.h); false when it does not apply and
+  // the quad is to be drawn as usual.
+  bool drawInBands(const Quad& quad, SdlTextureData& data);
   SDL_BlendMode blendModeFor(BlendFunc blend);
   // Starts a new batch when the texture or blend function changes.
   void prepareBatch(SDL_Texture* texture, SDL_BlendMode blend);
@@ -94,6 +106,8 @@ class SdlRenderer : public Renderer {
   bool accelerated_ = false;
   bool customBlending_ = false;
   bool warnedBlend_ = false;
+  bool bands_ = true;
+  std::vector<RowCoverage::Band> plannedBands_;
   // Cleared before SDL goes away, so uploads that outlive us never touch a dead renderer.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

@@ -155,6 +155,54 @@ TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
   EXPECT_THAT(at(drawn(), 200, 200), Near(Color4B{0, 255, 0, 255}, 1));
 }
 
+// Large pictures drawn in bands (their clear rows left out, their solid rows written without
+// blending) give exactly the pixels of drawing them whole: pictures with clear, solid and
+// translucent rows, as large as they are, enlarged, shrunk, between pixels, flipped, faded,
+// tinted and in part, over a background with detail in every pixel.
+TEST_F(RenderTest, PicturesDrawnInBandsGiveExactlyThePixelsOfDrawingThemWhole) {
+  std::vector<uint8_t> noise(768 * 1024 * 4);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  for (size_t i = 3; i < noise.size(); i += 4) noise[i] = 255;
+  // Rows 0-99 clear, 100-219 solid, 220-299 translucent in part, 300-339 clear, 340-399 solid.
+  std::vector<uint8_t> banded(320 * 400 * 4, 0);
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      uint8_t* p = &banded[static_cast<size_t>((y * 320 + x) * 4)];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(y);
+      p[2] = static_cast<uint8_t>(x ^ y);
+      if ((y >= 100 && y < 220) || y >= 340) p[3] = 255;
+      if (y >= 220 && y < 300 && x > 60 && x < 200) p[3] = static_cast<uint8_t>(x + y);
+    }
+  }
+  engine::Texture* picture = engine::Texture::createWithPixels(320, 400, banded, "banded.png");
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, engine::Texture::createWithPixels(768, 1024, noise, "noise.png"), 384, 512, -1);
+  add(scene, picture, 170, 210);
+  add(scene, picture, 470.4f, 230.7f)->setScale(1.37f);
+  add(scene, picture, 640, 800)->setScale(0.81f, 0.66f);
+  engine::Sprite* flipped = add(scene, picture, 200.5f, 760);
+  flipped->setFlipY(true);
+  flipped->setFlipX(true);
+  add(scene, picture, 520, 700)->setOpacity(150);
+  add(scene, picture, 360, 500)->setColor({200, 255, 90});
+  engine::Sprite* part = engine::Sprite::createWithTexture(picture, engine::Rect{30, 80, 280, 300});
+  part->setPosition(700.25f, 120);
+  scene->addChild(part);
+  runScene(scene);
+  renderer_->setDrawInBands(false);
+  const std::vector<uint8_t> whole = drawn();
+  renderer_->setDrawInBands(true);
+  const std::vector<uint8_t> inBands = drawn();
+  ASSERT_EQ(whole.size(), inBands.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != inBands[i];
+  EXPECT_EQ(differing, 0u);
+  // The picture really is on screen: its solid rows over the background, its clear ones not.
+  EXPECT_THAT(at(inBands, 170, 210), Near(Color4B{160, 200, 104, 255}, 1));
+  EXPECT_EQ(at(inBands, 170, 400), at(whole, 170, 400));
+}
+
 // A window of another shape still gives design-sized frames, and a texture drawn by one renderer is
 // uploaded again for another (each GPU context has its own textures).
 TEST_F(RenderTest, AWindowOfAnyShapeStillGivesDesignSizedFramesAndUploadsPerRenderer) {
