@@ -65,7 +65,12 @@ struct SdlTextureData : Texture::BackendData {
   SDL_Texture* texture = nullptr;
   uint64_t generation = 0;
   int width = 0, height = 0;
-  bool covered = false;  // whether `coverage` is kept (large pictures with pixels here)
+  // Large pictures with pixels here may be drawn in bands; their rows are read at their second
+  // draw (a picture drawn once, as a one-shot run's screenshot, never pays for it) and kept up to
+  // date with every upload after that.
+  bool coverable = false;
+  bool covered = false;
+  int draws = 0;
   RowCoverage coverage;
   ~SdlTextureData() override {
     // SDL frees every texture of a renderer with it; after that the handle is dead.
@@ -204,10 +209,9 @@ SdlTextureData* SdlRenderer::uploadFor(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
     fresh->generation = kNeverUploaded;  // forces the first upload, of every row
-    fresh->covered =
+    fresh->coverable =
         !texture.isRenderTarget() &&
         static_cast<long>(texture.width()) * static_cast<long>(texture.height()) >= kCoveredTexels;
-    if (fresh->covered) fresh->coverage.reset(texture.width(), texture.height());
     data = fresh.get();
     texture.backend = std::move(fresh);
   }
@@ -293,7 +297,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
   if (quad.texture) {
     SdlTextureData* data = uploadFor(*quad.texture);
     if (!data) return;
-    if (data->covered && drawInBands(quad, *data)) return;
+    if (data->coverable && drawInBands(quad, *data)) return;
     texture = data->texture;
     const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
     u0 = quad.textureRect.minX() / w;
@@ -315,6 +319,12 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 
 bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
   if (!bands_ || !(quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED)) return false;
+  if (!data.covered) {
+    if (++data.draws < 2) return false;
+    data.coverage.reset(quad.texture->width(), quad.texture->height());
+    data.coverage.update(quad.texture->pixels().data(), 0, quad.texture->height());
+    data.covered = true;
+  }
   // Upright and unturned only: corners 0-1 the bottom edge, 2-3 the top, left before right.
   const Vec2* c = quad.corners;
   if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;

@@ -190,10 +190,12 @@ TEST_F(RenderTest, PicturesDrawnInBandsGiveExactlyThePixelsOfDrawingThemWhole) {
   part->setPosition(700.25f, 120);
   scene->addChild(part);
   runScene(scene);
+  // A picture's rows are read at its second draw: the first frame is drawn whole.
+  drawn();
+  const std::vector<uint8_t> inBands = drawn();
   renderer_->setDrawInBands(false);
   const std::vector<uint8_t> whole = drawn();
   renderer_->setDrawInBands(true);
-  const std::vector<uint8_t> inBands = drawn();
   ASSERT_EQ(whole.size(), inBands.size());
   size_t differing = 0;
   for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != inBands[i];
