@@ -20,6 +20,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/services/Services.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace driver {
 
@@ -95,6 +96,13 @@ Session::~Session() {
   startup_.dropRenderer();
   services_.reset();
   offscreen_.reset();
+}
+
+void Session::finishBeforeExit() {
+  if (trace_) trace_->flush();
+  engine::Services::http().setObserver({});
+  hooks_.reset();
+  services_->store().saveUnsaved();
 }
 
 bool Session::launch() {
