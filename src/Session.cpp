@@ -25,7 +25,9 @@
 namespace driver {
 
 Session::Session(engine::Application& app, const SessionSetup& setup)
-    : app_(app), trace_(setup.trace), startup_(setup.prepareOffscreen, app.designSize()) {
+    : app_(app),
+      trace_(setup.trace),
+      startup_(setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr) {
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -117,6 +119,7 @@ void Session::runFrame() {
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
+  if (renderer_) startup_.frameShown();  // a window's frames are drawn and shown in their step
   if (trace_) trace_->flush();
 }
 
