@@ -1,8 +1,10 @@
 // What drawing a frame of the three costliest scenes to draw (make-up, spa, frog) costs through
 // the real renderer offscreen: on Mesa's llvmpipe that is fill rate, so the figure is the processor
 // time of the whole process a frame (llvmpipe's threads included), with the wall time beside it.
-// Each scene is built as a player meets it and left to settle for two seconds before its frames
-// are drawn; each frame is drawn whole and waited for (a one-pixel read back).
+// Each scene is built as a player meets it and left to settle for two seconds; then each frame is
+// one step of the director (not timed: what moves, moves) and its drawing, waited for (a one-pixel
+// read back). The argument turns the renderer's savings off (0), gives it bands only (1), or
+// bands and backdrops (2), so one run compares them turn about.
 //
 // BENCH_DRAW_QUADS=1 lists, on standard error, the quads each scene's frame hands the renderer.
 #include <benchmark/benchmark.h>
@@ -103,6 +105,8 @@ class SceneBench {
       state.SkipWithError("no SDL renderer");
       return;
     }
+    renderer->setDrawInBands(state.range(0) >= 1);
+    renderer->setDrawBackdrops(state.range(0) >= 2);
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(engine::Scene::create());
     director->step(kFrame);
@@ -114,6 +118,7 @@ class SceneBench {
     renderer->finish();
     double cpu = 0, wall = 0;
     for (auto _ : state) {
+      director->step(kFrame);
       const double cpu0 = processSeconds();
       const auto wall0 = std::chrono::steady_clock::now();
       director->drawFrame();
@@ -124,6 +129,8 @@ class SceneBench {
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms_per_frame"] = 1000 * cpu / frames;
     state.counters["wall_ms_per_frame"] = 1000 * wall / frames;
+    renderer->setDrawInBands(true);
+    renderer->setDrawBackdrops(true);
   }
 
  private:
@@ -148,8 +155,8 @@ void BM_DrawFrog(benchmark::State& state) {
   SceneBench().run(state, "frog", [] { return FrogFun::scene(); });
 }
 
-BENCHMARK(BM_DrawMakeUp)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_DrawSpa)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_DrawFrog)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DrawMakeUp)->Unit(benchmark::kMillisecond)->MinTime(1)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DrawSpa)->Unit(benchmark::kMillisecond)->MinTime(1)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DrawFrog)->Unit(benchmark::kMillisecond)->MinTime(1)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace

@@ -21,6 +21,26 @@ constexpr uint64_t kNeverUploaded = std::numeric_limits<uint64_t>::max();
 // more than the fill it saves.
 constexpr long kCoveredTexels = 256L * 256L;
 constexpr float kBandedPixels = 256.0f * 256.0f;
+// The leading quads of a frame are drawn once into a backdrop when they cover at least this many
+// times the target's area, and there are at least two of them: below that, copying the backdrop
+// costs about what it saves.
+constexpr float kBackdropCover = 1.5f;
+constexpr size_t kBackdropMinQuads = 2;
+
+bool sameQuad(const Quad& a, const Quad& b) {
+  if (a.texture != b.texture || !(a.blend == b.blend) || a.flipX != b.flipX || a.flipY != b.flipY)
+    return false;
+  if (a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
+    return false;
+  if (a.textureRect.origin.x != b.textureRect.origin.x || a.textureRect.origin.y != b.textureRect.origin.y ||
+      a.textureRect.size.width != b.textureRect.size.width ||
+      a.textureRect.size.height != b.textureRect.size.height)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+  return true;
+}
+
 // Runs of clear or solid rows shorter than this are drawn with their neighbours, and a band that
 // blends may draw this many pixels more than its rows hold before a new band is cheaper.
 constexpr int kMinBandRows = 16;
@@ -288,10 +308,121 @@ void SdlRenderer::beginFrame(Color4B clear) {
   useTarget(frameTarget_, design_.height);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
+  clear_ = clear;
+  leading_.clear();
+  leadingOpen_ = true;
+  matched_ = 0;
+  matching_ = backdrops_ && !previous_.empty();
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
   if (quad.color.a == 0 && quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return;  // draws nothing
+  if (targets_.empty() && leadingOpen_) {
+    // A render target's pixels can change with no new generation: it ends the leading quads.
+    if (quad.texture && quad.texture->isRenderTarget()) {
+      endLeading();
+    } else {
+      leading_.push_back({quad, quad.texture ? quad.texture->generation() : 0});
+      if (matching_) {
+        const Recorded& now = leading_.back();
+        if (matched_ < previous_.size() && previous_[matched_].generation == now.generation &&
+            sameQuad(previous_[matched_].quad, now.quad)) {
+          ++matched_;  // drawn with the backdrop, or when the run of matches ends
+          return;
+        }
+        settleMatches();
+      }
+    }
+  }
+  drawQuadNow(quad);
+}
+
+void SdlRenderer::endLeading() {
+  if (matching_) settleMatches();
+  leadingOpen_ = false;
+}
+
+void SdlRenderer::settleMatches() {
+  matching_ = false;
+  const size_t held = matched_;
+  if (held == 0) {
+    backdropQuads_ = 0;
+    return;
+  }
+  const bool current = backdrop_ && backdropQuads_ > 0 && held >= backdropQuads_ &&
+                       backdropClear_.r == clear_.r && backdropClear_.g == clear_.g &&
+                       backdropClear_.b == clear_.b && backdropClear_.a == clear_.a;
+  if (current && held == backdropQuads_) {
+    drawBackdrop();
+    return;
+  }
+  // A new backdrop (or a longer one) when the quads that stayed cover enough to pay for it.
+  float covered = 0;
+  const Rect target = viewport();
+  for (size_t i = 0; i < held; ++i) {
+    const Quad& q = previous_[i].quad;
+    float minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+    for (const Vec2& p : q.corners) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    const float w = std::min(maxX, target.maxX()) - std::max(minX, target.minX());
+    const float h = std::min(maxY, target.maxY()) - std::max(minY, target.minY());
+    if (w > 0 && h > 0) covered += w * h;
+  }
+  if (held >= kBackdropMinQuads && covered >= kBackdropCover * target.size.width * target.size.height &&
+      makeBackdrop(held)) {
+    drawBackdrop();
+    return;
+  }
+  if (current) {
+    drawBackdrop();
+    for (size_t i = backdropQuads_; i < held; ++i) drawQuadNow(previous_[i].quad);
+    return;
+  }
+  backdropQuads_ = 0;
+  for (size_t i = 0; i < held; ++i) drawQuadNow(previous_[i].quad);
+}
+
+bool SdlRenderer::makeBackdrop(size_t quads) {
+  flush();
+  if (!backdrop_) {
+    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                  static_cast<int>(design_.width), static_cast<int>(design_.height));
+    if (!backdrop_) {
+      backdrops_ = false;  // said once; frames are drawn whole from now on
+      warn("renderer: no backdrop texture (%s), drawing every quad of every frame", SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer_, backdrop_);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+  for (size_t i = 0; i < quads; ++i) drawQuadNow(previous_[i].quad);
+  flush();
+  SDL_SetRenderTarget(renderer_, frameTarget_);
+  backdropQuads_ = quads;
+  backdropClear_ = clear_;
+  return true;
+}
+
+void SdlRenderer::drawBackdrop() {
+  // Every pixel of the frame so far, copied as it is.
+  prepareBatch(backdrop_, SDL_BLENDMODE_NONE);
+  const int base = static_cast<int>(vertices_.size());
+  const Color4B white{255, 255, 255, 255};
+  addVertex({0, 0}, 0, 1, white);
+  addVertex({design_.width, 0}, 1, 1, white);
+  addVertex({0, design_.height}, 0, 0, white);
+  addVertex({design_.width, design_.height}, 1, 0, white);
+  for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+  flush();
+}
+
+void SdlRenderer::drawQuadNow(const Quad& quad) {
   SDL_Texture* texture = nullptr;
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
   if (quad.texture) {
@@ -374,6 +505,7 @@ bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
 
 void SdlRenderer::drawMesh(const Mesh& mesh) {
   if (mesh.vertices.size() < 3) return;
+  if (targets_.empty() && leadingOpen_) endLeading();
   SDL_Texture* texture = nullptr;
   float w = 1, h = 1;
   if (mesh.texture) {
@@ -392,6 +524,10 @@ void SdlRenderer::drawMesh(const Mesh& mesh) {
 }
 
 void SdlRenderer::endFrame() {
+  if (targets_.empty() && leadingOpen_) endLeading();
+  // The next frame's leading quads are held against this one's.
+  previous_.swap(leading_);
+  leadingOpen_ = false;
   flush();
   while (!targets_.empty()) endTarget();  // a node that forgot its endTarget
   if (mode_ != Mode::Window) {
@@ -416,6 +552,7 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::beginTarget(Texture& target, Color4B clear) {
+  if (targets_.empty() && leadingOpen_) endLeading();
   if (!target.isRenderTarget()) {
     log("renderer: %s is no render target, drawing into the frame instead", target.name().c_str());
     targets_.push_back({nullptr, 0});  // keeps begin and end paired
@@ -445,6 +582,7 @@ void SdlRenderer::endTarget() {
 }
 
 bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+  if (targets_.empty() && leadingOpen_) endLeading();
   flush();
   width = static_cast<int>(design_.width);
   height = static_cast<int>(design_.height);
@@ -461,6 +599,7 @@ bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 }
 
 void SdlRenderer::finish() {
+  if (targets_.empty() && leadingOpen_) endLeading();
   flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, frameTarget_);
