@@ -244,7 +244,13 @@ SdlTextureData* SdlRenderer::uploadFor(const Texture& texture) {
       SDL_UpdateTexture(data->texture, &band,
                         texture.pixels().data() + rowBytes * static_cast<size_t>(rows.first),
                         texture.width() * 4);
-      if (data->covered) data->coverage.update(texture.pixels().data(), rows.first, rows.end);
+      if (data->covered) {
+        if (texture.pixels().size() >= rowBytes * static_cast<size_t>(texture.height())) {
+          data->coverage.update(texture.pixels().data(), rows.first, rows.end);
+        } else {
+          data->covered = data->coverable = false;  // its pixels went: drawn whole from now on
+        }
+      }
     }
     data->generation = texture.generation();
     texture.markUploaded();
@@ -452,6 +458,13 @@ bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
   if (!bands_ || !(quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED)) return false;
   if (!data.covered) {
     if (++data.draws < 2) return false;
+    // A picture that keeps no pixels here (the GPU alone holds them) is drawn whole.
+    const size_t bytes =
+        static_cast<size_t>(quad.texture->width()) * static_cast<size_t>(quad.texture->height()) * 4;
+    if (quad.texture->pixels().size() < bytes) {
+      data.coverable = false;
+      return false;
+    }
     data.coverage.reset(quad.texture->width(), quad.texture->height());
     data.coverage.update(quad.texture->pixels().data(), 0, quad.texture->height());
     data.covered = true;
