@@ -256,9 +256,14 @@ SdlTextureData* SdlRenderer::uploadFor(const Texture& texture) {
     data->generation = texture.generation();
     texture.markUploaded();
     // The GPU's copy is the one drawn from now on; ours comes back from the file if it is wanted.
-    if (TextureCache::instance().pixelRelease() != TextureCache::PixelRelease::Never) texture.releasePixels();
+    // One that may be drawn in bands keeps its pixels until its rows have been read.
+    if (!(data->coverable && bands_ && !data->covered)) releaseUploaded(texture);
   }
   return data;
+}
+
+void SdlRenderer::releaseUploaded(const Texture& texture) {
+  if (TextureCache::instance().pixelRelease() != TextureCache::PixelRelease::Never) texture.releasePixels();
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
@@ -461,16 +466,18 @@ bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
   if (!bands_ || !(quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED)) return false;
   if (!data.covered) {
     if (++data.draws < 2) return false;
-    // A picture that keeps no pixels here (the GPU alone holds them) is drawn whole.
+    // A picture that keeps no pixels here (the GPU alone holds them: another renderer had it
+    // first) is drawn whole, rather than read again from its file for its rows.
     const size_t bytes =
         static_cast<size_t>(quad.texture->width()) * static_cast<size_t>(quad.texture->height()) * 4;
-    if (quad.texture->pixels().size() < bytes) {
+    if (quad.texture->pixelsReleased() || quad.texture->heldPixelBytes() < bytes) {
       data.coverable = false;
       return false;
     }
     data.coverage.reset(quad.texture->width(), quad.texture->height());
     data.coverage.update(quad.texture->pixels().data(), 0, quad.texture->height());
     data.covered = true;
+    releaseUploaded(*quad.texture);  // its rows are known: the GPU's copy serves from now on
   }
   // Upright and unturned only: corners 0-1 the bottom edge, 2-3 the top, left before right.
   const Vec2* c = quad.corners;

@@ -105,6 +105,8 @@ class SdlRenderer : public Renderer {
   // Draws a large axis-aligned picture in bands (RowCoverage.h); false when it does not apply and
   // the quad is to be drawn as usual.
   bool drawInBands(const Quad& quad, SdlTextureData& data);
+  // Lets go of our copy of an uploaded picture's pixels, when the texture cache says to.
+  static void releaseUploaded(const Texture& texture);
   SDL_BlendMode blendModeFor(BlendFunc blend);
   // Starts a new batch when the texture or blend function changes.
   void prepareBatch(SDL_Texture* texture, SDL_BlendMode blend);

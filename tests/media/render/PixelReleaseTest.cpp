@@ -119,6 +119,33 @@ TEST_F(PixelReleaseTest, AfterTheUploadAnotherRendererAndASoftwareCanvasStillDra
   EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
+// A large picture is drawn in bands from what its rows hold, read at its second draw: it keeps its
+// pixels until then, and lets go once they are read.
+TEST_F(PixelReleaseTest, ALargePictureLetsGoOnceItsRowsAreRead) {
+  engine::SdlRenderer* gpu = offscreen();
+  LUMI_SKIP_UNLESS(gpu, "no accelerated offscreen renderer here");
+  constexpr int kLarge = 300;
+  std::vector<uint8_t> large(static_cast<size_t>(kLarge * kLarge * 4), 0);
+  for (size_t i = 0; i < large.size() / 2; i += 4) large[i] = large[i + 3] = 255;  // opaque red top half
+  ASSERT_TRUE(engine::Screenshot::writePng(folder_.file("large.png"), kLarge, kLarge, large));
+  TextureCache::instance().setPixelRelease(TextureCache::PixelRelease::AfterUpload);
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::LayerColor::create({0, 0, 0, 255}), -1);
+  engine::Sprite* sprite = engine::Sprite::create("large.png");
+  sprite->setPosition(384, 512);
+  scene->addChild(sprite);
+  runScene(scene);
+  engine::Texture* texture = TextureCache::instance().find("large.png");
+  ASSERT_NE(texture, nullptr);
+  const std::vector<uint8_t> first = drawnBy(*gpu);
+  EXPECT_FALSE(texture->pixelsReleased()) << "its rows are still to be read";
+  EXPECT_EQ(drawnBy(*gpu), first);
+  EXPECT_TRUE(texture->pixelsReleased());
+  EXPECT_EQ(drawnBy(*gpu), first);
+  EXPECT_EQ(pixelAt(first, 768, 1024, 384, 512 + 100), (Color4B{255, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(first, 768, 1024, 384, 512 - 100), (Color4B{0, 0, 0, 255}));
+}
+
 // The file gone (or changed) between the read and the read back: the picture draws transparent,
 // with a line saying so, once; nothing crashes and the next draws say nothing more.
 TEST_F(PixelReleaseTest, AFileGoneBeforeItIsReadAgainDrawsTransparentWithOneLine) {
