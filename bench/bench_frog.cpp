@@ -99,7 +99,7 @@ void BM_FrogBusiestPlay(benchmark::State& state) {
   bool touching = false;
   // What a frame that creates something changes.
   const auto mark = [](const FrogFun* g) {
-    return std::make_tuple(g->fetchCanJump(), g->fetchCoins(), g->fetchTimeLeft(), g->fetchStands().nextTag);
+    return std::make_tuple(g->fetchPhase(), g->fetchCoins(), g->fetchTimeLeft(), g->fetchStands().nextTag);
   };
 
   for (auto _ : state) {

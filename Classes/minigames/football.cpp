@@ -230,6 +230,9 @@ bool football::buildLayout() {
     if (clouds_[i])
       clouds_[i]->applyAction(KOBMoveTo::applyMove(kCloudFirstCrossing[i], kCloudEnd.x * screenFactorX_,
                                                    kCloudEnd.y * screenFactorY_));
+    // Made now, so no crossing in play makes one.
+    cloudCrossings_.keep(
+        KOBMoveTo::applyMove(kCloudCrossing, kCloudEnd.x * screenFactorX_, kCloudEnd.y * screenFactorY_));
   }
   add(kBackground, 1, kBackZ);
   add(kSun, 1, kBackZ);  // a plain scale 1: the mean of the window factors
@@ -307,7 +310,12 @@ void football::restartCloud(KOBImage* cloud) {
   const engine::Vec2 end{kCloudEnd.x * screenFactorX_, kCloudEnd.y * screenFactorY_};
   if (cloud->fetchPositionX() != end.x || cloud->fetchPositionY() != end.y) return;
   cloud->applyPosition(kCloudRestart.x * screenFactorX_, kCloudRestart.y * screenFactorY_);
-  cloud->applyAction(KOBMoveTo::applyMove(kCloudCrossing, end.x, end.y));
+  engine::MoveTo* crossing = cloudCrossings_.idle();
+  if (crossing)
+    crossing->setEnd(end);
+  else
+    crossing = cloudCrossings_.keep(KOBMoveTo::applyMove(kCloudCrossing, end.x, end.y));
+  cloud->applyAction(crossing);
 }
 
 void football::hi(float) { HostBridge::hideMore(); }

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/MoveTo.h"
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBActionPool.h"
 #include "toolkit/KOBArray.h"
 #include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBWayOut.h"
@@ -140,6 +142,8 @@ class football : public engine::Layer {
   float screenFactorY_ = 1;
 
   KOBImage* clouds_[3] = {nullptr, nullptr, nullptr};
+  // Each cloud's crossing, run again whenever the cloud has reached the far side.
+  KOBActionPool<engine::MoveTo> cloudCrossings_;
   KOBImage* net_ = nullptr;
   KOBImage* target_ = nullptr;
   KOBImage* keeperShadow_ = nullptr;

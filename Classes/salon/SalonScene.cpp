@@ -90,6 +90,8 @@ void SalonScene::applySalonStart(const char* logLine) {
   setTouchEnabled(true);
 }
 
+SalonScene::SalonScene() { loopEffectFile.reserve(64); }
+
 bool SalonScene::addTopButtons() {
   const float k = meanFactor();
   settingButton = KOBImage::imageAdd(kSettingButton);

@@ -92,7 +92,8 @@ class SalonScene : public engine::XTLayer {
     engine::Vec2 soundButtonClosed;
   };
 
-  SalonScene() = default;
+  // Room for any tool's sound name, so that not even the first rub of a new scene builds one.
+  SalonScene();
 
   static constexpr const char* kClickSound = "other button.ogg";
   // Where the rewards' particles are drawn.

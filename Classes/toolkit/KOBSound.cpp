@@ -13,6 +13,14 @@ unsigned int KOBSound::playEffect(const std::string& file, bool loop) {
   return sound().playEffect(file, loop);
 }
 
+unsigned int KOBSound::playEffect(const char* file) { return playEffect(file, false); }
+
+unsigned int KOBSound::playEffect(const char* file, bool loop) {
+  thread_local std::string name;
+  name.assign(file ? file : "");
+  return sound().playEffect(name, loop);
+}
+
 void KOBSound::stopEffect(unsigned int id) { sound().stopEffect(id); }
 
 void KOBSound::stopAllEffects() { sound().stopAllEffects(); }
