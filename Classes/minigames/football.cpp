@@ -7,6 +7,7 @@
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Services.h"
 #include "minigames/FootballShotTable.h"
 #include "shared/BuildSettings.h"
@@ -242,6 +243,10 @@ bool football::buildLayout() {
   add(kRightPost, 1, kBackZ);
   keeperShadow_ = add(kKeeperShadow, kKeeperScale, kKeeperZ);
   keeper_ = add(kKeeper, kKeeperScale, kKeeperZ);
+  // Held from the start: the keeper changes face every few seconds, and a face shown for the
+  // first time in play would be decoded then.
+  for (const char* face : kKeeperFaces)
+    keeperFaces_.emplace_back(engine::TextureCache::instance().addImage(face));
   goalZone_ = add(kTarget, 1, kBackZ);
   if (goalZone_) goalZone_->applyHidden(true);
   ball_ = addBall();
@@ -298,7 +303,7 @@ KOBImage* football::fetchCloud(int number) const {
 
 void football::jellyexp(float) {
   if (phase_ == Phase::Kicked) return;
-  keeper_->imageChange(kKeeperFaces[keeperMood_]);
+  keeper_->imageChange(keeperFaces_[keeperMood_].get());
   keeperMood_ = (keeperMood_ + 1) % 3;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "engine/render/Texture.h"
 #include "toolkit/KOBActionPool.h"
 #include "toolkit/KOBArray.h"
 #include "toolkit/KOBGestureHint.h"
@@ -127,6 +128,7 @@ class football : public engine::Layer {
   int dragFrames_ = 0;
   // The keeper's next face (see jellyexp).
   int keeperMood_ = 0;
+  std::vector<engine::RefPtr<engine::Texture>> keeperFaces_;  // kKeeperFaces, in order
   // Child tag of the current ball.
   int ballTag_ = 1;
   // The target place drawn last (1..5); the marker starts at place 5.
