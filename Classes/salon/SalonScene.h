@@ -92,7 +92,8 @@ class SalonScene : public engine::XTLayer {
     engine::Vec2 soundButtonClosed;
   };
 
-  // Room for any tool's sound name, so that not even the first rub of a new scene builds one.
+  // Room for any tool's sound name, and its stop timer named, so that not even the first rub of
+  // the first scene builds anything.
   SalonScene();
 
   static constexpr const char* kClickSound = "other button.ogg";

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "minigames/BaseBall.h"
+#include "minigames/BasketBall.h"
+#include "minigames/ball/BallFixture.h"
 #include "minigames/flappy/FlappyFixture.h"
 #include "minigames/football/FootballFixture.h"
 #include "minigames/frog/FrogFixture.h"
@@ -117,6 +120,41 @@ TEST_F(FootballSteadyFrames, TheCloudsAndTheKeepersFacesAllocateNothing) {
   });
   EXPECT_EQ(allocations, 0) << "allocations in a minute of waiting";
   EXPECT_GT(restartedAt, 0) << "the first cloud started a new crossing meanwhile";
+}
+
+class BallSteadyFrames : public balltest::BallFixture {
+ protected:
+  void SetUp() override {
+    BallFixture::SetUp();
+    steady.emplace();
+  }
+  void TearDown() override {
+    steady.reset();
+    BallFixture::TearDown();
+  }
+
+  // A level-5 match with its throwing stopped: the balls already up fall away, the girls blink,
+  // the clock shows a new number every second. Returns the allocations of 5 s of that.
+  template <typename Game>
+  long steadyMatch(const char* name) {
+    BallMatch* match = start<Game>(BallMatch::kLastLevel - 1);
+    if (!match) return -1;
+    waitForPlay(match);
+    stopThrowing(match);
+    advance(1.5);  // past the clock's first change
+    const int clock = match->timeLeft();
+    const long allocations = allocationsOver(5 * 60, [&] { stepFrames(1); });
+    EXPECT_EQ(match->timeLeft(), clock - 5) << name << ": the clock ticked meanwhile";
+    director()->popScene();
+    stepFrames(1);
+    return allocations;
+  }
+  std::optional<testsupport::SteadyServices> steady;
+};
+
+TEST_F(BallSteadyFrames, AMatchBetweenThrowsAllocatesNothing) {
+  EXPECT_EQ(steadyMatch<BaseBall>("baseball"), 0) << "allocations in 5 s of baseball";
+  EXPECT_EQ(steadyMatch<BasketBall>("basketball"), 0) << "allocations in 5 s of basketball";
 }
 
 }  // namespace
