@@ -1,8 +1,9 @@
 #include "minigames/BallResultScreen.h"
 
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/Scene.h"
@@ -10,6 +11,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"
@@ -130,7 +132,8 @@ void BallResultScreen::function_create_playarea() {
 
   backButton_ = addButton(look_.back, &BallResultScreen::function_level, kBackFrom, kBackTo);
   if (level_no != kNoNextAfterLevel && star_count > 0)
-    nextButton_ = addButton(look_.next, &BallResultScreen::function_next, kNextFrom, kNextTo);
+    nextButton_ = addButton(look_.next, &BallResultScreen::function_next, kNextFrom, kNextTo,
+                            languageReadsRightToLeft(LanguageID));
   replayButton_ = addButton(look_.replay, &BallResultScreen::function_restart, kReplayFrom, kReplayTo);
 
   particles_ = engine::ParticleSystem::create(kParticles);
@@ -169,9 +172,10 @@ void BallResultScreen::function_create_playarea() {
 }
 
 engine::Menu* BallResultScreen::addButton(const ResultButtonLook& button, void (BallResultScreen::*target)(),
-                                          engine::Vec2 from, engine::Vec2 to) {
+                                          engine::Vec2 from, engine::Vec2 to, bool mirrored) {
   KOBButtonImage* item = KOBButtonImage::imageAdd(button.picture, button.picture, this, target);
   item->applyScale(button.scale);
+  item->applyFlipX(mirrored);
   KOBButton* menu = KOBButton::btnAdd(item, this, from.x, from.y);
   reorderChild(menu, kButtonZ);
   menu->applyAction(after(kButtonsAt, KOBJumpTo::applyJump(kButtonJump, to.x, to.y, kButtonJumpHeight, 1)));
@@ -218,15 +222,3 @@ void BallResultScreen::ChangeLabelSelector(engine::Node*, const std::string&) {
 }
 
 void BallResultScreen::onBackKey() { wayOut_.backKey(); }
-
-void BallResultScreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallResultScreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallResultScreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}

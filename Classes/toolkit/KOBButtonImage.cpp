@@ -6,6 +6,11 @@ KOBButtonImage* KOBButtonImage::imageAdd(const std::string& normal, const std::s
   return make(normal, selected, nullptr, Callback());
 }
 
+void KOBButtonImage::applyFlipX(bool flip) {
+  for (engine::Sprite* picture : {getNormalImage(), getSelectedImage(), getDisabledImage()})
+    if (picture) picture->setFlipX(flip);
+}
+
 KOBButtonImage* KOBButtonImage::make(const std::string& normal, const std::string& selected,
                                      engine::Ref* target, Callback callback) {
   auto* item = new KOBButtonImage();
