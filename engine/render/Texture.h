@@ -37,6 +37,8 @@ class Texture : public Ref {
   // Room for pictures of up to `bytes` without new storage (a label whose text keeps changing).
   void reservePixels(size_t bytes);
   size_t pixelCapacity() const { return pixels_.capacity(); }
+  // Counted over every texture of the process, so a texture and one of its generations name one
+  // set of pixels for good (a renderer that keeps what it drew can tell it is still current).
   uint64_t generation() const { return generation_; }
 
   // The rows (top to bottom, `end` past the last) a backend that holds generation `held` must
@@ -60,6 +62,7 @@ class Texture : public Ref {
 
  private:
   Texture() = default;
+  static uint64_t nextGeneration();
   // Pads pixels_ to the size `width` and `height` call for and marks the new generation.
   void pixelsReplaced(int width, int height);
   int width_ = 0, height_ = 0;
