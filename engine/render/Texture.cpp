@@ -69,6 +69,10 @@ void Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
   pixelsReplaced(width, height);
 }
 
+void Texture::reservePixels(size_t bytes) {
+  if (bytes > pixels_.capacity()) pixels_.reserve(bytes);
+}
+
 void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba) {
   if (released_) reloadPixels();  // the rows compared against must be there
   source_.clear();
