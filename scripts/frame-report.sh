@@ -6,8 +6,7 @@
 #     the tour's quiet frames (no input, no scene change) counted on the engine thread;
 #   - CPU a frame of make-up, spa and frog with every frame drawn offscreen, as in a window;
 #   - start-up: the game's first frame saved, as a multiple of the bare floor program's;
-#   - the peak memory of the headless tour and of the tour with every frame drawn.
-#
+#   - the peak memory of the headless tour and of the tour with every frame drawn;
 #   - where valgrind is installed, the instructions of each scene's costliest entry frame and
 #     costliest frame after input, counted by callgrind: the same every run, so they can be read
 #     where the timings are too noisy to.
@@ -35,7 +34,7 @@ while [ $# -gt 0 ]; do
     --draw-rounds) draw_rounds=$2; shift 2 ;;
     --quick) rounds=1; draw_rounds=1; draw_frames=900; callgrind=0; shift ;;
     --no-callgrind) callgrind=0; shift ;;
-    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "frame-report: unknown option $1 (see --help)" >&2; exit 2 ;;
     *) sides+=("$1"); shift ;;
   esac
@@ -51,6 +50,9 @@ done
 repo=$(cd "$(dirname "$0")/.." && pwd)
 tour="$repo/tests/game/scripts/tour.txt"
 probe_source="$repo/bench/tour_probe.cpp"
+for build in "${sides[@]}"; do
+  [ -d "$build" ] || { echo "frame-report: $build is not a folder: give two built trees" >&2; exit 2; }
+done
 before=$(cd "${sides[0]}" && pwd)
 after=$(cd "${sides[1]}" && pwd)
 for build in "$before" "$after"; do
