@@ -292,6 +292,31 @@ for s in $scenes_in_order $extra; do
   pb=$(scene_values before update "$s" play_ms | median) pa=$(scene_values after update "$s" play_ms | median)
   echo "| $(label "$s") | $(ms "$wb") ($(ms "$eb") / $(ms "$pb")) | $(ms "$wa") ($(ms "$ea") / $(ms "$pa")) |"
 done
+# Worst frames that spent most of their time waiting (on a worker, a lock, a CPU), not working: a median
+# engine-thread CPU less than half the frame and over 4 ms short of it.
+waits=""
+for side in before after; do
+  for s in $scenes_in_order $extra; do
+    for kind in entry play; do
+      wall=$(scene_values "$side" update "$s" "${kind}_ms" | median)
+      cpu=$(scene_values "$side" update "$s" "${kind}_cpu_ms" | median)
+      at=$(scene_values "$side" update "$s" "${kind}_at" | median)
+      line=$(awk -v w="$wall" -v c="$cpu" -v side="$side" -v s="$(label "$s")" -v k="$kind" -v at="$at" 'BEGIN {
+        if (w == "—" || c == "—" || c == "") exit
+        if (w - c > 4 && c < w / 2)
+          printf "%s, %s: its worst %s frame (frame %d) %.1f ms, of which the engine thread worked %.1f ms", side, s,
+            (k == "entry" ? "entry" : "other"), at, w, c }')
+      [ -z "$line" ] || waits="$waits- $line"$'\n'
+    done
+  done
+done
+if [ -n "$waits" ]; then
+  echo
+  echo "Worst frames that mostly waited rather than worked (the clock against the engine thread's CPU;"
+  echo "waiting on another thread, or for a CPU on a busy machine):"
+  echo
+  printf "%s" "$waits"
+fi
 echo
 echo "Heap allocations a frame in steady play: the scene benchmark's count, and the tour's quiet frames"
 echo "(no input, no scene change; the engine thread's allocations):"
