@@ -150,7 +150,7 @@ void BM_SpaFinalBurstFrame(benchmark::State& state) {
       state.PauseTiming();
       spa = buildFinishedSpa(kWindowStart);
       for (int k = 0; spa && k < spa::kToolCount; ++k)
-        allDone &= spa->fetchDoneFlag(k) == Phase1::kJobCelebrated;
+        allDone &= spa->fetchDoneFlag(k) == Phase1::Job::Celebrated;
       inWindow = 0;
       state.ResumeTiming();
     }

@@ -18,6 +18,7 @@
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBString.h"
 #include "toolkit/KOBTimer.h"
@@ -61,8 +62,8 @@ bool LanguageSelection::init() {
   if (!engine::Layer::init()) return false;
 
   windowSize_ = engine::Director::getInstance()->getWinSize();
-  screenFactorX_ = windowSize_.width / 768.0f;
-  screenFactorY_ = windowSize_.height / 1024.0f;
+  screenFactorX_ = KOBScreen::fetchFactorX();
+  screenFactorY_ = KOBScreen::fetchFactorY();
 
   setTouchEnabled(true);
   setKeypadEnabled(true);

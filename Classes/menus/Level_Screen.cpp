@@ -18,6 +18,7 @@
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -50,8 +51,8 @@ bool Level_Screen::init() {
   if (!engine::Layer::init()) return false;
 
   windowSize_ = engine::Director::getInstance()->getWinSize();
-  screenFactorX_ = windowSize_.width / 768.0f;
-  screenFactorY_ = windowSize_.height / 1024.0f;
+  screenFactorX_ = KOBScreen::fetchFactorX();
+  screenFactorY_ = KOBScreen::fetchFactorY();
 
   is_main_screen = true;
   // A screen built afresh has no overlay open: flags left over from an earlier screen (a mini-game

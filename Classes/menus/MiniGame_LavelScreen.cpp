@@ -18,6 +18,7 @@
 #include "toolkit/KOBEaseElasticOut.h"
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBSequence.h"
@@ -92,10 +93,7 @@ bool MiniGame_LavelScreen::init() {
 
 void MiniGame_LavelScreen::hideMore(float) { HostBridge::hideMore(); }
 
-void MiniGame_LavelScreen::Button_Animation(float) {
-  const uint32_t draw = engine::Services::device().randomNumber();
-  spin(draw % 2 == 1 ? 4 : 1);
-}
+void MiniGame_LavelScreen::Button_Animation(float) { spin(KOBRandom::fetchBelow(2) == 1 ? 4 : 1); }
 
 void MiniGame_LavelScreen::spin(int firstGame) {
   for (int tag = firstGame; tag < firstGame + 3; ++tag) {
@@ -105,7 +103,7 @@ void MiniGame_LavelScreen::spin(int firstGame) {
 }
 
 void MiniGame_LavelScreen::gameSelaction(engine::Ref* sender) {
-  if (wayOut_.isTaken()) return;
+  if (phase_ != Phase::Open) return;
   auto* item = dynamic_cast<engine::Node*>(sender);
   if (!item) return;
   const int tag = item->getTag();
@@ -124,14 +122,14 @@ void MiniGame_LavelScreen::gameSelaction(engine::Ref* sender) {
     engine::warn("MiniGame_LavelScreen: game %d could not be built; nothing to open", tag);
     return;
   }
-  // Claimed only once there is a game: one that cannot be built leaves the chooser as it was.
-  wayOut_.claim();
-  gameOnItsWay_ = true;
+  // Only once there is a game: one that cannot be built leaves the chooser as it was.
+  enterPhase(Phase::GameOnItsWay);
   KOBNavigation::pushView(game);
 }
 
 void MiniGame_LavelScreen::close(engine::Ref*) {
-  if (!wayOut_.claim()) return;
+  if (phase_ != Phase::Open) return;
+  enterPhase(Phase::Closed);
   KOBSound::playEffect(kClickSound);
   isOpenMore = 0;
   setPosition(kParkedX, kParkedY);
@@ -144,25 +142,25 @@ void MiniGame_LavelScreen::bg(engine::Ref*) {}
 void MiniGame_LavelScreen::onBackKey() {
   // The key arrived in the frame a game was chosen: telling the host the screen beneath is back
   // would contradict the game about to cover it.
-  if (gameOnItsWay_) return;
+  if (phase_ == Phase::GameOnItsWay) return;
   KOBOverlayLayer::onBackKey();
 }
 
 void MiniGame_LavelScreen::onExit() {
   KOBOverlayLayer::onExit();
-  if (!gameOnItsWay_) return;
   // The game has been pushed over the opener, and the chooser waits beneath it, still open: it can
   // be left again when the game pops back to it.
-  gameOnItsWay_ = false;
-  wayOut_ = KOBWayOut();
+  if (phase_ == Phase::GameOnItsWay) enterPhase(Phase::Open);
 }
+
+void MiniGame_LavelScreen::enterPhase(Phase phase) { phase_ = phase; }
 
 bool MiniGame_LavelScreen::claimClosing(const engine::WeakRef<engine::Layer>& chooser) {
   auto* open = dynamic_cast<MiniGame_LavelScreen*>(chooser.get());
   if (!open) return true;
-  if (open->gameOnItsWay_) return false;
-  // A parked chooser claimed it with its close button; it is only removed now.
-  open->wayOut_.claim();
+  if (open->phase_ == Phase::GameOnItsWay) return false;
+  // A parked chooser is Closed already by its close button; it is only removed now.
+  open->enterPhase(Phase::Closed);
   return true;
 }
 

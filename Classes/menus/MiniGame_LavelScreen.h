@@ -15,7 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "toolkit/KOBOverlayLayer.h"
-#include "toolkit/KOBWayOut.h"
 
 namespace engine {
 class Ref;
@@ -55,6 +54,12 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
   // (parked) one.
   static bool claimClosing(const engine::WeakRef<engine::Layer>& chooser);
 
+  // Open while the player chooses; GameOnItsWay from a game button's tap until the game's push takes
+  // effect (the next frame), after which the chooser waits Open beneath the game; Closed once its
+  // close button or its opener has shut it. Only an open chooser answers its buttons.
+  enum class Phase { Open, GameOnItsWay, Closed };
+  Phase fetchPhase() const { return phase_; }
+
   static constexpr int kGameCount = 6;
   static constexpr float kButtonAnimationInterval = 4.0f;
   // Where a closed overlay is parked, far outside the screen.
@@ -67,6 +72,8 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
 
  private:
   void spin(int firstGame);
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
 
   KOBButtonImage* backgroundItem_ = nullptr;
   KOBButton* backgroundButton_ = nullptr;
@@ -77,7 +84,5 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
   KOBButtonImage* gameItems_[kGameCount] = {};
   KOBButton* gameButtons_[kGameCount] = {};
 
-  KOBWayOut wayOut_;
-  // From the game button's tap until the game's push takes effect (the next frame).
-  bool gameOnItsWay_ = false;
+  Phase phase_ = Phase::Open;
 };

@@ -30,6 +30,7 @@
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBRotateTo.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -98,8 +99,8 @@ bool Start_Screen::init() {
   if (!engine::Layer::init()) return false;
 
   windowSize_ = engine::Director::getInstance()->getWinSize();
-  screenFactorX_ = windowSize_.width / 768.0f;
-  screenFactorY_ = windowSize_.height / 1024.0f;
+  screenFactorX_ = KOBScreen::fetchFactorX();
+  screenFactorY_ = KOBScreen::fetchFactorY();
 
   which_screen = 1;
   is_main_screen = true;

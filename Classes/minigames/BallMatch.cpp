@@ -29,6 +29,7 @@
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBRotateBy.h"
 #include "toolkit/KOBScaleTo.h"
@@ -193,15 +194,10 @@ constexpr const char* kButtonSound = "other buttons.ogg";
 
 constexpr int kWhichScreen = 10;
 
-float randomIn(float from, float to) {
-  const uint32_t r = engine::Services::device().randomNumber();
-  return from + (to - from) * static_cast<float>(static_cast<double>(r) / 4294967296.0);
-}
 engine::Vec2 randomPoint(const BallTargetBox& box) {
-  const float x = randomIn(box.minX, box.maxX);
-  return {x, randomIn(box.minY, box.maxY)};
+  const float x = KOBRandom::fetchBetween(box.minX, box.maxX);
+  return {x, KOBRandom::fetchBetween(box.minY, box.maxY)};
 }
-uint32_t randomNumber() { return engine::Services::device().randomNumber(); }
 
 // The pictures of one girl, e.g. "char%d_body_%d.png" for frames 2 then 1.
 engine::FrameAnimation* girlFrames(float delay, const char* format, int girl,
@@ -268,8 +264,10 @@ bool BallMatch::init() {
   function_create_playarea();
 
   if (level_ == 1) {
+    enterPhase(Phase::Hint);
     showHint();
   } else {
+    enterPhase(Phase::Countdown);
     KOBTimer::KOBSchedule(this, &BallMatch::PlayAction, kCountdownStep, kCountdownRepeats, 0.0f);
   }
   KOBTimer::KOBSchedule(this, &BallMatch::function_check_progress);
@@ -422,7 +420,7 @@ void BallMatch::tapHintBall(engine::Vec2 point) {
   hintLabel_->setVisible(false);
   hintBall_->stopAllActions();
   const engine::Vec2 target = randomPoint(look_.hintTarget);
-  const float turn = randomIn(kAwayTurnMin, kAwayTurnMax);
+  const float turn = KOBRandom::fetchBetween(kAwayTurnMin, kAwayTurnMax);
   KOBImage* ball = hintBall_;
   hintBall_->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(kAwayScaleTime, kAwayScale),
@@ -430,11 +428,12 @@ void BallMatch::tapHintBall(engine::Vec2 point) {
                            KOBRotateBy::applyRotate(kAwayTurnTime, turn), nullptr),
       engine::CallFunc::create([ball] { ball->applyPosition(kParked.x, kParked.y); }), nullptr));
   UserTouchAction(point);
+  enterPhase(Phase::Countdown);
   KOBTimer::KOBSchedule(this, &BallMatch::PlayAction, kCountdownStep, kCountdownRepeats, 0.0f);
 }
 
 void BallMatch::PlayAction(float) {
-  if (countdown_ < 0) return;
+  if (phase_ != Phase::Countdown) return;
   countdownPicture_->applyHidden(false);
   if (countdown_ == 3) {
     KOBSound::playEffect(kCountdownSound);
@@ -447,12 +446,12 @@ void BallMatch::PlayAction(float) {
     --countdown_;
   } else {
     countdownPicture_->applyHidden(true);
-    countdown_ = -1;
     startPlay();
   }
 }
 
 void BallMatch::startPlay() {
+  enterPhase(Phase::Playing);
   KOBTimer::KOBSchedule(this, &BallMatch::function_start_timer, 1.0f);
   const LevelRow& row = kLevels[level_ - 1];
   if (row.leftSetThrows && row.rightSetThrows) {
@@ -479,7 +478,7 @@ void BallMatch::startPlay() {
 
 int BallMatch::Complexity_Calculator(int sideNumber) {
   const Side& set = side(sideNumber);
-  const unsigned n = randomNumber() % 50 + 1;
+  const unsigned n = KOBRandom::fetchBelow(50) + 1;
   int bombPick = 0;
   for (int bomb : kBombSlots) {
     if (!set.busy[bomb]) {
@@ -488,7 +487,7 @@ int BallMatch::Complexity_Calculator(int sideNumber) {
     }
   }
   if (level_ < 1 || level_ > kLastLevel) return 0;
-  if (n <= kLevels[level_ - 1].randomPickUpTo) return static_cast<int>(randomNumber() % kSlots);
+  if (n <= kLevels[level_ - 1].randomPickUpTo) return static_cast<int>(KOBRandom::fetchBelow(kSlots));
   return bombPick;
 }
 
@@ -520,8 +519,8 @@ void BallMatch::throwFrom(Side& set) {
   object->applyHidden(false);
   object->applyScale(0);
 
-  const float targetX = randomIn(set.targetMinX, set.targetMaxX);
-  const float height = randomIn(kJumpMin, kJumpMax);
+  const float targetX = KOBRandom::fetchBetween(set.targetMinX, set.targetMaxX);
+  const float height = KOBRandom::fetchBetween(kJumpMin, kJumpMax);
   Side* owner = &set;
   object->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(
@@ -566,11 +565,10 @@ void BallMatch::PlayMachineThrowSound(float) { KOBSound::playEffect(kMachineSoun
 void BallMatch::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   const engine::Vec2 point = touches.front()->getLocation();
-  touchPoint_ = point;
   if (wayOut_.isTaken()) return;
   touchMarker_->applyPosition(point.x, point.y);
 
-  if (!hintUsed_ && KOBTouch::fetchHit(hintBall_, point)) tapHintBall(point);
+  if (phase_ == Phase::Hint && KOBTouch::fetchHit(hintBall_, point)) tapHintBall(point);
   for (KOBImage* machine : machines_) {
     if (KOBTouch::fetchHit(machine, point)) return;
   }
@@ -633,7 +631,7 @@ void BallMatch::batBall(Side& set, int slot, engine::Vec2 point) {
       point.y > kMoveAboveY
           ? static_cast<engine::FiniteTimeAction*>(KOBMoveTo::applyMove(kAwayFlight, away.x, away.y))
           : KOBJumpTo::applyJump(kAwayFlight, away.x, away.y, kAwayHop, 1);
-  const float turn = randomIn(kAwayTurnMin, kAwayTurnMax);
+  const float turn = KOBRandom::fetchBetween(kAwayTurnMin, kAwayTurnMax);
   ball->applyAction(KOBSequence::applySequence(
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(kAwayScaleTime, kAwayScale), flight,
                            KOBRotateBy::applyRotate(kAwayTurnTime, turn), nullptr),
@@ -673,14 +671,6 @@ void BallMatch::showBlast(Side& set, int slot, engine::Vec2 point) {
                                                  KOBHide::create(), nullptr));
 }
 
-void BallMatch::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallMatch::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
 // --- clock, end and leaving ---------------------------------------------------------------------
 
 void BallMatch::function_start_timer(float) {
@@ -716,6 +706,7 @@ int BallMatch::starsForBar() const {
 
 void BallMatch::endMatch(int stars) {
   if (!wayOut_.claim()) return;
+  enterPhase(Phase::Ended);
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Left);
   KOBTimer::KOBUnschedule(this, &BallMatch::Throw_Ball_and_Bomb_Right);
   KOBTimer::KOBUnschedule(this, &BallMatch::function_start_timer);
@@ -737,6 +728,7 @@ void BallMatch::leaveByButton(bool withInterstitial) {
     KOBSound::playEffect(kButtonSound);
     KOBNavigation::popView();
   }
+  enterPhase(Phase::Ended);
 }
 
 void BallMatch::function_level() {
@@ -747,10 +739,19 @@ void BallMatch::function_level() {
   leaveByButton(look_.menuRequestsInterstitial);
 }
 
-void BallMatch::onBackKey() { wayOut_.backKey(); }
+void BallMatch::onBackKey() {
+  wayOut_.backKey();
+  enterPhase(Phase::Ended);
+}
 
 void BallMatch::ChangeLabelSelector(engine::Node*, const std::string&) {
   wayOut_.popWithInterstitial(settings::AdUnitMain);
+  enterPhase(Phase::Ended);
+}
+
+void BallMatch::enterPhase(Phase phase) {
+  // Ended is final: a way out taken during the countdown must not let its last step start play.
+  if (phase_ != Phase::Ended) phase_ = phase;
 }
 
 // --- inspection ---------------------------------------------------------------------------------

@@ -63,6 +63,11 @@ class BallMatch : public engine::Layer {
   static constexpr int kLeftSet = 1;
   static constexpr int kRightSet = 2;
 
+  // Where a match stands. Level 1 waits in Hint until the hint ball is tapped; the countdown's
+  // last step starts Playing (the throw timers, the clock); Ended once the result screen or the
+  // chooser is on its way, after which nothing throws, counts down or ends the match again.
+  enum class Phase { Hint, Countdown, Playing, Ended };
+
   // --- timed callbacks ---------------------------------------------------------------------------
   void PlayAction(float elapsed = 0);               // one step of the countdown
   void function_start_timer(float elapsed = 0);     // the clock, every second
@@ -88,12 +93,12 @@ class BallMatch : public engine::Layer {
   // The host's message, for the games that register it: an interstitial, then back.
   void ChangeLabelSelector(engine::Node* sender, const std::string& data);
 
+  // A hit is the moment a finger comes down; moving or lifting it asks nothing of the match.
   void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onBackKey() override;
 
   // --- state, for tests and the benchmark --------------------------------------------------------
+  Phase phase() const { return phase_; }
   int level() const { return level_; }
   int timeLeft() const { return timeLeft_; }
   bool hintUsed() const { return hintUsed_; }
@@ -103,7 +108,6 @@ class BallMatch : public engine::Layer {
   KOBImage* hintBall() const { return hintBall_; }
   KOBImage* touchMarker() const { return touchMarker_; }
   KOBImage* bat() const { return bat_; }
-  KOBImage* clockFrame() const { return clockFrame_; }
   engine::ProgressTimer* bar() const { return bar_; }
   const BallGameLook& look() const { return look_; }
 
@@ -146,6 +150,8 @@ class BallMatch : public engine::Layer {
   void buildSide(Side& side, engine::Vec2 start);
   void startBlinking(KOBImage* face, int picture, bool blinkNow);
   void startPlay();
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
 
   void throwFrom(Side& side);
   void throwAnimation(const Girl& girl);
@@ -171,16 +177,16 @@ class BallMatch : public engine::Layer {
 
   const BallGameLook look_;
 
+  Phase phase_ = Phase::Hint;
   int level_ = 1;
   int timeLeft_ = kMatchSeconds;
-  int countdown_ = 3;
+  int countdown_ = 3;  // the next number the countdown shows
   bool hintUsed_ = false;
   // Where the bar is heading while it fills or drains, so that hits that follow each other faster
   // than its 0.1 s fill (two balls under one touch) all count.
   float barGoal_ = 0;
   // Once the match has ended or the player is leaving, nothing else may end or leave it.
   KOBWayOut wayOut_;
-  engine::Vec2 touchPoint_;
   engine::Vec2 bodyPoint_{500, 400};
   engine::Vec2 facePoint_{525, 615};
   BallGirls girls_;

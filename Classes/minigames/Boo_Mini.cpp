@@ -86,7 +86,6 @@ constexpr float kBoardShrinkTime = 0.8f;
 constexpr float kTouchAfterPick = 1.5f;
 constexpr float kDropAfterBoard = 1.0f;
 constexpr float kLabelParkDelay = 0.6f;
-constexpr float kReplayTransitionTime = 0.5f;
 
 // Label font size by LanguageID: 0 (Chinese) keeps 60, 1..9 use 40, English and Other 50.
 float labelFontSize(int languageId) {
@@ -117,7 +116,7 @@ bool Boo_Mini::init() {
 
   which_screen = 10;
   currentLevel = 1;
-  pickAllowed = false;
+  enterPhase(Phase::Dropping);
   for (int& flag : firstPlayFlags) flag = 1;
   setTouchEnabled(true);
 
@@ -169,6 +168,13 @@ bool Boo_Mini::init() {
   pausePanel = KOBPausePanel::create();
   if (!pausePanel) return false;
   addChild(pausePanel, kPausePanelZ);
+  const auto resume = [this] {
+    continueGame();
+    // The shuffle or the board's wait runs on with touch off: settouch switches it on again.
+    setTouchEnabled(false);
+  };
+  pausePanel->applyGame({this, pauseButton, &wayOut, kButtonSound, KOBPausePanel::MenuWay::WithInterstitial,
+                         [this] { holdGame(); }, resume, [] { return Boo_Mini::scene(); }});
 
   setKeypadEnabled(true);
   HostBridge::registerChangeLabelSelector(this);
@@ -182,6 +188,7 @@ bool Boo_Mini::init() {
 void Boo_Mini::gameStart() { KOBTimer::KOBScheduleOnce(this, &Boo_Mini::glassDown, kFirstDropDelay); }
 
 void Boo_Mini::glassDown(float) {
+  enterPhase(Phase::Dropping);
   const Level& level = kLevels[currentLevel - 1];
   const engine::Vec2 jellyRest = waypoints[level.jellyRests - W1];
   const engine::Vec2 pottyRest = waypoints[level.pottyRests - W1];
@@ -191,6 +198,7 @@ void Boo_Mini::glassDown(float) {
 }
 
 void Boo_Mini::gameControl(float) {
+  enterPhase(Phase::Shuffling);
   setTouchEnabled(false);
   round(currentLevel);
 }
@@ -264,7 +272,7 @@ void Boo_Mini::runShuffle(KOBImage* glass, const engine::Vec2* targets, int coun
 }
 
 void Boo_Mini::touchOn() {
-  pickAllowed = true;
+  enterPhase(Phase::Picking);
   const Reveal& reveal = kReveal[currentLevel - 1];
   jelly->applyPosition(reveal.jellyX, kObjectY);
   potty->applyPosition(reveal.pottyX, kObjectY);
@@ -321,9 +329,9 @@ void Boo_Mini::wrongPick() {
   objShow();
   liftGlass(jellyGlass, kLeftX, kLiftedY, kFastLiftTime);
   liftGlass(pottyGlass, kRightX, kLiftedY, kSlowLiftTime);
-  pickAllowed = false;
+  enterPhase(Phase::Revealed);
   failFlag = 1;
-  pendingButton = PendingWrongPick;
+  pendingButton = PendingButton::WrongPick;
 }
 
 void Boo_Mini::finishWrongPick() {
@@ -334,7 +342,7 @@ void Boo_Mini::finishWrongPick() {
   }
   showBoardAfterPick();
   KOBTimer::KOBScheduleOnce(this, &Boo_Mini::settouch, kTouchAfterPick);
-  pendingButton = PendingNone;
+  pendingButton = PendingButton::None;
 }
 
 void Boo_Mini::rightPick() {
@@ -346,7 +354,7 @@ void Boo_Mini::rightPick() {
   objShow();
   const Lift& lift = kLifts[currentLevel - 1];
   currentLevel = currentLevel < kLevelCount ? currentLevel + 1 : kFirstRepeatingLevel;
-  pickAllowed = false;
+  enterPhase(Phase::Revealed);
   showBoardAfterPick();
   liftGlass(jellyGlass, lift.jellyX, kLiftedY, lift.jellyTime);
   liftGlass(pottyGlass, lift.pottyX, kLiftedY, lift.pottyTime);
@@ -361,7 +369,7 @@ void Boo_Mini::boardNext() {
   KOBTimer::KOBScheduleOnce(this, &Boo_Mini::glassDown, kDropAfterBoard);
   KOBTimer::KOBScheduleOnce(this, &Boo_Mini::lable1, kLabelParkDelay);
   setTouchEnabled(false);
-  pendingButton = PendingNone;
+  pendingButton = PendingButton::None;
 }
 
 void Boo_Mini::boardReplay() {
@@ -377,7 +385,7 @@ void Boo_Mini::boardReplay() {
   potty->applyPosition(kPottyStart.x, kPottyStart.y);
   liftGlass(jellyGlass, kLeftX, kLiftedY, kFastLiftTime);
   liftGlass(pottyGlass, kRightX, kLiftedY, kSlowLiftTime);
-  pendingButton = PendingNone;
+  pendingButton = PendingButton::None;
   setTouchEnabled(false);
 }
 
@@ -385,11 +393,11 @@ Boo_Mini::PendingButton Boo_Mini::boardButtonAt(engine::Vec2 point) const {
   // The buttons' boxes are in board space, which is the layer's own once the board has grown (it
   // stands at the origin). A board scaled to nothing shows no buttons: a tap where Next would be
   // must not run Next before the first shuffle (a second drop and shuffle on top of the first).
-  if (resultBoard->getScaleX() == 0 || resultBoard->getScaleY() == 0) return PendingNone;
-  if (KOBTouch::fetchHit(nextButton, point)) return PendingNext;
-  if (KOBTouch::fetchHit(replayButton, point)) return PendingReplay;
-  if (KOBTouch::fetchHit(menuButton, point)) return PendingMenu;
-  return PendingNone;
+  if (resultBoard->getScaleX() == 0 || resultBoard->getScaleY() == 0) return PendingButton::None;
+  if (KOBTouch::fetchHit(nextButton, point)) return PendingButton::Next;
+  if (KOBTouch::fetchHit(replayButton, point)) return PendingButton::Replay;
+  if (KOBTouch::fetchHit(menuButton, point)) return PendingButton::Menu;
+  return PendingButton::None;
 }
 
 // --- touches -------------------------------------------------------------------------------------
@@ -397,11 +405,8 @@ Boo_Mini::PendingButton Boo_Mini::boardButtonAt(engine::Vec2 point) const {
 void Boo_Mini::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   for (engine::Touch* touch : touches) {
     const engine::Vec2 point = convertTouchToNodeSpace(touch);
-    if (pausePanel->fetchIsOpen()) {
-      panelTouch(point);
-      continue;
-    }
-    if (pickAllowed) {
+    if (pausePanel->applyTouch(point)) continue;
+    if (phase_ == Phase::Picking) {
       // pottyGlass first: a touch inside both glasses is a wrong pick.
       if (KOBTouch::fetchHit(pottyGlass, point)) {
         wrongPick();
@@ -411,25 +416,25 @@ void Boo_Mini::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
       continue;
     }
     const PendingButton button = boardButtonAt(point);
-    if (button != PendingNone) pendingButton = button;
+    if (button != PendingButton::None) pendingButton = button;
   }
 }
 
 void Boo_Mini::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   switch (pendingButton) {
-    case PendingNext:
+    case PendingButton::Next:
       boardNext();
       break;
-    case PendingReplay:
+    case PendingButton::Replay:
       boardReplay();
       break;
-    case PendingMenu:
+    case PendingButton::Menu:
       if (wayOut.isTaken()) return;
       wayOut.popWithInterstitial(settings::AdUnitMain, kButtonSound);
       setTouchEnabled(false);
       break;
-    case PendingWrongPick:
+    case PendingButton::WrongPick:
       finishWrongPick();
       break;
     default:
@@ -441,22 +446,18 @@ void Boo_Mini::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   // A touch taken away (the game went to the background) chose no button, but a wrong pick it made
   // still stands: its board must come, or the lifted glasses would wait for an unrelated tap.
-  if (pendingButton == PendingWrongPick) {
+  if (pendingButton == PendingButton::WrongPick) {
     finishWrongPick();
   } else {
-    pendingButton = PendingNone;
+    pendingButton = PendingButton::None;
   }
 }
 
 // --- pausing -------------------------------------------------------------------------------------
 
-void Boo_Mini::pause() {
-  KOBSound::playEffect(kButtonSound);
-  setTouchEnabled(true);
-  holdGame();
-  pausePanel->applyOpen();
-  pauseButton->applyHidden(true);
-}
+void Boo_Mini::pause() { pausePanel->applyPause(); }
+
+void Boo_Mini::enterPhase(Phase phase) { phase_ = phase; }
 
 void Boo_Mini::holdGame() {
   pauseActionsAndTimers();
@@ -468,35 +469,6 @@ void Boo_Mini::continueGame() {
   resumeActionsAndTimers();
   jellyGlass->resumeActionsAndTimers();
   pottyGlass->resumeActionsAndTimers();
-}
-
-void Boo_Mini::panelTouch(engine::Vec2 point) {
-  switch (pausePanel->fetchChoice(point)) {
-    case KOBPausePanel::Menu:
-      if (wayOut.isTaken()) return;
-      wayOut.popWithInterstitial(settings::AdUnitMain, kButtonSound);
-      pausePanel->applyPark();
-      setTouchEnabled(false);
-      break;
-    case KOBPausePanel::Resume:
-      KOBSound::playEffect(kButtonSound);
-      continueGame();
-      pausePanel->applyPark();
-      pauseButton->applyHidden(false);
-      setTouchEnabled(false);
-      break;
-    case KOBPausePanel::Replay: {
-      if (!wayOut.claim()) return;
-      KOBSound::playEffect(kButtonSound);
-      engine::Scene* fresh = scene();
-      if (fresh) KOBNavigation::presentView(fresh, KOBTransition::ProgressVertical, kReplayTransitionTime);
-      pausePanel->applyPark();
-      setTouchEnabled(false);
-      break;
-    }
-    default:
-      break;
-  }
 }
 
 // --- ways out ------------------------------------------------------------------------------------

@@ -45,13 +45,12 @@ class Boo_Mini : public engine::Layer {
   static constexpr int kFirstRepeatingLevel = 8;
 
   // What a touch that began on the board asks for when it ends (pendingButton).
-  enum PendingButton {
-    PendingNone = 0,
-    PendingNext = 1,
-    PendingReplay = 2,
-    PendingMenu = 3,
-    PendingWrongPick = 100
-  };
+  enum class PendingButton { None = 0, Next = 1, Replay = 2, Menu = 3, WrongPick = 100 };
+
+  // Where a level stands: the glasses drop over the jelly and the potty, shuffle with touch off,
+  // wait for the pick, and after it stand lifted beside the board until Next or Replay drops them
+  // again.
+  enum class Phase { Dropping, Shuffling, Picking, Revealed };
 
   // --- timed callbacks and the steps of one level ----------------------------------------------
   // Drops the first glasses 0.3 s after the build.
@@ -86,9 +85,11 @@ class Boo_Mini : public engine::Layer {
   void onBackKey() override;
 
   // --- inspection (tests, benchmarks) ----------------------------------------------------------
+  Phase fetchPhase() const { return phase_; }
   int fetchCurrentLevel() const { return currentLevel; }
-  bool fetchPickAllowed() const { return pickAllowed; }
-  int fetchPendingButton() const { return pendingButton; }
+  // Whether a pick counts now: between the end of a shuffle and the pick.
+  bool fetchPickAllowed() const { return phase_ == Phase::Picking; }
+  PendingButton fetchPendingButton() const { return pendingButton; }
   // 1: the level of 8..14 has not run yet in this game, 2: it has.
   int fetchFirstPlayFlag(int level) const;
   engine::Sprite* fetchJellyGlass() const;
@@ -113,21 +114,21 @@ class Boo_Mini : public engine::Layer {
   void finishWrongPick();
   void boardNext();
   void boardReplay();
-  // Which board button lies under `point` (layer space): PendingNext, PendingReplay, PendingMenu or
-  // PendingNone. A board scaled to nothing has no buttons.
+  // Which board button lies under `point` (layer space): Next, Replay, Menu or None. A board scaled
+  // to nothing has no buttons.
   PendingButton boardButtonAt(engine::Vec2 point) const;
-  // The pause panel's choices.
-  void panelTouch(engine::Vec2 point);
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
   void holdGame();
   void continueGame();
   // A glass moves to (x, y) in `duration` from wherever it stands.
   static void liftGlass(KOBImage* glass, float x, float y, float duration);
   void showBoardAfterPick();
 
+  Phase phase_ = Phase::Dropping;
   int currentLevel = 1;
-  bool pickAllowed = false;
   int firstPlayFlags[kLevelCount - kFirstRepeatingLevel + 1] = {};
-  int pendingButton = PendingNone;
+  PendingButton pendingButton = PendingButton::None;
   int failFlag = 0;
   int muteNextGlassOff = 0;
   // Every way out is taken once: a second back key (or the host's message) in the same frame must

@@ -18,6 +18,7 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBScene.h"
@@ -197,8 +198,7 @@ constexpr int kWhichScreen = 10;
 // Play, the HOME button and the scoreboard's pictures.
 constexpr const char* kTapSound = "physical_Tap.ogg";
 
-uint32_t random32() { return engine::Services::device().randomNumber(); }
-bool randomBit() { return random32() % 2 == 1; }
+bool randomBit() { return KOBRandom::fetchBelow(2) == 1; }
 
 KOBImage* placeImage(engine::Node* parent, const char* file, float x, float y, int z) {
   KOBImage* image = KOBImage::imageAdd(file);
@@ -329,25 +329,28 @@ void FlappyFruit::Create_Wall() {
   float cursor = kFirstPillarX;
   for (int i = 1; i <= kPillarCount; ++i) {
     engine::Sprite* pillar = engine::Sprite::createWithTexture(pillarBatch_->getTexture());
-    pillar->setPosition(cursor, static_cast<float>(random32() % kPillarYSpread) + kPillarYBase);
+    pillar->setPosition(cursor, static_cast<float>(KOBRandom::fetchBelow(kPillarYSpread)) + kPillarYBase);
     pillar->setFlipY(true);
     pillarBatch_->addChild(pillar, 0, nextPillarTag_++);
-    cursor += static_cast<float>(random32() % kPillarGapSpread) + kPillarGapBase;
+    cursor += static_cast<float>(KOBRandom::fetchBelow(kPillarGapSpread)) + kPillarGapBase;
 
-    const float x = pillar->getPositionX() + static_cast<float>(random32() % kItemXSpread) + kItemXBase;
+    const float x =
+        pillar->getPositionX() + static_cast<float>(KOBRandom::fetchBelow(kItemXSpread)) + kItemXBase;
     if (i % 2 == 0) {
-      const float y = randomBit() ? static_cast<float>(random32() % kBalloonLowSpread) + kBalloonLowBase
-                                  : static_cast<float>(random32() % kBalloonHighSpread) + kBalloonHighBase;
+      const float y = randomBit()
+                          ? static_cast<float>(KOBRandom::fetchBelow(kBalloonLowSpread)) + kBalloonLowBase
+                          : static_cast<float>(KOBRandom::fetchBelow(kBalloonHighSpread)) + kBalloonHighBase;
       addItem(kBalloon, x, y);
       continue;
     }
     const std::string picture =
         randomBit() ? std::string(kCoin)
-                    : std::string(KOBString::stringWithFormat(kStarFormat,
-                                                              static_cast<int>(random32() % kStarCount) + 1)
+                    : std::string(KOBString::stringWithFormat(
+                                      kStarFormat, static_cast<int>(KOBRandom::fetchBelow(kStarCount)) + 1)
                                       ->fetchstring());
-    const float y = randomBit() ? static_cast<float>(random32() % kGroupLowSpread) + kGroupLowBase
-                                : static_cast<float>(random32() % kGroupHighSpread) + kGroupHighBase;
+    const float y = randomBit()
+                        ? static_cast<float>(KOBRandom::fetchBelow(kGroupLowSpread)) + kGroupLowBase
+                        : static_cast<float>(KOBRandom::fetchBelow(kGroupHighSpread)) + kGroupHighBase;
     if (randomBit()) {
       for (Vec2 offset : kPairOffsets) addItem(picture, x + offset.x, y + offset.y);
     } else {
@@ -369,7 +372,7 @@ void FlappyFruit::addItem(const std::string& picture, float x, float y) {
 void FlappyFruit::Start_Game() {
   if (Flappy_HelpOnce == 0) KOBSound::playEffect(kTapSound);
   Flappy_HelpOnce = 1;
-  started_ = true;
+  enterPhase(Phase::WaitingForFirstTap);
   homeMenu_->setTouchEnabled(true);
   for (KOBButton* menu : {tutorialMenu_, playMenu_}) {
     menu->applyHidden(true);
@@ -383,21 +386,14 @@ void FlappyFruit::hi(float) { HostBridge::hideMore(); }
 
 void FlappyFruit::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
-  touchPoint_ = touches.front()->getLocation();
   touchBegan(convertTouchToNodeSpace(touches.front()));
 }
 
-void FlappyFruit::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void FlappyFruit::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
+void FlappyFruit::enterPhase(Phase phase) { phase_ = phase; }
 
 void FlappyFruit::touchBegan(Vec2 point) {
   if (wayOut_.isTaken()) return;
-  if (gameOver_) {
+  if (phase_ == Phase::Over) {
     if (KOBTouch::fetchHit(replayPicture_, point)) {
       wayOut_.claim();
       KOBSound::playEffect(kTapSound);
@@ -408,14 +404,14 @@ void FlappyFruit::touchBegan(Vec2 point) {
     return;
   }
   // The tutorial waits for its Play button: a tap beside it does not start the game beneath it.
-  if (!started_) return;
-  if (phase_ == 1) {
+  if (phase_ == Phase::Tutorial) return;
+  if (phase_ == Phase::WaitingForFirstTap) {
     KOBTimer::KOBSchedule(this, &FlappyFruit::Timer, 1.0f);
     helpPicture_->applyPosition(kHelpParked.x, kHelpParked.y);
     helpPicture_->applyHidden(true);
     scheduleUpdate();
     KOBTimer::KOBSchedule(this, &FlappyFruit::Create_Bee, kBeeSeconds);
-    phase_ = 2;
+    enterPhase(Phase::Running);
   }
   flap();
 }
@@ -440,7 +436,7 @@ void FlappyFruit::flap() {
 // --- the running game ----------------------------------------------------------------------------
 
 void FlappyFruit::update(float) {
-  if (gameOver_) return;
+  if (phase_ == Phase::Over) return;
   camera_->runAction(
       KOBMoveTo::applyMove(kCameraStepSeconds, camera_->fetchPositionX() + kCameraStep, kCameraY));
   followCamera();
@@ -506,7 +502,7 @@ void FlappyFruit::checkItems() {
 
 void FlappyFruit::collectItem(KOBImage* item) {
   item->applyHidden(true);
-  KOBSound::playEffect(kVoiceLines[random32() % kVoiceLineCount]);
+  KOBSound::playEffect(kVoiceLines[KOBRandom::fetchBelow(kVoiceLineCount)]);
   KOBSound::playEffect(kCoinSound);
 
   KOBImage* blast = placeImage(this, kBlast, item->fetchPositionX(), item->fetchPositionY(), kBlastZ);
@@ -547,12 +543,12 @@ void FlappyFruit::Create_Bee(float) {
   KOBSound::playEffect(kBeeSound);
   const float birdX = bird_->fetchPositionX();
   KOBImage* bee = KOBImage::imageAdd(kBeeFrames[0]);
-  bee->applyPosition(birdX + kBeeAhead, static_cast<float>(random32() % kBeeYSpread) + kBeeYBase);
+  bee->applyPosition(birdX + kBeeAhead, static_cast<float>(KOBRandom::fetchBelow(kBeeYSpread)) + kBeeYBase);
   bee->applyScale(kBeeScale);
   addChild(bee, kBeeZ, nextBeeTag_++);
   bee->runAction(KOBRepeatForever::applyRepeatForever(frames(kBeeFrameSeconds, kBeeFrames)));
   bee->runAction(KOBMoveTo::applyMove(kBeeFlightSeconds, birdX + kBeeBehind,
-                                      static_cast<float>(random32() % kBeeYSpread) + kBeeYBase));
+                                      static_cast<float>(KOBRandom::fetchBelow(kBeeYSpread)) + kBeeYBase));
 }
 
 void FlappyFruit::dropBird() {
@@ -563,13 +559,13 @@ void FlappyFruit::dropBird() {
 // --- game over -------------------------------------------------------------------------------
 
 void FlappyFruit::gameOver(bool fullStop) {
-  if (gameOver_) return;
+  if (phase_ == Phase::Over) return;
   if (fullStop) {
     unscheduleUpdate();
     stopAllActions();
     KOBTimer::KOBUnscheduleAllSelectors(this);
   }
-  gameOver_ = true;
+  enterPhase(Phase::Over);
   CreateScoreboard();
   ShowScoreboard();
 

@@ -57,8 +57,6 @@ class FlappyFruit : public engine::Layer {
   void fun_HomeAction();
 
   void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onBackKey() override;
 
   // First tags of each kind of obstacle; tags count up from there.
@@ -75,9 +73,14 @@ class FlappyFruit : public engine::Layer {
   static constexpr const char* kBestScoreKey = "Best_Flappy_bird";
   static constexpr const char* kHighScoreKey = "HighScore";
 
+  // Where a game stands: the tutorial (the first game of a visit to the title) waits for its Play
+  // button, then the bird waits for the first tap (phase 1, as the game has always numbered it), flies (phase
+  // 2) until a pillar, a bee or the clock ends it, and the scoreboard is Over.
+  enum class Phase { Tutorial = 0, WaitingForFirstTap = 1, Running = 2, Over = 3 };
+
   // --- what the tests, the benchmark and the layout check look at ---------------------------
-  int fetchPhase() const { return phase_; }
-  bool fetchIsGameOver() const { return gameOver_; }
+  Phase fetchPhase() const { return phase_; }
+  bool fetchIsGameOver() const { return phase_ == Phase::Over; }
   int fetchScore() const { return score_; }
   int fetchTimeLeft() const { return timeLeft_; }
   int fetchPillarCount() const { return nextPillarTag_ - kFirstPillarTag; }
@@ -114,6 +117,8 @@ class FlappyFruit : public engine::Layer {
   // Ends the game; a full stop also halts the frame step, the layer's actions and every callback.
   void gameOver(bool fullStop);
   void collectItem(KOBImage* item);
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
   void followCamera();
   // The first of the children of `parent` tagged firstTag..endTag-1 whose box meets the hit box.
   engine::Node* firstTouching(engine::Node* parent, int firstTag, int endTag, bool visibleOnly) const;
@@ -121,10 +126,8 @@ class FlappyFruit : public engine::Layer {
   bool checkBees();
   void checkItems();
 
-  int phase_ = 1;
-  bool gameOver_ = false;
-  bool started_ = false;  // Start_Game has run: the tutorial is gone
-  KOBWayOut wayOut_;      // a second way out in the same frame does nothing
+  Phase phase_ = Phase::Tutorial;
+  KOBWayOut wayOut_;  // a second way out in the same frame does nothing
   int score_ = 0;
   int timeLeft_ = kGameSeconds;
   int nextPillarTag_ = kFirstPillarTag;
@@ -132,7 +135,6 @@ class FlappyFruit : public engine::Layer {
   int nextBeeTag_ = kFirstBeeTag;
   // "HighScore" as read when the game was built, kept up to date by every write.
   int highScore_ = 0;
-  engine::Vec2 touchPoint_;
 
   KOBImage* camera_ = nullptr;
   KOBImage* bird_ = nullptr;

@@ -4,8 +4,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/device/Device.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
@@ -30,9 +28,11 @@
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBPausePanel.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBScene.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBShow.h"
 #include "toolkit/KOBSound.h"
@@ -205,7 +205,6 @@ constexpr float kBackgroundWrapAt = -1536;
 constexpr float kCloudStartX = -500, kCloudEndX = 2000;
 constexpr float kCloudMinY = 820, kCloudMaxY = 930, kCloudMinTime = 30, kCloudMaxTime = 60;
 constexpr float kTouchOnAfter = 2.0f;
-constexpr float kReplayTransitionTime = 0.5f;
 
 // --- Texts by language (LanguageID 0..10; 11 reads as 10) ------------------------------------------
 struct FrogTexts {
@@ -233,14 +232,6 @@ const FrogTexts& textsFor(int languageId) {
   // 11 (a language without its own texts) and anything unexpected read as English.
   return kTexts[languageId >= 0 && languageId <= 10 ? languageId : 10];
 }
-
-// A real number in [low, high) from one fresh 32-bit draw.
-float randomBetween(float low, float high) {
-  const uint32_t r = engine::Services::device().randomNumber();
-  return low + (high - low) * static_cast<float>(static_cast<double>(r) / 4294967296.0);
-}
-
-uint32_t randomDraw() { return engine::Services::device().randomNumber(); }
 
 // The river strips and the background panels: a ring of pieces that each start a move of `step`
 // in x over `time`; a piece at or past `wrapAt` then follows the piece before it in the ring (the
@@ -293,17 +284,16 @@ engine::Label* FrogFun::addLabel(const std::string& text, const std::string& fon
 bool FrogFun::init() {
   if (!engine::Layer::init()) return false;
 
-  const engine::Size window = engine::Director::getInstance()->getWinSize();
-  factorX_ = window.width / 768.0f;
-  factorY_ = window.height / 1024.0f;
-  meanFactor_ = (factorX_ + factorY_) / 2;
+  factorX_ = KOBScreen::fetchFactorX();
+  factorY_ = KOBScreen::fetchFactorY();
+  meanFactor_ = KOBScreen::fetchMeanFactor();
   const float meanFactor = meanFactor_;
 
   which_screen = 10;
 
   sky_ = addStretched(kSky, kSkyAt.x, kSkyAt.y, kSkyZ);
-  const float sunX = randomBetween(kSunMinX, kSunMaxX);
-  const float sunY = randomBetween(kSunMinY, kSunMaxY);
+  const float sunX = KOBRandom::fetchBetween(kSunMinX, kSunMaxX);
+  const float sunY = KOBRandom::fetchBetween(kSunMinY, kSunMaxY);
   sun_ = KOBImage::imageAdd(kSun);
   sun_->applyPosition(sunX * factorX_, sunY * factorY_);
   sun_->applyScale(meanFactor);
@@ -384,6 +374,15 @@ bool FrogFun::init() {
   reorderChild(pauseButton, kPauseZ);
   pausePanel = KOBPausePanel::create();
   addChild(pausePanel, kPauseZ);
+  const auto hold = [this] {
+    KOBSound::stopEffect(tickSoundId);
+    // Only the game layer's own timers and actions stop: what its children are doing (a jump in
+    // flight, the stands' moves, the clouds) plays on behind the panel.
+    pauseActionsAndTimers();
+  };
+  // The panel's Menu goes straight back to the chooser; the result board's asks for the ad.
+  pausePanel->applyGame({this, pauseButton, &wayOut_, kButtonSound, KOBPausePanel::MenuWay::Straight, hold,
+                         [this] { resumeActionsAndTimers(); }, [] { return FrogFun::scene(); }});
 
   KOBTimer::KOBSchedule(this, &FrogFun::idle_sound_of_jelly, kIdleInterval, engine::Node::kRepeatForever,
                         kIdleInterval);
@@ -398,9 +397,9 @@ bool FrogFun::init() {
 
 void FrogFun::fun_setCloud() {
   for (int k = 0; k < 5; ++k) {
-    const float y1 = randomBetween(kCloudMinY, kCloudMaxY);
-    const float y2 = randomBetween(kCloudMinY, kCloudMaxY);
-    const float seconds = randomBetween(kCloudMinTime, kCloudMaxTime);
+    const float y1 = KOBRandom::fetchBetween(kCloudMinY, kCloudMaxY);
+    const float y2 = KOBRandom::fetchBetween(kCloudMinY, kCloudMaxY);
+    const float seconds = KOBRandom::fetchBetween(kCloudMinTime, kCloudMaxTime);
     clouds_[k] = addStretched(KOBString::stringWithFormat(kCloudFormat, k + 1)->fetchstring(), kCloudStartX,
                               y1, kCloudZ);
     clouds_[k]->applyAction(KOBRepeatForever::applyRepeatForever(KOBSequence::applySequence(
@@ -454,7 +453,7 @@ void FrogFun::fun_GenerateStand() {
       last && last->getPositionX() >= kRiverAhead * factorX_)
     return;
 
-  const int count = static_cast<int>(randomDraw() % kMaxBatch) + 1;
+  const int count = static_cast<int>(KOBRandom::fetchBelow(kMaxBatch)) + 1;
   for (int i = 0; i < count; ++i) {
     engine::Node* last = getChildByTag(stands.nextTag - 1);
     const float lastX = last ? last->getPositionX() : kFrogX * factorX_;
@@ -463,7 +462,7 @@ void FrogFun::fun_GenerateStand() {
     stand->applyPositionX(x);
     stand->applyTag(stands.nextTag);
 
-    const int d = static_cast<int>(randomDraw() % kPickupDraw) + 1;
+    const int d = static_cast<int>(KOBRandom::fetchBelow(kPickupDraw)) + 1;
     if (d == kCoinDraws[0] || d == kCoinDraws[1]) {
       KOBImage* glow = KOBImage::imageAdd(kCoinGlow);
       glow->applyPosition(x, kPickupY * factorY_);
@@ -536,11 +535,8 @@ void FrogFun::fun_HideMainFrog() {
 void FrogFun::startJump(const Jump& jump) {
   KOBSound::playEffect(jump.sound);
   fun_backGround_Move();
-  if (timerPending) {
-    KOBTimer::KOBSchedule(this, &FrogFun::fun_Timer, kTimerInterval);
-    timerPending = false;
-  }
-  canJump = false;
+  if (phase_ == Phase::BeforeFirstJump) KOBTimer::KOBSchedule(this, &FrogFun::fun_Timer, kTimerInterval);
+  enterPhase(Phase::InTheAir);
   fun_HideMainFrog();
   jumpingFrog_->applyAction(KOBJumpBy::applyJump(jump.time, 0, 0, kJumpHeight, 1));
 
@@ -558,7 +554,7 @@ void FrogFun::startJump(const Jump& jump) {
 
 void FrogFun::fun_ShowMainFrog(float) {
   if (standUnderFrog()) {
-    canJump = true;
+    enterPhase(Phase::OnStand);
     normalFrog_->applyHidden(false);
     jumpingFrog_->applyHidden(true);
     settleOnStand();
@@ -568,7 +564,7 @@ void FrogFun::fun_ShowMainFrog(float) {
   }
 
   KOBSound::playEffect(kFallSound);
-  canJump = false;
+  enterPhase(Phase::InTheWater);
   KOBTimer::KOBScheduleOnce(this, &FrogFun::fun_TapOn, kTapOnAfter);
   jumpingFrog_->applyHidden(true);
 
@@ -599,7 +595,14 @@ void FrogFun::fun_Check_Back_Coin_Time(float) {
   settleOnStand();
 }
 
-void FrogFun::fun_TapOn(float) { canJump = true; }
+void FrogFun::fun_TapOn(float) { enterPhase(Phase::OnStand); }
+
+void FrogFun::enterPhase(Phase phase) {
+  // Over is final: the score is counted and stored, so a jump that ends later changes nothing.
+  if (phase_ != Phase::Over) phase_ = phase;
+}
+
+bool FrogFun::fetchCanJump() const { return phase_ == Phase::BeforeFirstJump || phase_ == Phase::OnStand; }
 
 void FrogFun::settleOnStand() {
   ripple_->stopAllActions();
@@ -613,7 +616,7 @@ void FrogFun::settleOnStand() {
 void FrogFun::collectPickups() {
   // Once the time has run out the score is final: a jump still in flight lands, but collects
   // nothing, so the count-up, the stored best and the counter cannot disagree.
-  if (gameOver_) return;
+  if (phase_ == Phase::Over) return;
   const float low = (kFrogX - kUnderFrogHalfWidth) * factorX_,
               high = (kFrogX + kUnderFrogHalfWidth) * factorX_;
   const auto underFrog = [&](engine::Node* item) {
@@ -661,7 +664,7 @@ void FrogFun::popLabels(engine::Label* const (&labels)[3]) {
 void FrogFun::fun_ResertCoinParticle(float) {
   // After the game the count-up uses `coins` as its countdown; the counter keeps the final score
   // it was given when the time ran out.
-  if (!gameOver_) coinCounter_->setString(std::to_string(coins));
+  if (phase_ != Phase::Over) coinCounter_->setString(std::to_string(coins));
   coinSparkle_->stopSystem();
   coinSparkle_->resetSystem();
 }
@@ -688,7 +691,7 @@ void FrogFun::fun_Timer(float) {
 }
 
 void FrogFun::endGame() {
-  gameOver_ = true;
+  enterPhase(Phase::Over);
   KOBSound::stopEffect(tickSoundId);
   KOBSound::playEffect(kGameOverSound);
   pauseButton->applyHidden(true);
@@ -805,18 +808,12 @@ void FrogFun::fun_btnHomeAction(engine::Ref*) {
   wayOut_.popWithInterstitial(settings::AdUnitMain, kButtonSound);
 }
 
-void FrogFun::fun_btnreplayAction(engine::Ref*) { replay(false); }
-
-void FrogFun::replay(bool fromPausePanel) {
+void FrogFun::fun_btnreplayAction(engine::Ref*) {
   if (wayOut_.isTaken()) return;
   KOBSound::playEffect(kButtonSound);
   engine::Scene* again = FrogFun::scene();
   if (!again || !wayOut_.claim()) return;
-  if (fromPausePanel) {
-    KOBNavigation::presentView(again, KOBTransition::ProgressVertical, kReplayTransitionTime);
-  } else {
-    KOBNavigation::presentView(again);
-  }
+  KOBNavigation::presentView(again);
 }
 
 void FrogFun::ChangeLabelSelector(engine::Node*, const std::string&) {
@@ -829,65 +826,21 @@ void FrogFun::hi(float) { HostBridge::hideMore(); }
 
 // --- Pause ----------------------------------------------------------------------------------------
 
-void FrogFun::pause(engine::Ref*) {
-  KOBSound::playEffect(kButtonSound);
-  KOBSound::stopEffect(tickSoundId);
-  setTouchEnabled(true);
-  // Only the game layer's own timers and actions stop: what its children are doing (a jump in
-  // flight, the stands' moves, the clouds) plays on behind the panel.
-  pauseActionsAndTimers();
-  pausePanel->applyOpen();
-  pauseButton->applyHidden(true);
-}
+void FrogFun::pause(engine::Ref*) { pausePanel->applyPause(); }
 
 // --- Touches --------------------------------------------------------------------------------------
 
 void FrogFun::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   const engine::Vec2 point = touches.front()->getLocation();
-  touchPoint_ = point;
-
-  if (pausePanel->fetchIsOpen()) {
-    switch (pausePanel->fetchChoice(point)) {
-      case KOBPausePanel::Menu:
-        if (!wayOut_.claim()) return;
-        KOBSound::playEffect(kButtonSound);
-        KOBNavigation::popView();
-        pausePanel->applyPark();
-        setTouchEnabled(false);
-        break;
-      case KOBPausePanel::Resume:
-        KOBSound::playEffect(kButtonSound);
-        resumeActionsAndTimers();
-        pausePanel->applyPark();
-        pauseButton->applyHidden(false);
-        break;
-      case KOBPausePanel::Replay:
-        if (wayOut_.isTaken()) return;
-        replay(true);
-        pausePanel->applyPark();
-        setTouchEnabled(false);
-        break;
-      case KOBPausePanel::None:
-        break;
-    }
-    return;
-  }
+  if (pausePanel->applyTouch(point)) return;
 
   idleTicks = 0;
-  if (!canJump) return;
+  if (!fetchCanJump()) return;
   const float x = point.x / factorX_;
   if (x < kFrogX) {
     startJump({kShortDistance, kShortTime, kShortJumpSound});
   } else if (x > kFrogX) {
     startJump({kLongDistance, kLongTime, kLongJumpSound});
   }
-}
-
-void FrogFun::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void FrogFun::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
 }

@@ -46,6 +46,11 @@ class FrogFun : public engine::Layer {
     int nextTag;
   };
 
+  // Where the frog and the game stand. Before the first jump the scene idles and no clock runs; a
+  // jump is in the air for 0.2 s or 0.4 s; a fall keeps the frog in the water 2.5 s; Over once the
+  // time has run out, after which a landing collects nothing and nothing jumps again.
+  enum class Phase { BeforeFirstJump, OnStand, InTheAir, InTheWater, Over };
+
   // Scenery.
   void fun_setCloud();
   void fun_SetRiverAnimation();
@@ -81,16 +86,16 @@ class FrogFun : public engine::Layer {
   void hi(float elapsed = 0);
 
   void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onBackKey() override;
 
   // What the game shows and counts, for tests and tools.
-  bool fetchCanJump() const { return canJump; }
+  Phase fetchPhase() const { return phase_; }
+  // A tap may start a jump: before the first one and on a stand.
+  bool fetchCanJump() const;
   int fetchCoins() const { return coins; }
   int fetchTimeLeft() const { return timeLeft; }
   int fetchBestScore() const { return bestScore; }
-  bool fetchGameOver() const { return gameOver_; }
+  bool fetchGameOver() const { return phase_ == Phase::Over; }
   const TagGroup& fetchStands() const { return stands; }
   const TagGroup& fetchCoinGroup() const { return coinItems; }
   const TagGroup& fetchClockGroup() const { return clockItems; }
@@ -117,10 +122,9 @@ class FrogFun : public engine::Layer {
   void settleOnStand();
   void collectPickups();
   void popLabels(engine::Label* const (&labels)[3]);
-  // A new game in this one's place: by the board's Replay, or the pause panel's (with its
-  // transition).
-  void replay(bool fromPausePanel);
   void endGame();
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
   // "Best_Score" as stored: a missing key is 0; anything that is not a plausible score (another
   // type, negative, huge) is 0 with one log line, and is left in the store until a better game
   // replaces it.
@@ -129,10 +133,10 @@ class FrogFun : public engine::Layer {
                           engine::Color3B colour, float x, float y, int z);
   KOBImage* addStretched(const std::string& file, float x, float y, int z);
 
-  // Whether a tap may start a jump, whether the clock still waits for the first jump to start it,
-  // the clock's ticks since the last jump (the idle call plays every few of them), the coins taken.
-  bool canJump = true;
-  bool timerPending = true;
+  // Where the frog stands (a tap may jump before the first jump and on a stand; the first jump
+  // starts the clock), the clock's ticks since the last jump (the idle call plays every few of
+  // them), the coins taken.
+  Phase phase_ = Phase::BeforeFirstJump;
   int idleTicks = 0;
   int coins = 0;
   int timeLeft = 20;
@@ -143,15 +147,10 @@ class FrogFun : public engine::Layer {
   TagGroup stands{10000, 10001};
   TagGroup coinItems{30000, 30001};
   TagGroup clockItems{50000, 50001};
-  // Set when the time runs out: a jump still in flight then lands without collecting anything, so
-  // the board's score, the counter and the stored best agree.
-  bool gameOver_ = false;
   // Claimed by the first way out taken, so a second one in the same frame cannot pop the opener too.
   KOBWayOut wayOut_;
 
   float factorX_ = 1, factorY_ = 1, meanFactor_ = 1;
-  // Where the last touch began, moved or ended.
-  engine::Vec2 touchPoint_;
 
   KOBImage* sky_ = nullptr;
   KOBImage* sun_ = nullptr;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/device/Device.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
@@ -24,9 +22,11 @@
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
 #include "toolkit/KOBPausePanel.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
 #include "toolkit/KOBScene.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSequence.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBSpawn.h"
@@ -128,10 +128,6 @@ constexpr int kGoalVoices = 6;  // "goal 1.ogg" .. "goal 6.ogg"
 constexpr int kMissVoices = 5;  // "goal miss 1.ogg" .. "goal miss 5.ogg"
 constexpr const char* kStars = "SimpleTAskFinishStars2.plist";
 
-constexpr float kReplayTransitionTime = 0.5f;
-
-uint32_t drawRandom() { return engine::Services::device().randomNumber(); }
-
 }  // namespace
 
 engine::Scene* football::scene() { return KOBScene::sceneWith(create(), "football"); }
@@ -140,14 +136,13 @@ football* football::create() { return createWithInit(new football()); }
 
 bool football::init() {
   if (!engine::Layer::init()) return false;
-  const engine::Size window = engine::Director::getInstance()->getWinSize();
-  screenFactorX_ = window.width / 768.0f;
-  screenFactorY_ = window.height / 1024.0f;
+  screenFactorX_ = KOBScreen::fetchFactorX();
+  screenFactorY_ = KOBScreen::fetchFactorY();
 
   which_screen = kWhichScreen;
   ballTag_ = 1;
   score_ = 0;
-  kickInProgress_ = false;
+  enterPhase(Phase::Ready);
   setTouchEnabled(true);
 
   if (!buildLayout()) return false;
@@ -165,6 +160,16 @@ bool football::init() {
   pausePanel_ = KOBPausePanel::create();
   if (!pauseButton_ || !pausePanel_) return false;
   addChild(pausePanel_, kPausePanelZ);
+  const auto hold = [this] {
+    // A finger may still hold the ball (the pause came from a second finger): its lift would kick
+    // under the open panel and switch touch off while the game's clock stands, leaving a panel
+    // that answers nothing. The drag is dropped, as when the game goes to the background.
+    dropDrag();
+    pauseActionsAndTimers();
+  };
+  pausePanel_->applyGame({this, pauseButton_, &wayOut_, kButtonSound,
+                          KOBPausePanel::MenuWay::WithInterstitial, hold,
+                          [this] { resumeActionsAndTimers(); }, [] { return football::scene(); }});
 
   applyFontSizes();
 
@@ -257,7 +262,7 @@ KOBImage* football::addBall() {
   KOBImage* ball = KOBImage::imageAdd(kBall.file);
   if (!ball) return nullptr;
   ball->applyPosition(kBall.x * screenFactorX_, kBall.y * screenFactorY_);
-  ball->applyScale((screenFactorX_ + screenFactorY_) / 2);
+  ball->applyScale(KOBScreen::fetchMeanFactor());
   addChild(ball, kBallZ, ballTag_);
   return ball;
 }
@@ -276,7 +281,7 @@ KOBImage* football::fetchCloud(int number) const {
 // --- timed callbacks --------------------------------------------------------------------------
 
 void football::jellyexp(float) {
-  if (kickInProgress_) return;
+  if (phase_ == Phase::Kicked) return;
   keeper_->imageChange(kKeeperFaces[keeperMood_]);
   keeperMood_ = (keeperMood_ + 1) % 3;
 }
@@ -305,7 +310,7 @@ void football::checkgoal(float) {
     keeper_->applyAction(KOBFrameAnimation::applyFrame(kFaceAfterJudging, goalFaces_));
     KOBSound::playEffect(kNetSound);
     KOBSound::playEffect(
-        KOBString::stringWithFormat("goal %u.ogg", 1 + drawRandom() % kGoalVoices)->fetchstring());
+        KOBString::stringWithFormat("goal %u.ogg", 1 + KOBRandom::fetchBelow(kGoalVoices))->fetchstring());
     ++score_;
     engine::log("goal===%d", score_);
     reorderChild(keeperShadow_, kKeeperAfterGoalZ);
@@ -330,7 +335,7 @@ void football::judgeAsMiss(bool intoTheNet) {
   keeper_->applyAction(KOBFrameAnimation::applyFrame(kFaceAfterJudging, missFaces_));
   if (intoTheNet) KOBSound::playEffect(kNetSound);
   KOBSound::playEffect(
-      KOBString::stringWithFormat("goal miss %u.ogg", 1 + drawRandom() % kMissVoices)->fetchstring());
+      KOBString::stringWithFormat("goal miss %u.ogg", 1 + KOBRandom::fetchBelow(kMissVoices))->fetchstring());
   score_ = 0;
   showScore();
   missedLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, screenFactorX_, screenFactorY_));
@@ -341,7 +346,8 @@ void football::showScore() {
 }
 
 void football::settoch(float) {
-  kickInProgress_ = false;
+  // A finger that grabbed the spent ball again (see grabOrIgnore) keeps it.
+  if (phase_ == Phase::Kicked) enterPhase(Phase::Ready);
   setTouchEnabled(true);
 }
 
@@ -353,7 +359,7 @@ void football::rendomfootball(float) {
   reorderChild(keeperShadow_, kKeeperZ);
   reorderChild(keeper_, kKeeperZ);
 
-  placeTarget(1 + static_cast<int>(drawRandom() % kTargetSlotCount));
+  placeTarget(1 + static_cast<int>(KOBRandom::fetchBelow(kTargetSlotCount)));
 
   goalLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, 0, 0));
   missedLabel_->runAction(KOBScaleTo::applyScale(kLabelScaleTime, 0, 0));
@@ -370,47 +376,7 @@ void football::placeTarget(int slot) {
 
 // --- pause and leaving ------------------------------------------------------------------------
 
-void football::pause() {
-  KOBSound::playEffect(kButtonSound);
-  // A finger may still hold the ball (the pause came from a second finger): its lift would kick
-  // under the open panel and switch touch off while the game's clock stands, leaving a panel that
-  // answers nothing. The drag is dropped, as when the game goes to the background.
-  dropDrag();
-  setTouchEnabled(true);
-  pauseActionsAndTimers();
-  pausePanel_->applyOpen();
-  pauseButton_->applyHidden(true);
-}
-
-void football::choosePanelButton() {
-  switch (pausePanel_->fetchChoice(touchPoint_)) {
-    case KOBPausePanel::Resume:
-      KOBSound::playEffect(kButtonSound);
-      resumeActionsAndTimers();
-      pausePanel_->applyPark();
-      pauseButton_->applyHidden(false);
-      break;
-    case KOBPausePanel::Replay:
-      KOBSound::playEffect(kButtonSound);
-      if (!wayOut_.isTaken()) {
-        if (engine::Scene* again = football::scene()) {
-          wayOut_.claim();
-          KOBNavigation::presentView(again, KOBTransition::ProgressVertical, kReplayTransitionTime);
-        }
-      }
-      pausePanel_->applyPark();
-      setTouchEnabled(false);
-      break;
-    case KOBPausePanel::Menu:
-      KOBSound::playEffect(kButtonSound);
-      wayOut_.popWithInterstitial(settings::AdUnitMain);
-      pausePanel_->applyPark();
-      setTouchEnabled(false);
-      break;
-    case KOBPausePanel::None:
-      break;
-  }
-}
+void football::pause() { pausePanel_->applyPause(); }
 
 void football::onBackKey() { wayOut_.backKey(); }
 
@@ -423,31 +389,31 @@ void football::ChangeLabelSelector(engine::Node*, const std::string&) {
 void football::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (pausePanel_->fetchIsOpen()) {
-    choosePanelButton();
-    return;
-  }
+  if (pausePanel_->applyTouch(touchPoint_)) return;
   grabOrIgnore();
 }
 
 void football::grabOrIgnore() {
-  if (KOBTouch::fetchHit(ball_, touchPoint_)) ballGrabbed_ = true;
+  // Touches are off during a kick, unless the pause panel switched them on: then the spent ball,
+  // while it still lies on the spot, can be grabbed and kicked again.
+  if (phase_ != Phase::Ready && phase_ != Phase::Kicked) return;
+  if (KOBTouch::fetchHit(ball_, touchPoint_)) enterPhase(Phase::Grabbed);
 }
 
 void football::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (ballGrabbed_) dragBall();
+  if (holdsBall()) dragBall();
 }
 
 void football::dragBall() {
-  if (!frameCounterStarted_) {
+  if (phase_ == Phase::Grabbed) {
     KOBTimer::KOBSchedule(this, &football::goal);
-    frameCounterStarted_ = true;
+    enterPhase(Phase::Dragging);
   }
   if (touchPoint_.x >= kDragMinX * screenFactorX_ && touchPoint_.x <= kDragMaxX * screenFactorX_ &&
       touchPoint_.y >= kDragMinY * screenFactorY_ && touchPoint_.y <= kDragMaxY * screenFactorY_) {
-    ballMoved_ = true;
+    enterPhase(Phase::DraggingBall);
     ball_->applyPosition(touchPoint_.x, touchPoint_.y);
   }
 }
@@ -455,7 +421,7 @@ void football::dragBall() {
 void football::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
   touchPoint_ = touches.front()->getLocation();
-  if (ballGrabbed_) {
+  if (holdsBall()) {
     release();
     return;
   }
@@ -471,10 +437,8 @@ void football::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
 
 void football::dropDrag() {
   // No kick, and a ball the drag moved goes back to the spot, so no later touch elsewhere fires it.
-  if (!ballGrabbed_) return;
-  ballGrabbed_ = false;
-  ballMoved_ = false;
-  frameCounterStarted_ = false;
+  if (!holdsBall()) return;
+  enterPhase(Phase::Ready);
   KOBTimer::KOBUnschedule(this, &football::goal);
   dragFrames_ = 0;
   ball_->applyPosition(kBall.x * screenFactorX_, kBall.y * screenFactorY_);
@@ -482,28 +446,29 @@ void football::dropDrag() {
 
 // --- the release ----------------------------------------------------------------------------------
 
+void football::enterPhase(Phase phase) { phase_ = phase; }
+
+bool football::holdsBall() const {
+  return phase_ == Phase::Grabbed || phase_ == Phase::Dragging || phase_ == Phase::DraggingBall;
+}
+
 float football::changingAngleAccordingToCoordinateSystem1(float angle) {
   return angle < 0 ? angle + 360 : angle;
 }
 
 void football::release() {
   KOBSound::playEffect(kKickSound);
-  if (ballMoved_) {
-    KOBSound::playEffect(kDragSound);
-    ballMoved_ = false;
-  }
-  kickInProgress_ = true;
+  if (phase_ == Phase::DraggingBall) KOBSound::playEffect(kDragSound);
+  enterPhase(Phase::Kicked);
   setTouchEnabled(false);
 
   if (dragFrames_ >= 1 && dragFrames_ <= kMaxShotFrames) shoot();
 
   KOBTimer::KOBScheduleOnce(this, &football::rendomfootball, kNextBallAt);
-  frameCounterStarted_ = false;
   ball_->applyAction(KOBSequence::applySequence(
       KOBDelayTime::applyDelayTime(kSpentBallHideAt), KOBHide::create(),
       KOBMoveTo::applyMove(kSpentBallDrift, kSpentBallAwayX, ball_->fetchPositionY()), nullptr));
   KOBTimer::KOBScheduleOnce(this, &football::settoch, kReadyAgainAt);
-  ballGrabbed_ = false;
   KOBTimer::KOBUnschedule(this, &football::goal);
   dragFrames_ = 0;
 }

@@ -46,6 +46,18 @@ class football : public engine::Layer {
   void rendomfootball(float elapsed = 0);  // the next ball and target place
   // The pause button.
   void pause();
+
+  // The drag-and-kick cycle of one ball. A finger that comes down on the ball grabs it; its first
+  // move starts counting the drag's frames, and the ball follows it inside a small box; the lift
+  // kicks, and from then until the next ball is ready the keeper's faces stand still and touches
+  // are off.
+  enum class Phase {
+    Ready,         // a ball waits on the spot
+    Grabbed,       // a finger holds the ball and has not moved yet
+    Dragging,      // the finger moves; the ball has not followed it yet
+    DraggingBall,  // the ball has followed the finger (the lift adds the drag sound)
+    Kicked,        // from the lift until the next ball is ready
+  };
   // The host's message: leaves the game like the back key.
   void ChangeLabelSelector(engine::Node* sender, const std::string& data);
 
@@ -62,17 +74,15 @@ class football : public engine::Layer {
   void placeTarget(int slot);
 
   // What the game shows, for tests and the benchmark.
+  Phase fetchPhase() const { return phase_; }
   int fetchScore() const { return score_; }
   int fetchTargetSlot() const { return targetSlot_; }
-  bool fetchKickInProgress() const { return kickInProgress_; }
-  bool fetchBallGrabbed() const { return ballGrabbed_; }
   int fetchDragFrames() const { return dragFrames_; }
   KOBImage* fetchBall() const { return ball_; }
   KOBImage* fetchKeeper() const { return keeper_; }
   KOBImage* fetchKeeperShadow() const { return keeperShadow_; }
   KOBImage* fetchTarget() const { return target_; }
   KOBImage* fetchGoalZone() const { return goalZone_; }
-  KOBImage* fetchNet() const { return net_; }
   KOBImage* fetchCloud(int number) const;  // 1..3
   engine::Label* fetchScoreValue() const { return scoreValue_; }
   engine::Label* fetchScoreTitle() const { return scoreTitle_; }
@@ -95,7 +105,9 @@ class football : public engine::Layer {
   KOBImage* addPicture(const char* file, float x, float y, float scale, int z);
   engine::Label* addLabel(const std::string& text, float fontSize, float x, float y, int z);
   void restartCloud(KOBImage* cloud);
-  void choosePanelButton();
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
+  bool holdsBall() const;
   void grabOrIgnore();
   void dragBall();
   void dropDrag();
@@ -106,23 +118,17 @@ class football : public engine::Layer {
 
   // Goals in a row.
   int score_ = 0;
-  // The current touch began on the ball.
-  bool ballGrabbed_ = false;
-  // The ball followed the finger during the current drag.
-  bool ballMoved_ = false;
-  // From a release until settoch: freezes the keeper's faces.
-  bool kickInProgress_ = false;
+  Phase phase_ = Phase::Ready;
   // Frames counted by goal() since the first move of the current drag.
   int dragFrames_ = 0;
-  // goal() is scheduled in the current drag.
-  bool frameCounterStarted_ = false;
   // The keeper's next face (see jellyexp).
   int keeperMood_ = 0;
   // Child tag of the current ball.
   int ballTag_ = 1;
   // The target place drawn last (1..5); the marker starts at place 5.
   int targetSlot_ = 5;
-  // The last touch location, in design points.
+  // Where the finger of the current touch began, moved or lifted, in design points: the drag and
+  // the shot are measured from it.
   engine::Vec2 touchPoint_;
   // A way out has been taken: a second one in the same frames would pop the screen beneath too.
   KOBWayOut wayOut_;

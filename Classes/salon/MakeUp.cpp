@@ -21,6 +21,7 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBScene.h"
 #include "toolkit/KOBSequence.h"
@@ -113,7 +114,6 @@ constexpr float kCoatHold = 0.5f, kCoatFade = 0.5f;
 constexpr const char* kCream1Sound = "Single Spray.ogg";
 constexpr const char* kCream2Sound = "mask.ogg";
 constexpr float kCreamSoundTime = 0.4f;
-constexpr float kReturnTime = 0.4f;
 
 // ---- The scene -------------------------------------------------------------------------------
 
@@ -158,7 +158,7 @@ bool MakeUp::init() {
   applySalonStart("MAKEUP.....");
 
   for (int& v : variantCounters) v = 1;
-  creamDone[0] = creamDone[1] = kJobOpen;
+  creamDone[0] = creamDone[1] = Job::Open;
   loopEffectPlaying = 0;
 
   if (!buildSceneImages()) return false;
@@ -243,8 +243,7 @@ void MakeUp::ToolBtnInit() {
   if (makeupHand) {
     addChild(makeupHand, kButtonZ);
     makeupHand->applyHidden(true);
-    const float r = static_cast<float>(engine::Services::device().randomNumber());
-    const float period = kHandBobShortest + (kHandBobLongest - kHandBobShortest) * r / 4294967295.0f;
+    const float period = KOBRandom::fetchBetween(kHandBobShortest, kHandBobLongest);
     makeupHand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHandBobHeight * factorY(), 1))));
   }
@@ -289,24 +288,24 @@ KOBImage* MakeUp::fetchVariantImage(int item) const {
 void MakeUp::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   const bool topButtonTaken = touchTopButtons();
-  if (!topButtonTaken && toolState == kIdle && !pickCream()) pickItem();
+  if (!topButtonTaken && toolState == ToolState::Idle && !pickCream()) pickItem();
   takeLyingCream();
 }
 
 bool MakeUp::pickCream() {
   if (KOBTouch::fetchHit(panelButtons[0], touchPoint)) {
-    toolState = kCream1Held;
+    enterToolState(ToolState::Cream1Held);
     KOBActionEffects::applyButtonPop(panelButtons[0]);
     buttonStart();
     KOBSound::playEffect(kClickSound);
-    if (creamDone[0] == kJobOpen) {
+    if (creamDone[0] == Job::Open) {
       if (faceCoat) faceCoat->applyHidden(false);
       reset();
     }
     return true;
   }
   if (KOBTouch::fetchHit(panelButtons[1], touchPoint)) {
-    toolState = kCream2Held;
+    enterToolState(ToolState::Cream2Held);
     KOBSound::playEffect(kClickSound);
     KOBActionEffects::KOBEntryAction(panelButtons[1], 0.1f, 0.1f, KOBActionEffects::Squash);
     buttonStart();
@@ -319,7 +318,7 @@ bool MakeUp::pickCream() {
 bool MakeUp::pickItem() {
   for (int n = kFirstItem; n <= kLastItem; ++n) {
     if (KOBTouch::fetchHit(panelButtons[n - 1], touchPoint)) {
-      toolState = n;
+      enterToolState(itemTapped(n));
       chageFun(n);
       return true;
     }
@@ -328,39 +327,39 @@ bool MakeUp::pickItem() {
 }
 
 void MakeUp::takeLyingCream() {
-  if (toolState == kCream1Lying && KOBTouch::fetchHit(stickImage, touchPoint)) {
-    toolState = kCream1Held;
-  } else if (toolState == kCream2Lying && KOBTouch::fetchHit(creamApplicator, touchPoint)) {
-    toolState = kCream2Held;
+  if (toolState == ToolState::Cream1Lying && KOBTouch::fetchHit(stickImage, touchPoint)) {
+    enterToolState(ToolState::Cream1Held);
+  } else if (toolState == ToolState::Cream2Lying && KOBTouch::fetchHit(creamApplicator, touchPoint)) {
+    enterToolState(ToolState::Cream2Held);
   }
 }
 
 void MakeUp::xtTouchesMoved(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
-  if (toolState == kCream1Held) {
+  if (toolState == ToolState::Cream1Held) {
     rubCream1();
-  } else if (toolState == kCream2Held) {
+  } else if (toolState == ToolState::Cream2Held) {
     rubCream2();
   }
 }
 
 void MakeUp::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
-  if (toolState == kCream1Held && faceTouched == 0) {
+  if (toolState == ToolState::Cream1Held && faceTouched == 0) {
     currentTool = 0;
     buttonCompletion();
     if (faceCoat) faceCoat->applyHidden(true);
     snapshotTexture->clear(0, 0, 0, 0);
     eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   }
-  if (toolState == kCream1Held && faceTouched == 1) toolState = kCream1Lying;
-  if (toolState == kCream2Held && faceTouched == 0) {
+  if (toolState == ToolState::Cream1Held && faceTouched == 1) enterToolState(ToolState::Cream1Lying);
+  if (toolState == ToolState::Cream2Held && faceTouched == 0) {
     currentTool = 1;
     buttonCompletion();
     snapshotTexture->clear(0, 0, 0, 0);
     eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   }
-  if (toolState == kCream2Held && faceTouched == 1) toolState = kCream2Lying;
+  if (toolState == ToolState::Cream2Held && faceTouched == 1) enterToolState(ToolState::Cream2Lying);
 }
 
 // ---- Items -----------------------------------------------------------------------------------
@@ -408,21 +407,23 @@ void MakeUp::addSparkle(int n) {
 
 void MakeUp::playCompliment() {
   // One half "so pretty", one quarter "i love it", one quarter nothing.
-  if (engine::Services::device().randomNumber() % 2 == 0) {
+  if (KOBRandom::fetchBelow(2) == 0) {
     KOBSound::playEffect(kSoPretty);
-  } else if (engine::Services::device().randomNumber() % 2 == 1) {
+  } else if (KOBRandom::fetchBelow(2) == 1) {
     KOBSound::playEffect(kILoveIt);
   }
 }
 
-void MakeUp::moverSet(float) { toolState = kIdle; }
+void MakeUp::moverSet(float) { enterToolState(ToolState::Idle); }
+
+void MakeUp::enterToolState(ToolState state) { toolState = state; }
 
 // ---- Creams ----------------------------------------------------------------------------------
 
 void MakeUp::buttonStart() {
-  const int c = toolState - 1;
+  const int c = static_cast<int>(toolState) - 1;
   if (c != 0 && c != 1) return;
-  if (creamDone[c] == kJobOpen && makeupHand) makeupHand->applyHidden(false);
+  if (creamDone[c] == Job::Open && makeupHand) makeupHand->applyHidden(false);
   applyTopButtonsHidden();
   KOBActionEffects::KOBEntryAction(panelButtons[c], 0.1f, 0.1f, KOBActionEffects::Squash);
   KOBImage* held = heldImage(c);
@@ -455,11 +456,11 @@ void MakeUp::rubCream1() {
   stickImage->applyPosition(touchPoint.x, touchPoint.y);
   contactPoint = {touchPoint.x + kStickTipOffset.x * factorX(), touchPoint.y + kStickTipOffset.y * factorY()};
   const bool onFace = KOBTouch::fetchHit(faceCoat, contactPoint);
-  if (onFace && faceTouched == 0 && creamDone[0] == kJobOpen) {
+  if (onFace && faceTouched == 0 && creamDone[0] == Job::Open) {
     makeupHand->applyHidden(true);
     faceTouched = 1;
   }
-  if (!onFace || creamDone[0] != kJobOpen) return;
+  if (!onFace || creamDone[0] != Job::Open) return;
   loopSound(kCream1Sound, kCreamSoundTime);
   if (faceCoat->fetchAlpha() < kCoatFull) {
     faceCoat->applyAlpha(faceCoat->fetchAlpha() + kCoatStep);
@@ -471,7 +472,7 @@ void MakeUp::rubCream1() {
   faceCoat->applyAction(KOBSequence::applySequence(KOBDelayTime::applyDelayTime(kCoatHold),
                                                    KOBFadeOut::applyFadeOut(kCoatFade), nullptr));
   faceTouched = 0;
-  creamDone[0] = kJobDone;
+  creamDone[0] = Job::Done;
   snapshotTexture->clear(0, 0, 0, 0);
   currentTool = 0;
   buttonCompletion();
@@ -481,14 +482,14 @@ void MakeUp::rubCream2() {
   creamApplicator->applyPosition(touchPoint.x, touchPoint.y);
   // The face picture's box in characterLayer, compared with the scene point as it is.
   const bool onFace = KOBTouch::fetchHit(faceImage, touchPoint);
-  if (onFace && faceTouched == 0 && creamDone[1] == kJobOpen) {
+  if (onFace && faceTouched == 0 && creamDone[1] == Job::Open) {
     makeupHand->applyHidden(true);
     faceTouched = 1;
   }
-  if (onFace && creamDone[1] == kJobOpen) startLoopSound(kCream2Sound);
+  if (onFace && creamDone[1] == Job::Open) startLoopSound(kCream2Sound);
   // On or off the face, every move asks for the sound to stop a little later.
   KOBTimer::KOBScheduleOnce(this, &SalonScene::soundCheck, kCreamSoundTime);
-  if (!onFace || creamDone[1] != kJobOpen) return;
+  if (!onFace || creamDone[1] != Job::Open) return;
   if (faceCoat2->fetchAlpha() < kCoatFull) {
     faceCoat2->applyAlpha(faceCoat2->fetchAlpha() + kCoatStep);
     return;
@@ -496,42 +497,23 @@ void MakeUp::rubCream2() {
   faceCoat2->applyAction(KOBSequence::applySequence(KOBDelayTime::applyDelayTime(kCoatHold),
                                                     KOBFadeOut::applyFadeOut(kCoatFade), nullptr));
   faceTouched = 0;
-  creamDone[1] = kJobDone;
+  creamDone[1] = Job::Done;
   currentTool = 1;
   buttonCompletion();
 }
 
 void MakeUp::buttonCompletion() {
   if (makeupHand) makeupHand->applyHidden(true);
-  stopLoopSound();
-  applyTopButtonsShown();
-  toolState = kReturning;
-  KOBImage* held = heldImage(currentTool);
-  KOBImage* button = panelButtons[currentTool];
-  if (held && button)
-    held->applyAction(KOBMoveTo::applyMove(kReturnTime, button->fetchPositionX(), button->fetchPositionY()));
-  KOBTimer::KOBScheduleOnce(this, &MakeUp::buttonEnd, kReturnTime);
+  sendToolHome(heldImage(currentTool), panelButtons[currentTool]);
+  enterToolState(ToolState::Returning);
+  KOBTimer::KOBScheduleOnce(this, &MakeUp::buttonEnd, kToolReturnTime);
 }
 
 void MakeUp::buttonEnd(float) {
-  toolState = kIdle;
-  KOBImage* held = heldImage(currentTool);
-  if (held) {
-    // The flight back ends in this frame, after the timers: stopped here, its last step cannot
-    // push the parked cream off its place.
-    held->stopAllActions();
-    held->applyHidden(true);
-    held->applyPosition(kHeldParked.x * factorX(), kHeldParked.y * factorY());
-  }
-  KOBImage* button = panelButtons[currentTool];
-  if (button) {
-    button->applyHidden(false);
-    KOBActionEffects::KOBEntryAction(button, 0.1f, 0.1f, KOBActionEffects::Squash);
-  }
-  if (creamDone[currentTool] == kJobDone) {
-    creamDone[currentTool] = kJobCelebrated;
+  enterToolState(ToolState::Idle);
+  const engine::Vec2 parked{kHeldParked.x * factorX(), kHeldParked.y * factorY()};
+  if (putToolBack(heldImage(currentTool), panelButtons[currentTool], parked, creamDone[currentTool]))
     goldenParticle();
-  }
 }
 
 void MakeUp::goldenParticle() { celebrateJob(panelButtons[currentTool]); }

@@ -27,14 +27,25 @@ class KOBImage;
 
 class MakeUp : public SalonScene {
  public:
-  // toolState values beside the item numbers 3..9 (an item button was just tapped).
-  static constexpr int kIdle = 0;
-  static constexpr int kCream1Held = 1;
-  static constexpr int kCream2Held = 2;
-  static constexpr int kCream1Lying = 21;
-  static constexpr int kCream2Lying = 22;
-  // kReturning (SalonScene) while a cream flies back; creamDone holds the job states kJobOpen,
-  // kJobDone and kJobCelebrated.
+  // toolState, keeping the numbers it has always had: nothing in hand, a cream held, item n
+  // (3..9) just tapped (the panel waits 0.5 s), a cream lying on the face, a cream flying back.
+  enum class ToolState {
+    Idle = 0,
+    Cream1Held = 1,
+    Cream2Held = 2,
+    Item3 = 3,
+    Item4 = 4,
+    Item5 = 5,
+    Item6 = 6,
+    Item7 = 7,
+    Item8 = 8,
+    Item9 = 9,
+    Cream1Lying = 21,
+    Cream2Lying = 22,
+    Returning = 25,
+  };
+  // The state of item n (3..9) just tapped.
+  static ToolState itemTapped(int item) { return static_cast<ToolState>(item); }
 
   static constexpr int kButtonCount = 10;
   static constexpr int kItemCount = 7;  // items 3..9
@@ -71,9 +82,10 @@ class MakeUp : public SalonScene {
   void call_advertisement(float elapsed = 0);
 
   // For tests and tools: what the scene shows and where it stands.
-  int fetchToolState() const { return toolState; }
+  ToolState fetchToolState() const { return toolState; }
   int fetchVariant(int item) const;
-  int fetchCreamDone(int cream) const { return (cream == 0 || cream == 1) ? creamDone[cream] : -1; }
+  // Cream 0 or 1; any other reads as a job not done.
+  Job fetchCreamDone(int cream) const { return (cream == 0 || cream == 1) ? creamDone[cream] : Job::Open; }
   int fetchFaceTouched() const { return faceTouched; }
   KOBImage* fetchPanelButton(int index) const;
   KOBImage* fetchVariantImage(int item) const;
@@ -98,6 +110,8 @@ class MakeUp : public SalonScene {
   bool pickCream();
   bool pickItem();
   void takeLyingCream();
+  // The one place toolState changes.
+  void enterToolState(ToolState state);
   void rubCream1();
   void rubCream2();
   void addSparkle(int item);
@@ -110,10 +124,10 @@ class MakeUp : public SalonScene {
   KOBImage* panelButtons[kButtonCount] = {};
   int variantCounters[kItemCount] = {};
   KOBImage* variantImages[kItemCount] = {};
-  int toolState = kIdle;
+  ToolState toolState = ToolState::Idle;
 
   int currentTool = 0;
-  int creamDone[2] = {};
+  Job creamDone[2] = {};
   int faceTouched = 0;
   KOBImage* stickImage = nullptr;
   KOBImage* creamApplicator = nullptr;

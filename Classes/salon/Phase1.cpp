@@ -19,6 +19,7 @@
 #include "toolkit/KOBJumpBy.h"
 #include "toolkit/KOBLayer.h"
 #include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRepeatForever.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
@@ -80,7 +81,6 @@ constexpr float kWaxSoundCheck = 0.2f;
 constexpr float kHairHintFlash = 0.5f;
 constexpr float kHairFade = 0.5f;
 constexpr float kTargetFade = 1.0f;  // a removed mole, an injected skin
-constexpr float kReturnTime = 0.4f;
 constexpr float kSyringeHold = 1.5f;
 constexpr float kSyringeFrame = 0.4f;
 constexpr float kStripPulse = 0.5f, kStripPulseScale = 0.9f;
@@ -113,8 +113,8 @@ engine::WeakRef<engine::Layer>& Phase1::chooserHandle() { return mini; }
 
 SalonScene::TopBarPlaces Phase1::topBarPlaces() const { return {{600, 935}, {150, 920}}; }
 
-int Phase1::fetchDoneFlag(int tool) const {
-  return tool >= 0 && tool < spa::kToolCount ? doneFlags[tool] : kJobOpen;
+SalonScene::Job Phase1::fetchDoneFlag(int tool) const {
+  return tool >= 0 && tool < spa::kToolCount ? doneFlags[tool] : Job::Open;
 }
 
 KOBImage* Phase1::fetchToolIcon(int tool) const {
@@ -163,8 +163,8 @@ bool Phase1::init() {
 }
 
 void Phase1::resetTreatment() {
-  for (int& flag : doneFlags) flag = kJobOpen;
-  toolState = kNoTool;
+  for (Job& flag : doneFlags) flag = Job::Open;
+  enterToolState(ToolState::NoTool);
   for (int i = 0; i < 3; ++i) clothStates[i] = injuryHealed[i] = moleRemoved[i] = hairColoured[i] = 0;
   maskTouched = perfumeTouched = 0;
   loopEffectPlaying = 0;
@@ -291,8 +291,7 @@ void Phase1::hintInit() {
     if (!hand) continue;
     hand->applyHidden(true);
     hand->applyRotation(spa::kHintHandRotation);
-    const uint32_t r = engine::Services::device().randomNumber();
-    const float period = kHintPeriodMin + kHintPeriodSpread * static_cast<float>(r / 4294967295.0);
+    const float period = KOBRandom::fetchBetween(kHintPeriodMin, kHintPeriodMin + kHintPeriodSpread);
     hand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHintJumpHeight * factorY(), 1))));
   }
@@ -311,32 +310,32 @@ void Phase1::hintOn() {
     return engine::Vec2{at.x + offset.x * factorX(), at.y + offset.y * factorY()};
   };
   switch (toolState) {
-    case 1:
-      if (doneFlags[0] == kJobOpen) showHint(0, scaled(spa::kHairHint));
+    case ToolState::Hair:
+      if (doneFlags[0] == Job::Open) showHint(0, scaled(spa::kHairHint));
       break;
-    case 2:
+    case ToolState::Wax:
       for (int i = 0; i < 3; ++i)
         if (clothStates[i] == 0) showHint(i, beside(waxHairs[i], spa::kWaxHintOffset));
       break;
-    case 3:
-      if (doneFlags[2] == kJobOpen) showHint(0, scaled(spa::kDirtHint));
+    case ToolState::Dirt:
+      if (doneFlags[2] == Job::Open) showHint(0, scaled(spa::kDirtHint));
       break;
-    case 4:
-    case 8:
-      if (doneFlags[toolState - 1] == kJobOpen) showHint(0, scaled(spa::kFaceHint));
+    case ToolState::Mask:
+    case ToolState::Perfume:
+      if (doneFlags[heldTool()] == Job::Open) showHint(0, scaled(spa::kFaceHint));
       break;
-    case 5:
-      if (doneFlags[4] != kJobOpen) break;
+    case ToolState::Moles:
+      if (doneFlags[4] != Job::Open) break;
       for (int i = 0; i < 3; ++i)
         if (moleRemoved[i] == 0) showHint(i, beside(moles[i], spa::kMoleHintOffset));
       break;
-    case 6:
-      if (doneFlags[5] != kJobOpen) break;
+    case ToolState::Laser:
+      if (doneFlags[5] != Job::Open) break;
       for (int i = 0; i < 3; ++i)
         if (injuryHealed[i] == 0) showHint(i, beside(injuries[i], spa::kInjuryHintOffset));
       break;
-    case 7:
-      if (doneFlags[6] != kJobOpen) break;
+    case ToolState::Syringe:
+      if (doneFlags[6] != Job::Open) break;
       for (int i = 0; i < 3; ++i)
         if (skinInjected[i] == 0) showHint(i, beside(skins[i], spa::kSkinHintOffset));
       break;
@@ -355,7 +354,7 @@ void Phase1::hintOff(float) {
 void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   touchTopButtons();
-  if (toolState == kNoTool) {
+  if (toolState == ToolState::NoTool) {
     for (int k = 0; k < spa::kToolCount; ++k) {
       KOBImage* icon = toolIcons[k].get();
       // An icon still at scale 0 has not popped in yet: there is nothing to touch.
@@ -366,15 +365,15 @@ void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
     }
   }
   pullStrips();
-  if (toolState == kMaskLying && KOBTouch::fetchHit(toolImages[3].get(), touchPoint)) {
-    toolState = 4;
-  } else if (toolState == kPerfumeLying && KOBTouch::fetchHit(toolImages[7].get(), touchPoint)) {
-    toolState = 8;
+  if (toolState == ToolState::MaskLying && KOBTouch::fetchHit(toolImages[3].get(), touchPoint)) {
+    enterToolState(ToolState::Mask);
+  } else if (toolState == ToolState::PerfumeLying && KOBTouch::fetchHit(toolImages[7].get(), touchPoint)) {
+    enterToolState(ToolState::Perfume);
   }
 }
 
 void Phase1::pickTool(int tool) {
-  const bool open = doneFlags[tool] == kJobOpen;
+  const bool open = doneFlags[tool] == Job::Open;
   if (tool == 0 || tool == 4) KOBSound::stopAllEffects();
   if (tool == 6) {
     KOBSound::playEffect(kClickSound);
@@ -385,12 +384,12 @@ void Phase1::pickTool(int tool) {
     KOBSound::playEffect(kClickSound);
   }
   if (tool == 0 && open) KOBTimer::KOBScheduleOnce(this, &Phase1::hintOff, kHairHintFlash);
-  toolState = tool + 1;
+  enterToolState(heldState(tool));
   buttonStart();
 }
 
 void Phase1::buttonStart() {
-  const int k = toolState - 1;
+  const int k = heldTool();
   applyTopButtonsHidden();
   hintOn();
   KOBActionEffects::KOBEntryAction(toolIcons[k].get(), 0.1f, 0.1f, KOBActionEffects::Squash);
@@ -415,15 +414,15 @@ void Phase1::pullStrips() {
                              KOBRotateTo::applyRotate(kStripFall, kStripTurn), nullptr),
         nullptr));
   }
-  if (allDone(clothStates) && doneFlags[1] == kJobOpen) {
-    doneFlags[1] = kJobDone;
+  if (allDone(clothStates) && doneFlags[1] == Job::Open) {
+    doneFlags[1] = Job::Done;
     // The wax tool can only come back from the hand or the panel. When another tool is in the
     // hand, lying on the face or on its way back, sending the wax tool back would strand that
     // tool on the screen with its icon gone; the wax is celebrated in its panel instead.
-    if (toolState == kNoTool || toolState == 2) {
+    if (toolState == ToolState::NoTool || toolState == ToolState::Wax) {
       sendBack(1);
     } else {
-      doneFlags[1] = kJobCelebrated;
+      doneFlags[1] = Job::Celebrated;
       celebrate(1);
     }
   }
@@ -432,28 +431,28 @@ void Phase1::pullStrips() {
 void Phase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   switch (toolState) {
-    case 1:
+    case ToolState::Hair:
       workHair();
       break;
-    case 2:
+    case ToolState::Wax:
       workWax();
       break;
-    case 3:
+    case ToolState::Dirt:
       workDirt();
       break;
-    case 4:
+    case ToolState::Mask:
       workMask();
       break;
-    case 5:
+    case ToolState::Moles:
       workMoles();
       break;
-    case 6:
+    case ToolState::Laser:
       workLaser();
       break;
-    case 7:
+    case ToolState::Syringe:
       workSyringe();
       break;
-    case 8:
+    case ToolState::Perfume:
       workPerfume();
       break;
     default:
@@ -464,39 +463,39 @@ void Phase1::xtTouchesMoved(const std::vector<engine::Touch*>& touches) {
 void Phase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
   switch (toolState) {
-    case 1:
+    case ToolState::Hair:
       sendBack(0);
       break;
-    case 2:
+    case ToolState::Wax:
       sendBack(1);
       break;
-    case 3:
+    case ToolState::Dirt:
       sendBack(2);
       parkParticle(sprayParticle.get(), kParkedFar, kParkedFar, kParticleOff);
       break;
-    case 4:
+    case ToolState::Mask:
       if (maskTouched == 0) {
         sendBack(3);
         parkParticle(creamParticle.get(), kParkedFar, kParkedFar, kParticleOff);
       } else {
-        toolState = kMaskLying;
+        enterToolState(ToolState::MaskLying);
       }
       break;
-    case 5:
+    case ToolState::Moles:
       sendBack(4);
       break;
-    case 6:
+    case ToolState::Laser:
       laserMachine->applyPosition(spa::kLaserMachineAway.x * factorX(), spa::kLaserMachineAway.y * factorY());
       sendBack(5);
       break;
-    case 7:
+    case ToolState::Syringe:
       sendBack(6);
       break;
-    case 8:
+    case ToolState::Perfume:
       if (perfumeTouched == 0) {
         sendBack(7);
       } else {
-        toolState = kPerfumeLying;
+        enterToolState(ToolState::PerfumeLying);
       }
       break;
     default:
@@ -535,14 +534,14 @@ void Phase1::workHair() {
       hairColoured[i] = 2;
     }
   }
-  if (allDone(hairColoured) && doneFlags[0] == kJobOpen) {
+  if (allDone(hairColoured) && doneFlags[0] == Job::Open) {
     hairPart->applyAction(KOBFadeOut::applyFadeOut(kHairFade));
     for (int i = 0; i < 3; ++i) {
       colouredHair[i]->applyAction(KOBFadeOut::applyFadeOut(kHairFade));
       hairLayers[i]->applyAction(KOBFadeOut::applyFadeOut(kHairFade));
     }
     onHead->applyAction(KOBFadeIn::applyFadeIn(kHairFade));
-    doneFlags[0] = kJobDone;
+    doneFlags[0] = Job::Done;
     sendBack(0);
   }
 }
@@ -574,14 +573,14 @@ void Phase1::workDirt() {
   sprayParticle->setPosition(touchPoint.x + spa::kSprayFollow.x * factorX(),
                              touchPoint.y + spa::kSprayFollow.y * factorY());
   sprayParticle->setLife(kParticleOn);
-  if (!KOBTouch::fetchHit(dirtSpots.get(), tipPoint()) || doneFlags[2] != kJobOpen) return;
+  if (!KOBTouch::fetchHit(dirtSpots.get(), tipPoint()) || doneFlags[2] != Job::Open) return;
   loopSound(kSpraySound, kSprayLoop);
   hintOff();
   if (dirtSpots->fetchAlpha() > kDirtGone) {
     addOpacity(dirtSpots.get(), -kDirtStep);
   } else {
     dirtSpots->applyHidden(true);
-    doneFlags[2] = kJobDone;
+    doneFlags[2] = Job::Done;
     sendBack(2);
     parkParticle(sprayParticle.get(), kParkedFar, kParkedFar, kParticleOff);
   }
@@ -602,18 +601,18 @@ void Phase1::workMask() {
     creamParticle->setPosition(creamX, spa::kCreamBelowLineY * factorY());
   }
   creamParticle->setLife(kParticleOn);
-  if (faceArea().containsPoint(contactPoint) && maskTouched == 0 && doneFlags[3] == kJobOpen) {
+  if (faceArea().containsPoint(contactPoint) && maskTouched == 0 && doneFlags[3] == Job::Open) {
     hintOff();
     maskTouched = 1;
   }
-  if (!faceArea().containsPoint(tipPoint()) || doneFlags[3] != kJobOpen) return;
+  if (!faceArea().containsPoint(tipPoint()) || doneFlags[3] != Job::Open) return;
   loopSound(kMaskSound, kMaskLoop);
   if (faceCream->fetchAlpha() < kMaskDone) {
     addOpacity(faceCream.get(), kMaskStep);
   } else {
     faceCream->applyHidden(true);
     maskTouched = 0;
-    doneFlags[3] = kJobDone;
+    doneFlags[3] = Job::Done;
     sendBack(3);
     parkParticle(creamParticle.get(), kParkedNear, kParkedNear, kParticleOn);
   }
@@ -633,8 +632,8 @@ void Phase1::workMoles() {
     ice->setPosition(moles[i]->fetchPosition());
     addChild(ice, 0);
   }
-  if (allDone(moleRemoved) && doneFlags[4] == kJobOpen) {
-    doneFlags[4] = kJobDone;
+  if (allDone(moleRemoved) && doneFlags[4] == Job::Open) {
+    doneFlags[4] = Job::Done;
     sendBack(4);
   }
 }
@@ -656,9 +655,9 @@ void Phase1::workLaser() {
       injuryHealed[i] = 2;
     }
   }
-  if (allDone(injuryHealed) && doneFlags[5] == kJobOpen) {
+  if (allDone(injuryHealed) && doneFlags[5] == Job::Open) {
     laserMachine->applyPosition(spa::kLaserMachineAway.x * factorX(), spa::kLaserMachineAway.y * factorY());
-    doneFlags[5] = kJobDone;
+    doneFlags[5] = Job::Done;
     sendBack(5);
   }
 }
@@ -672,11 +671,11 @@ void Phase1::workSyringe() {
     if (skinInjected[i] != 0 || !KOBTouch::fetchHit(skins[i].get(), tipPoint())) continue;
     KOBSound::playEffect(kInjectionSound);
     skinInjected[i] = 2;
-    toolState = kReturning;
+    enterToolState(ToolState::Returning);
     syringe->applyPosition(injectionPoints[i].x, injectionPoints[i].y);
     syringe->applyAction(frames(kSyringeFrame, spa::kSyringeFrames, 2));
     skins[i]->applyAction(KOBFadeOut::applyFadeOut(kTargetFade));
-    if (allDone(skinInjected)) doneFlags[6] = kJobDone;
+    if (allDone(skinInjected)) doneFlags[6] = Job::Done;
     currentTool = 6;
     KOBTimer::KOBScheduleOnce(this, &Phase1::buttonCompletion, kSyringeHold);
   }
@@ -694,18 +693,18 @@ void Phase1::workPerfume() {
     contactPoint = {touchPoint.x, spa::kPerfumeContactBelowLineY * factorY()};
     placeTip({spa::kPerfumeTipBelowLineX, 0});
   }
-  if (faceArea().containsPoint(contactPoint) && perfumeTouched == 0 && doneFlags[7] == kJobOpen) {
+  if (faceArea().containsPoint(contactPoint) && perfumeTouched == 0 && doneFlags[7] == Job::Open) {
     hintOff();
     perfumeTouched = 1;
   }
-  if (!faceArea().containsPoint(tipPoint()) || doneFlags[7] != kJobOpen) return;
+  if (!faceArea().containsPoint(tipPoint()) || doneFlags[7] != Job::Open) return;
   loopSound(kMaskSound, kMaskLoop);
   if (perfumeMist->fetchAlpha() < kPerfumeDone) {
     addOpacity(perfumeMist.get(), kPerfumeStep);
   } else {
     perfumeMist->applyHidden(true);
     perfumeTouched = 0;
-    doneFlags[7] = kJobDone;
+    doneFlags[7] = Job::Done;
     sendBack(7);
   }
 }
@@ -718,37 +717,27 @@ void Phase1::sendBack(int tool) {
 }
 
 void Phase1::buttonCompletion(float) {
-  stopLoopSound();
-  applyTopButtonsShown();
-  toolState = kReturning;
-  const engine::Vec2 home = toolIcons[currentTool]->fetchPosition();
-  toolImages[currentTool]->applyAction(KOBMoveTo::applyMove(kReturnTime, home.x, home.y));
-  KOBTimer::KOBScheduleOnce(this, &Phase1::buttonEnd, kReturnTime);
+  sendToolHome(toolImages[currentTool].get(), toolIcons[currentTool].get());
+  enterToolState(ToolState::Returning);
+  KOBTimer::KOBScheduleOnce(this, &Phase1::buttonEnd, kToolReturnTime);
 }
 
 void Phase1::buttonEnd(float) {
   hintOff();
-  toolState = kNoTool;
-  KOBImage* held = toolImages[currentTool].get();
-  // The trip home ends in this frame too; stop it so that it cannot nudge the parked picture.
-  held->stopAllActions();
-  held->applyHidden(true);
-  held->applyPosition(spa::kHeldParked.x * factorX(), spa::kHeldParked.y * factorY());
-  KOBImage* icon = toolIcons[currentTool].get();
-  icon->applyHidden(false);
-  KOBActionEffects::KOBEntryAction(icon, 0.1f, 0.1f, KOBActionEffects::Squash);
-  if (doneFlags[currentTool] == kJobDone) {
-    doneFlags[currentTool] = kJobCelebrated;
+  enterToolState(ToolState::NoTool);
+  if (putToolBack(toolImages[currentTool].get(), toolIcons[currentTool].get(), scaled(spa::kHeldParked),
+                  doneFlags[currentTool]))
     goldenParticle();
-  }
 }
+
+void Phase1::enterToolState(ToolState state) { toolState = state; }
 
 void Phase1::goldenParticle() { celebrate(currentTool); }
 
 void Phase1::celebrate(int tool) {
   celebrateJob(toolIcons[tool].get());
-  for (int flag : doneFlags)
-    if (flag != kJobCelebrated) return;
+  for (Job flag : doneFlags)
+    if (flag != Job::Celebrated) return;
   engine::ParticleSystem* burst = engine::ParticleSystem::create(kFinalParticle);
   burst->setAutoRemoveOnFinish(true);
   burst->setPosition(scaled(kFinalBurst));

@@ -6,9 +6,7 @@
 // the eighth brings a final burst. The top bar (gear, settings panel, mini-game button) and the
 // ways out come from SalonScene. Nothing is stored: every visit starts from the untreated girl.
 //
-// The layout is the tables of SpaLayout.h; the game play is a state machine on toolState:
-//   0 no tool held, k + 1 tool k held, 22 the mask brush lying on the face, 23 the perfume lying
-//   on the face, 25 a tool on its way back to the panel.
+// The layout is the tables of SpaLayout.h; the game play is a state machine on toolState.
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -27,12 +25,24 @@ class KOBLayer;
 
 class Phase1 : public SalonScene {
  public:
-  // toolState values beyond the held tools.
-  static constexpr int kNoTool = 0;
-  static constexpr int kMaskLying = 22;
-  static constexpr int kPerfumeLying = 23;
-  // kReturning (SalonScene) while a tool flies back; doneFlags holds the job states kJobOpen,
-  // kJobDone and kJobCelebrated.
+  // toolState, keeping the numbers it has always had: no tool, tool k (0..7) held as k + 1,
+  // the mask brush or the perfume lying on the face, a tool on its way back to the panel.
+  enum class ToolState {
+    NoTool = 0,
+    Hair = 1,
+    Wax = 2,
+    Dirt = 3,
+    Mask = 4,
+    Moles = 5,
+    Laser = 6,
+    Syringe = 7,
+    Perfume = 8,
+    MaskLying = 22,
+    PerfumeLying = 23,
+    Returning = 25,
+  };
+  // The state of tool `tool` (0..7) in the hand.
+  static ToolState heldState(int tool) { return static_cast<ToolState>(tool + 1); }
 
   // A new scene holding one spa scene (null, with a log line, when it cannot be built).
   static engine::Scene* scene();
@@ -62,10 +72,9 @@ class Phase1 : public SalonScene {
   void goldenParticle();
 
   // For tests and tools: the state the scene is in.
-  int fetchToolState() const { return toolState; }
-  int fetchDoneFlag(int tool) const;
+  ToolState fetchToolState() const { return toolState; }
+  Job fetchDoneFlag(int tool) const;
   int fetchEntryCounter() const { return entryCounter; }
-  int fetchCurrentTool() const { return currentTool; }
   bool fetchLoopEffectPlaying() const { return loopEffectPlaying == 1; }
   KOBImage* fetchToolIcon(int tool) const;
   KOBImage* fetchToolImage(int tool) const;
@@ -93,6 +102,10 @@ class Phase1 : public SalonScene {
   void resetTreatment();
 
   void pickTool(int tool);
+  // The one place toolState changes.
+  void enterToolState(ToolState state);
+  // The tool in the hand (0..7) while toolState is one of the held states.
+  int heldTool() const { return static_cast<int>(toolState) - 1; }
   void pullStrips();
   void sendBack(int tool);
   void celebrate(int tool);
@@ -121,9 +134,9 @@ class Phase1 : public SalonScene {
   Image toolImages[spa::kToolCount];
   Image tipProbe;
   int entryCounter = 0;
-  int toolState = kNoTool;
+  ToolState toolState = ToolState::NoTool;
   int currentTool = 0;
-  int doneFlags[spa::kToolCount] = {};
+  Job doneFlags[spa::kToolCount] = {};
   engine::Vec2 contactPoint;
   engine::RefPtr<engine::ParticleSystem> sprayParticle;
   engine::RefPtr<engine::ParticleSystem> creamParticle;

@@ -18,8 +18,10 @@
 #include "toolkit/KOBImage.h"
 #include "toolkit/KOBMoveTo.h"
 #include "toolkit/KOBNavigation.h"
+#include "toolkit/KOBRandom.h"
 #include "toolkit/KOBRotateTo.h"
 #include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBScreen.h"
 #include "toolkit/KOBSound.h"
 #include "toolkit/KOBTimer.h"
 #include "toolkit/KOBTouch.h"
@@ -67,9 +69,9 @@ void slide(KOBImage* button, engine::Vec2 target, float scale, float turn, const
 
 }  // namespace
 
-float SalonScene::factorX() const { return engine::Director::getInstance()->getWinSize().width / 768.0f; }
+float SalonScene::factorX() const { return KOBScreen::fetchFactorX(); }
 
-float SalonScene::factorY() const { return engine::Director::getInstance()->getWinSize().height / 1024.0f; }
+float SalonScene::factorY() const { return KOBScreen::fetchFactorY(); }
 
 void SalonScene::applyStretch(engine::Node* node) const {
   if (!node) return;
@@ -142,7 +144,7 @@ void SalonScene::soundCheck(float) {
 }
 
 void SalonScene::celebrateJob(const KOBImage* place) {
-  KOBSound::playEffect(engine::Services::device().randomNumber() % 2 == 1 ? kGoodJob : kGreatJob);
+  KOBSound::playEffect(KOBRandom::fetchBelow(2) == 1 ? kGoodJob : kGreatJob);
   KOBSound::playEffect(kBlush);
   if (!place) return;
   engine::ParticleSystem* stars = engine::ParticleSystem::create(kRewardStars);
@@ -151,6 +153,30 @@ void SalonScene::celebrateJob(const KOBImage* place) {
   stars->setPosition(place->fetchPositionX(), place->fetchPositionY());
   applyStretch(stars);
   addChild(stars, kRewardZ);
+}
+
+void SalonScene::sendToolHome(KOBImage* held, const KOBImage* icon) {
+  stopLoopSound();
+  applyTopButtonsShown();
+  if (held && icon)
+    held->applyAction(KOBMoveTo::applyMove(kToolReturnTime, icon->fetchPositionX(), icon->fetchPositionY()));
+}
+
+bool SalonScene::putToolBack(KOBImage* held, KOBImage* icon, engine::Vec2 parked, Job& job) {
+  if (held) {
+    // The flight home ends in this frame too, after the timers: stopped here, its last step cannot
+    // push the parked picture off its place.
+    held->stopAllActions();
+    held->applyHidden(true);
+    held->applyPosition(parked.x, parked.y);
+  }
+  if (icon) {
+    icon->applyHidden(false);
+    KOBActionEffects::KOBEntryAction(icon, 0.1f, 0.1f, KOBActionEffects::Squash);
+  }
+  if (job != Job::Done) return false;
+  job = Job::Celebrated;
+  return true;
 }
 
 bool SalonScene::storeTouchPoint(const std::vector<engine::Touch*>& touches) {
@@ -169,14 +195,14 @@ bool SalonScene::touchTopButtons() {
     taken = true;
   }
   if (KOBTouch::fetchHit(settingButton.get(), touchPoint)) {
-    if (menuState == kMenuClosed) {
-      pressGear(kMenuOpening);
-    } else if (menuState == kMenuOpen) {
-      pressGear(kMenuClosing);
+    if (menuState == MenuState::Closed) {
+      pressGear(MenuState::Opening);
+    } else if (menuState == MenuState::Open) {
+      pressGear(MenuState::Closing);
     }
     return true;
   }
-  if (menuState != kMenuOpen) return taken;
+  if (menuState != MenuState::Open) return taken;
   if (KOBTouch::fetchHit(menuButton.get(), touchPoint)) {
     pressMenuButton();
     return true;
@@ -188,10 +214,10 @@ bool SalonScene::touchTopButtons() {
   return taken;
 }
 
-void SalonScene::pressGear(int nextState) {
+void SalonScene::pressGear(MenuState nextState) {
   settingButton->stopAllActions();
-  menuState = nextState;
-  if (nextState == kMenuOpening) {
+  enterMenuState(nextState);
+  if (nextState == MenuState::Opening) {
     set_in();
   } else {
     set_out();
@@ -202,7 +228,7 @@ void SalonScene::pressGear(int nextState) {
 }
 
 void SalonScene::pressMenuButton() {
-  menuState = kMenuLeaving;
+  enterMenuState(MenuState::Leaving);
   menuButton->stopAllActions();
   KOBSound::stopAllEffects();
   KOBSound::playEffect(kClickSound);
@@ -241,11 +267,17 @@ void SalonScene::set_out() {
         kSoundButtonMotion, false);
 }
 
-void SalonScene::set_menu(float) { menuState = menuState > 0 ? kMenuOpen : kMenuClosed; }
+void SalonScene::set_menu(float) {
+  // A transition ends open when it was opening (or the menu button was pressed meanwhile).
+  const bool closing = menuState == MenuState::Closing || menuState == MenuState::Closed;
+  enterMenuState(closing ? MenuState::Closed : MenuState::Open);
+}
+
+void SalonScene::enterMenuState(MenuState state) { menuState = state; }
 
 void SalonScene::level_call(float) {
   if (wayOut.isTaken()) return;
-  menuState = kMenuOpen;
+  enterMenuState(MenuState::Open);
   KOBSound::stopAllEffects();
   engine::Scene* chooser = scenes::levelScreen();
   if (!chooser) return;

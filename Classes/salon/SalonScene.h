@@ -41,19 +41,15 @@ class KOBImage;
 
 class SalonScene : public engine::XTLayer {
  public:
-  // Settings panel states (menuState).
-  static constexpr int kMenuClosed = 0;
-  static constexpr int kMenuOpening = 2;
-  static constexpr int kMenuOpen = 1;
-  static constexpr int kMenuClosing = -2;
-  static constexpr int kMenuLeaving = 50;
+  // The settings panel (menuState), keeping the numbers its states have always had. Leaving:
+  // the menu button was pressed and the salon chooser follows.
+  enum class MenuState { Closed = 0, Open = 1, Opening = 2, Closing = -2, Leaving = 50 };
 
-  // The job states of a tool (done flags): not done yet, just done, rewarded when its tool went back.
-  static constexpr int kJobOpen = 0;
-  static constexpr int kJobDone = 2;
-  static constexpr int kJobCelebrated = 5;
-  // The tool state while a tool flies back to its place on the panel.
-  static constexpr int kReturning = 25;
+  // The job of a tool (its done flag): not done yet, just done, rewarded when its tool went back.
+  enum class Job { Open = 0, Done = 2, Celebrated = 5 };
+
+  // How long a tool flies home to its panel place before it is put in.
+  static constexpr float kToolReturnTime = 0.4f;
 
   // z-order of the top buttons and of the mini-game chooser over the scene.
   static constexpr int kTopButtonZ = 5;
@@ -81,7 +77,7 @@ class SalonScene : public engine::XTLayer {
   // Logged only.
   void xtDoubleTapGesture(engine::Vec2 point) override;
 
-  int fetchMenuState() const { return menuState; }
+  MenuState fetchMenuState() const { return menuState; }
   bool fetchToolInUse() const { return toolInUse == 1; }
   KOBImage* fetchSettingButton() const { return settingButton.get(); }
   KOBImage* fetchMenuButton() const { return menuButton.get(); }
@@ -138,6 +134,14 @@ class SalonScene : public engine::XTLayer {
   // A job's reward: a compliment, a blush and golden stars at `place` (when there is one).
   void celebrateJob(const KOBImage* place);
 
+  // The tool cycle of both scenes. sendToolHome: the looping tool sound stops, the top buttons come
+  // back and `held` flies to its panel `icon` in kToolReturnTime; the scene then puts it in with
+  // putToolBack: `held` hidden and parked at `parked` (window points), `icon` popped back, and true
+  // when `job` has just been finished, which marks it celebrated: the scene rewards it then.
+  // Either picture may be missing (it failed to build); the rest of the cycle still runs.
+  void sendToolHome(KOBImage* held, const KOBImage* icon);
+  bool putToolBack(KOBImage* held, KOBImage* icon, engine::Vec2 parked, Job& job);
+
   // The window factors (1 on every window the game runs in, but positions are written through them).
   float factorX() const;
   float factorY() const;
@@ -150,7 +154,7 @@ class SalonScene : public engine::XTLayer {
   engine::RefPtr<KOBImage> menuButton;
   engine::RefPtr<KOBImage> soundButton;
   engine::RefPtr<KOBImage> miniGameButton;
-  int menuState = kMenuClosed;
+  MenuState menuState = MenuState::Closed;
   int toolInUse = 0;
   engine::Vec2 touchPoint;
   // The looping tool sound (one at a time).
@@ -158,7 +162,9 @@ class SalonScene : public engine::XTLayer {
   int loopEffectPlaying = 0;
 
  private:
-  void pressGear(int nextState);
+  void pressGear(MenuState nextState);
+  // The one place the panel's state changes.
+  void enterMenuState(MenuState state);
   void pressMenuButton();
   void pressSoundButton();
   void leaveForSalonChooser();

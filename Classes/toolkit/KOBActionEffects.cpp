@@ -9,6 +9,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "toolkit/KOBScreen.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ const engine::Vec2 kShakeOffsets[] = {{3, 3},  {0, -4}, {-5, 0}, {3, 1}, {3, 3},
 // The distances are the window's size; the scales are multiples of the mean screen factor. Both
 // follow the window, which the game always reports at its design size.
 engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
-float meanScreenFactor() {
-  const engine::Size win = windowSize();
-  return (win.width / 768.0f + win.height / 1024.0f) / 2.0f;
-}
+float meanScreenFactor() { return KOBScreen::fetchMeanFactor(); }
 
 void enterFrom(engine::Node* sprite, engine::Vec2 offset, float duration, float delay, bool bounce) {
   const engine::Vec2 home = sprite->getPosition();

@@ -25,3 +25,9 @@ void KOBWayOut::popWithInterstitial(const char* adUnit, const char* sound) {
   HostBridge::requestInterstitial(adUnit);
   KOBNavigation::popView();
 }
+
+void KOBWayOut::pop(const char* sound) {
+  if (!claim()) return;
+  if (sound) KOBSound::playEffect(sound);
+  KOBNavigation::popView();
+}

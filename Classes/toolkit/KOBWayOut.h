@@ -15,6 +15,8 @@ class KOBWayOut {
   void backKey();
   // `sound` (when given), the interstitial of `adUnit`, and the screen beneath comes back.
   void popWithInterstitial(const char* adUnit, const char* sound = nullptr);
+  // `sound` (when given) and the screen beneath comes back, with no interstitial.
+  void pop(const char* sound = nullptr);
 
  private:
   bool taken_ = false;

@@ -130,6 +130,7 @@ TEST_F(MiniGameChooserTest, BackInAGameReturnsToTheTitleWithTheChooserStillSpinn
   openOverTheTitleAtRest();
   tap(kGames[4].x, kGames[4].y);
   stepFrames(1);
+  EXPECT_EQ(overlay->fetchPhase(), MiniGame_LavelScreen::Phase::Open) << "open again beneath the game";
   advance(6.0);  // the chooser waits beneath, paused: no spin while the game runs
   for (int tag = 1; tag <= 6; ++tag) EXPECT_NEAR(item(tag)->getRotation(), 360, 0.01) << tag;
   director()->popScene();
@@ -146,6 +147,7 @@ TEST_F(MiniGameChooserTest, AGameThatCannotBeBuiltPushesNothingAndLogsOneLine) {
   engine::Scene* before = running();
   tap(kGames[2].x, kGames[2].y);
   stepFrames(1);
+  EXPECT_EQ(overlay->fetchPhase(), MiniGame_LavelScreen::Phase::Open);
   EXPECT_EQ(running(), before);
   EXPECT_EQ(director()->getSceneDepth(), 1u);
   ASSERT_EQ(log.lines.size(), 3u);

@@ -72,13 +72,13 @@ TEST_F(Phase1ToolsTest, EachIconGrowsInAtItsTimeAndCannotBePickedBefore) {
     EXPECT_EQ(icon->getScaleX(), 0.0f);
     EXPECT_EQ(spa->fetchEntryCounter(), k);
     pick(k);  // too early: nothing to touch
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
     release(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y);
     advance(due + 0.05 - (now() - built));
     EXPECT_GT(icon->getScaleX(), 0.0f);
     EXPECT_EQ(spa->fetchEntryCounter(), k + 1);
     pick(k);
-    EXPECT_EQ(spa->fetchToolState(), k + 1);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::heldState(k));
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Phase1ToolsTest, EachToolTakenAndPutBackWithNothingDone) {
     SCOPED_TRACE("tool " + std::to_string(k));
     clearRecords();
     pick(k);
-    EXPECT_EQ(spa->fetchToolState(), k + 1);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::heldState(k));
     const Files expected =
         k == 6 ? Files{"other button.ogg", kVoices[k]} : Files{kVoices[k], "other button.ogg"};
     EXPECT_EQ(played(), expected);
@@ -117,17 +117,17 @@ TEST_F(Phase1ToolsTest, EachToolTakenAndPutBackWithNothingDone) {
     // out over the floor, away from every target, and let go
     drag(700, 40, 2);
     release();
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
     EXPECT_TRUE(topButtonsShown());
     advance(0.35);
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
     advance(0.1);
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
     EXPECT_FALSE(held->isVisible());
     EXPECT_FLOAT_EQ(held->getPositionX(), -300);
     EXPECT_FLOAT_EQ(held->getPositionY(), 512);
     EXPECT_TRUE(spa->fetchToolIcon(k)->isVisible());
-    EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::kJobOpen);
+    EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::Job::Open);
     EXPECT_EQ(rewards(), 0u);
     EXPECT_EQ(handsShown(), 0);
   }
@@ -137,22 +137,22 @@ TEST_F(Phase1ToolsTest, IconsPickNothingWhileAToolIsHeldLyingOrReturning) {
   showSpaAtRest();
   pick(2);
   pick(0, 1);  // a second finger on another icon
-  EXPECT_EQ(spa->fetchToolState(), 3);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Dirt);
   release(700, 40, 1);  // ...whose lift puts the held tool back
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   pick(0);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   release();
   advance(0.5);
   // the mask brush left lying on the face
   pick(3);
   dragTipTo(3, 396, 523, 3);
   release();
-  ASSERT_EQ(spa->fetchToolState(), Phase1::kMaskLying);
+  ASSERT_EQ(spa->fetchToolState(), Phase1::ToolState::MaskLying);
   for (int k : {0, 1, 2, 4, 5, 6, 7}) {
     pick(k);
     release(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y);
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kMaskLying) << k;
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::MaskLying) << k;
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Phase1ToolsTest, ATouchThatBeginsOutsideAndEndsOnAnIconTakesNothing) {
     drag(spa::kTools[k].iconPosition.x, spa::kTools[k].iconPosition.y, 2);
   release(spa::kTools[7].iconPosition.x, spa::kTools[7].iconPosition.y);
   advance(0.5);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
   EXPECT_TRUE(played().empty());
   for (int k = 0; k < spa::kToolCount; ++k) EXPECT_TRUE(spa->fetchToolIcon(k)->isVisible()) << k;
 }
@@ -180,15 +180,15 @@ TEST_P(Phase1JobTest, TheJobIsDoneByDraggingAndCelebratedOnceWhenTheToolGoesBack
   showSpaAtRest();
   doJob(k);
   EXPECT_EQ(timesPlayed(kVoices[k]), k == 6 ? 3u : 1u);  // the syringe is taken once per area
-  EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::kJobCelebrated);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::Job::Celebrated);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
   EXPECT_EQ(rewards(), 1u);
   EXPECT_EQ(timesPlayed("blush.ogg"), 1u);
   const spa::Point icon = spa::kTools[k].iconPosition;
   EXPECT_EQ(particlesAt(icon.x, icon.y) - (k == 0 ? 2u : 0u), 1u);  // the spray and cream wait on icon 0
   for (int other = 0; other < spa::kToolCount; ++other)
     if (other != k) {
-      EXPECT_EQ(spa->fetchDoneFlag(other), Phase1::kJobOpen) << other;
+      EXPECT_EQ(spa->fetchDoneFlag(other), Phase1::Job::Open) << other;
     }
   EXPECT_TRUE(topButtonsShown());
 
@@ -197,7 +197,7 @@ TEST_P(Phase1JobTest, TheJobIsDoneByDraggingAndCelebratedOnceWhenTheToolGoesBack
   doJob(k);
   EXPECT_EQ(timesPlayed(kVoices[k]), 0u);
   EXPECT_EQ(rewards(), 0u);
-  EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::kJobCelebrated);
+  EXPECT_EQ(spa->fetchDoneFlag(k), Phase1::Job::Celebrated);
 }
 
 std::string toolName(const ::testing::TestParamInfo<int>& info) {
@@ -248,12 +248,12 @@ TEST_F(Phase1ToolsTest, HairColouredStrandByStrandThenTheDyedHairFadesIn) {
   dragTipTo(0, 300, 700, 50);
   EXPECT_EQ(girlPicture("vd_phase1_hair1.png", 0)->getOpacity(), 250);
   dragTipTo(0, 494, 675, 67);
-  EXPECT_EQ(spa->fetchDoneFlag(0), Phase1::kJobOpen);
+  EXPECT_EQ(spa->fetchDoneFlag(0), Phase1::Job::Open);
   dragTipTo(0, 494, 675, 1);  // the move that completes
-  EXPECT_EQ(spa->fetchDoneFlag(0), Phase1::kJobDone);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchDoneFlag(0), Phase1::Job::Done);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   release();  // the lift that follows does nothing more
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   advance(0.6);
   EXPECT_EQ(girlPicture("vd_phase1_char_on_head.png")->getOpacity(), 255);
   EXPECT_EQ(girlPicture("vd_phase1_char_hair_part.png")->getOpacity(), 0);
@@ -291,8 +291,8 @@ TEST_F(Phase1ToolsTest, WaxStripsPulseUntilPulledEvenWhileAnotherToolIsHeldThenF
   EXPECT_EQ(strip->getTexture()->name(), "ela_phase1_wax_cloth_animation-3.png");
   advance(1.1);
   EXPECT_FLOAT_EQ(strip->getPositionY(), -200);
-  EXPECT_EQ(spa->fetchToolState(), 3);
-  EXPECT_EQ(spa->fetchDoneFlag(1), Phase1::kJobOpen);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Dirt);
+  EXPECT_EQ(spa->fetchDoneFlag(1), Phase1::Job::Open);
 }
 
 // Mended: pulling the last strip while another tool is lying on the face used to send the wax
@@ -306,13 +306,13 @@ TEST_F(Phase1ToolsTest, TheLastStripPulledWhileTheBrushLiesIsCelebratedAndLeaves
   pick(3);
   dragTipTo(3, 396, 523, 5);
   release();
-  ASSERT_EQ(spa->fetchToolState(), Phase1::kMaskLying);
+  ASSERT_EQ(spa->fetchToolState(), Phase1::ToolState::MaskLying);
   clearRecords();
   for (const spa::Picture& patch : spa::kWaxHairs) tap(patch.position.x, patch.position.y);
   advance(0.6);
-  EXPECT_EQ(spa->fetchDoneFlag(1), Phase1::kJobCelebrated);
+  EXPECT_EQ(spa->fetchDoneFlag(1), Phase1::Job::Celebrated);
   EXPECT_EQ(rewards(), 1u);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kMaskLying);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::MaskLying);
   EXPECT_TRUE(topButtonsHidden());
   EXPECT_TRUE(spa->fetchToolImage(3)->isVisible());
   EXPECT_FALSE(spa->fetchToolIcon(3)->isVisible());
@@ -321,11 +321,11 @@ TEST_F(Phase1ToolsTest, TheLastStripPulledWhileTheBrushLiesIsCelebratedAndLeaves
   const engine::Vec2 brush = spa->fetchToolImage(3)->getPosition();
   touchDown(brush.x, brush.y);
   stepFrames(1);
-  EXPECT_EQ(spa->fetchToolState(), 4);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Mask);
   dragTipTo(3, 396, 523, 90);
   release();
   advance(0.6);
-  EXPECT_EQ(spa->fetchDoneFlag(3), Phase1::kJobCelebrated);
+  EXPECT_EQ(spa->fetchDoneFlag(3), Phase1::Job::Celebrated);
   EXPECT_EQ(rewards(), 2u);
   EXPECT_TRUE(topButtonsShown());
 }
@@ -333,7 +333,7 @@ TEST_F(Phase1ToolsTest, TheLastStripPulledWhileTheBrushLiesIsCelebratedAndLeaves
 struct LyingCase {
   const char* name;
   int tool;
-  int lyingState;
+  Phase1::ToolState lyingState;
 };
 
 class Phase1LyingTest : public Phase1ToolsTest, public ::testing::WithParamInterface<LyingCase> {};
@@ -355,11 +355,11 @@ TEST_P(Phase1LyingTest, AfterTouchingTheFaceTheToolLiesWhereReleasedUntilItsJobI
   advance(1.0);
   EXPECT_FLOAT_EQ(held->getPositionX(), 401);
   tap(150, 920);  // the hidden gear
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuClosed);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Closed);
   // taken again where it lies, worked a little and let go again: it lies once more
   touchDown(401, 500);
   stepFrames(1);
-  EXPECT_EQ(spa->fetchToolState(), c.tool + 1);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::heldState(c.tool));
   drag(420, 480, 4);
   release(420, 480);
   EXPECT_EQ(spa->fetchToolState(), c.lyingState);
@@ -370,14 +370,14 @@ TEST_P(Phase1LyingTest, AfterTouchingTheFaceTheToolLiesWhereReleasedUntilItsJobI
   drag(400, 500, 130);
   release();
   advance(0.6);
-  EXPECT_EQ(spa->fetchDoneFlag(c.tool), Phase1::kJobCelebrated);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_EQ(spa->fetchDoneFlag(c.tool), Phase1::Job::Celebrated);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
   EXPECT_TRUE(topButtonsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Phase1LyingTest,
-                         ::testing::Values(LyingCase{"MaskBrush", 3, Phase1::kMaskLying},
-                                           LyingCase{"Perfume", 7, Phase1::kPerfumeLying}),
+                         ::testing::Values(LyingCase{"MaskBrush", 3, Phase1::ToolState::MaskLying},
+                                           LyingCase{"Perfume", 7, Phase1::ToolState::PerfumeLying}),
                          [](const ::testing::TestParamInfo<LyingCase>& info) { return info.param.name; });
 
 TEST_F(Phase1ToolsTest, TheBrushAndThePerfumeStayOnTheLineY120) {
@@ -412,23 +412,23 @@ TEST_F(Phase1ToolsTest, TheSyringeInjectsOneAreaATimeAndComesBackOnItsOwn) {
   const spa::Point skin = spa::kSkins[0].position;
   dragTipTo(6, skin.x, skin.y, 1);
   EXPECT_EQ(timesPlayed("injection(1).ogg"), 1u);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   KOBImage* syringe = spa->fetchToolImage(6);
   EXPECT_FLOAT_EQ(syringe->getPositionX(), 466);
   EXPECT_FLOAT_EQ(syringe->getPositionY(), 677);
   drag(500, 500, 3);  // moves no longer do anything
   EXPECT_FLOAT_EQ(syringe->getPositionX(), 466);
   release();
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kReturning);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Returning);
   advance(0.5);
   EXPECT_EQ(syringe->getTexture()->name(), "ela_phase1_syringe-animation-2.png");
   EXPECT_TRUE(topButtonsHidden());
   advance(1.0);  // 1.5 s after the injection it starts back
   EXPECT_TRUE(topButtonsShown());
   advance(0.5);
-  EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
   EXPECT_EQ(picture("ela_phase1_head-skin.png")->getOpacity(), 0);
-  EXPECT_EQ(spa->fetchDoneFlag(6), Phase1::kJobOpen);
+  EXPECT_EQ(spa->fetchDoneFlag(6), Phase1::Job::Open);
   // taken again, it shows its first frame
   pick(6);
   EXPECT_EQ(syringe->getTexture()->name(), "ela_phase1_syringe-animation-1.png");

@@ -31,7 +31,7 @@ class SalonTopBarTest : public SalonFixture {
   void openPanel() {
     tap(kGearX, kGearY);
     advance(0.7);
-    ASSERT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpen);
+    ASSERT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Open);
   }
   void openChooser() {
     tap(kMiniX, kMiniY);
@@ -56,14 +56,14 @@ TEST_F(SalonTopBarTest, TheGearOpensAndClosesThePanelAndIgnoresPressesInBetween)
   KOBImage* menu = spa->fetchMenuButton();
   KOBImage* soundButton = spa->fetchSoundButton();
   tap(kGearX, kGearY);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpening);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Opening);
   EXPECT_EQ(timesPlayed("other button.ogg"), 1u);
   advance(0.3);
   tap(kGearX, kGearY);  // half way: nothing
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpening);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Opening);
   EXPECT_EQ(timesPlayed("other button.ogg"), 1u);
   advance(0.3);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpen);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Open);
   EXPECT_FLOAT_EQ(menu->getPositionX(), kMenuX);
   EXPECT_FLOAT_EQ(menu->getScaleX(), 1);
   EXPECT_FLOAT_EQ(menu->getRotation(), -360);
@@ -73,12 +73,12 @@ TEST_F(SalonTopBarTest, TheGearOpensAndClosesThePanelAndIgnoresPressesInBetween)
   EXPECT_FLOAT_EQ(spa->fetchSettingButton()->getPositionX(), kGearX);
 
   tap(kGearX, kGearY);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuClosing);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Closing);
   advance(0.2);
   tap(kGearX, kGearY);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuClosing);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Closing);
   advance(0.45);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuClosed);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Closed);
   EXPECT_FLOAT_EQ(menu->getPositionX(), kGearX);
   EXPECT_FLOAT_EQ(menu->getScaleX(), 0);
   EXPECT_FLOAT_EQ(soundButton->getPositionX(), kGearX);
@@ -91,7 +91,7 @@ TEST_F(SalonTopBarTest, ThePanelButtonsAnswerOnlyWhileThePanelIsOpen) {
   tap(kSoundX, kSoundY);
   tap(kMenuX, kMenuY);
   EXPECT_EQ(sound_flag, 1);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuClosed);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Closed);
   EXPECT_TRUE(played().empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(SalonTopBarTest, TheSoundButtonTurnsBothVolumesOffAndOn) {
   EXPECT_EQ(lastVolume(engine::SoundOp::EffectsVolume), 1);
   EXPECT_EQ(lastVolume(engine::SoundOp::MusicVolume), 0.5);
   EXPECT_EQ(spa->fetchSoundButton()->getTexture()->name(), "sound-on-button.png");
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpen);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Open);
 }
 
 TEST_F(SalonTopBarTest, TheMenuButtonLeavesForTheSalonChooser) {
@@ -119,10 +119,10 @@ TEST_F(SalonTopBarTest, TheMenuButtonLeavesForTheSalonChooser) {
   openPanel();
   clearRecords();
   tap(kMenuX, kMenuY);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuLeaving);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Leaving);
   EXPECT_EQ(sound.count(engine::SoundOp::StopAllEffects), 1u);
   tap(kGearX, kGearY);  // leaving: the gear does nothing
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuLeaving);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Leaving);
   advance(0.45);
   EXPECT_EQ(sound.count(engine::SoundOp::StopAllEffects), 2u);
   stepFrames(2);
@@ -143,7 +143,7 @@ TEST_F(SalonTopBarTest, WhileAToolIsHeldTheButtonsHideAndAnOpenPanelShowsOpenAga
   touchDown(kMiniX, kMiniY, 2);
   stepFrames(1);
   advance(0.5);
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpen);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Open);
   EXPECT_EQ(mini.get(), nullptr);
   touchUp(kGearX, kGearY, 1);
   stepFrames(1);
@@ -155,7 +155,7 @@ TEST_F(SalonTopBarTest, WhileAToolIsHeldTheButtonsHideAndAnOpenPanelShowsOpenAga
   for (KOBImage* button : {spa->fetchSettingButton(), spa->fetchMenuButton(), spa->fetchSoundButton(),
                            spa->fetchMiniGameButton()})
     EXPECT_TRUE(button->isVisible());
-  EXPECT_EQ(spa->fetchMenuState(), SalonScene::kMenuOpen);
+  EXPECT_EQ(spa->fetchMenuState(), SalonScene::MenuState::Open);
   EXPECT_FLOAT_EQ(spa->fetchMenuButton()->getPositionX(), kMenuX);
   EXPECT_FLOAT_EQ(spa->fetchMenuButton()->getScaleX(), 1);
 }
@@ -181,7 +181,7 @@ TEST_F(SalonTopBarTest, TheMiniGameButtonOpensTheChooserOverTheSceneWithThePanel
     EXPECT_EQ(choosers().size(), 1u);
     // the chooser's backdrop takes the touches: no tool can be picked under it
     pick(2);
-    EXPECT_EQ(spa->fetchToolState(), Phase1::kNoTool);
+    EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
     release();
   }
 }

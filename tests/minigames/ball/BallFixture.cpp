@@ -9,6 +9,4 @@ void BallFixture::stopThrowing(BallMatch* match) {
   KOBTimer::KOBUnschedule(match, &BallMatch::Throw_Ball_and_Bomb_Right);
 }
 
-std::string BallFixture::clockKey() { return KOBTimer::keyOf(&BallMatch::function_start_timer); }
-
 }  // namespace balltest

@@ -53,12 +53,11 @@ class BallFixture : public gametest::GameFixture {
     tap(at.x, at.y);
     waitForPlay(match);
   }
-  // Until the clock runs (the countdown's last step has started it).
+  // Until the countdown's last step has started play.
   void waitForPlay(BallMatch* match) {
-    for (int frame = 0; frame < 600 && !match->isScheduled(clockKey()); ++frame) stepFrames(1);
-    ASSERT_TRUE(match->isScheduled(clockKey())) << "the countdown never ended";
+    for (int frame = 0; frame < 600 && match->phase() == BallMatch::Phase::Countdown; ++frame) stepFrames(1);
+    ASSERT_EQ(match->phase(), BallMatch::Phase::Playing) << "the countdown never ended";
   }
-  static std::string clockKey();
 
   // Stops the match's own throwing, so a test throws what it wants when it wants.
   static void stopThrowing(BallMatch* match);

@@ -184,7 +184,7 @@ TEST_F(BallMatchTest, BasketballShowsTheSecondGirlOnTheLeftFromLevelThree) {
 TEST_F(BallMatchTest, LevelOneThrowsNothingUntilTheHintBallIsTapped) {
   BallMatch* match = start<BaseBall>(0);
   advance(10);
-  EXPECT_FALSE(match->isScheduled(clockKey()));
+  EXPECT_EQ(match->phase(), BallMatch::Phase::Hint);
   EXPECT_EQ(match->timeLeft(), 30);
   for (int slot = 0; slot < BallMatch::kSlots; ++slot) EXPECT_FALSE(match->isBusy(BallMatch::kLeftSet, slot));
   tapHintAndCountDown(match);
@@ -330,6 +330,34 @@ TEST_P(BothGames, TenHitsAtLevelOneFillTheBarAndEndTheMatchWithThreeStars) {
   EXPECT_EQ(level_status, 1);
   EXPECT_EQ(level_no, 1);
   EXPECT_GT(timeLeft, 0) << "before the clock ran out";
+}
+
+TEST_P(BothGames, PhasesRunHintCountdownPlayingEnded) {
+  using Phase = BallMatch::Phase;
+  BallMatch* match = startGame(0);
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->phase(), Phase::Hint);
+  tapHintAndCountDown(match);
+  EXPECT_EQ(match->timeLeft(), 30);
+  advance(1.0);
+  EXPECT_EQ(match->timeLeft(), 29) << "the clock runs once play has begun";
+  match->bar()->setPercentage(100);
+  match->function_check_progress();
+  EXPECT_EQ(match->phase(), Phase::Ended);
+}
+
+TEST_P(BothGames, AWayOutDuringTheCountdownKeepsPlayFromStarting) {
+  BallMatch* match = startGame(2);
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->phase(), BallMatch::Phase::Countdown);
+  advance(1.0);
+  // The last countdown step may fall due in the frame the pop takes: it must not start play (the
+  // clock, the throws) for a match that is being left.
+  match->onBackKey();
+  for (int i = 0; i < 3; ++i) match->PlayAction();
+  EXPECT_EQ(match->phase(), BallMatch::Phase::Ended);
+  stepFrames(1);
+  EXPECT_EQ(director()->getSceneDepth(), 1u);
 }
 
 TEST_P(BothGames, AMatchEndsOnceEvenWhenTheBarAndTheClockBothEndIt) {

@@ -70,7 +70,7 @@ TEST_F(BooPlayTest, ARightPickRevealsLiftsAndOffersTheNextLevelAfterTheBoardLock
   EXPECT_GT(game->fetchResultBoard()->getScaleX(), 0.5f);
   tap(kNextX, kBoardButtonY);
   EXPECT_EQ(sound.playedEffects(), Strings{"level complete.ogg"});
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingNone);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::None);
   ASSERT_TRUE(waitForBoard());
   // The touch that came back after the pick is silent.
   EXPECT_EQ(played("bumblee glass off.ogg"), 0u);
@@ -128,7 +128,7 @@ TEST_F(BooPlayTest, AWrongPickOffersOnlyReplayAndMenuAndNextStaysAwayUntilALater
   touchDown(kRightX, bootest::kRestY);  // pottyGlass stops on the right in level 1
   stepFrames(1);
   EXPECT_EQ(sound.playedEffects(), Strings{"level fail.ogg"});
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingWrongPick);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::WrongPick);
   EXPECT_TRUE(labelShown("Level Failed"));
   EXPECT_TRUE(game->fetchJelly()->isVisible());
   // The board only comes once the finger is lifted.
@@ -163,7 +163,7 @@ TEST_F(BooPlayTest, AWrongPickOffersOnlyReplayAndMenuAndNextStaysAwayUntilALater
   EXPECT_FLOAT_EQ(next()->getPositionY(), kBoardButtonY);
   ASSERT_TRUE(waitForBoard());
   tap(kNextX, kBoardButtonY);
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingNone);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::None);
   EXPECT_EQ(game->fetchCurrentLevel(), 2);
 }
 
@@ -184,7 +184,7 @@ TEST_F(BooPlayTest, TapsOutsideTheGlassesAndWhereTheHiddenBoardStandsDoNothing) 
   tap(kNextX, kBoardButtonY);
   tap(kMenuX, kBoardButtonY);
   EXPECT_EQ(played("Button.ogg"), 0u);
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingNone);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::None);
   ASSERT_TRUE(waitForPick());
   EXPECT_EQ(played("bumblee glass on.ogg"), 1u);
   tap(384, 900);
@@ -352,7 +352,7 @@ TEST_F(BooPlayTest, AWrongPickWhoseTouchIsTakenAwayStillBringsTheBoard) {
   stepFrames(1);
   director()->getTouchDispatcher()->cancelAll(director()->getRunningScene());
   stepFrames(1);
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingNone);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::None);
   ASSERT_TRUE(waitForBoard());
   EXPECT_FLOAT_EQ(next()->getPositionX(), 14000);
   // A board button whose touch is taken away is not pressed.
@@ -362,7 +362,7 @@ TEST_F(BooPlayTest, AWrongPickWhoseTouchIsTakenAwayStillBringsTheBoard) {
   stepFrames(1);
   EXPECT_EQ(director()->getRunningScene()->getChildren().size(), 1u);
   EXPECT_EQ(gameIn(director()->getRunningScene()), game);
-  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingNone);
+  EXPECT_EQ(game->fetchPendingButton(), Boo_Mini::PendingButton::None);
 }
 
 TEST_F(BooPlayTest, BrokenPicturesShowThePlaceholderAndTheGameStillPlays) {

@@ -319,7 +319,7 @@ Flight Pilot::run() {
     const uint64_t prefixFrames = session.frame();
 
     FlappyFruit* game = runningGame(session);
-    if (!game || game->fetchPhase() != 2) {
+    if (!game || game->fetchPhase() != FlappyFruit::Phase::Running) {
       flight.why = "the first tap did not start the game";
       return flight;
     }

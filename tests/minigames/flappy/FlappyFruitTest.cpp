@@ -334,7 +334,7 @@ TEST_F(FlappyTutorial, WaitsForPlayThenStaysAwayForTheRestOfTheVisit) {
   tap(134, 850);
   tap(140, 850);
   stepFrames(30);
-  EXPECT_EQ(game->fetchPhase(), 1);
+  EXPECT_EQ(game->fetchPhase(), FlappyFruit::Phase::Tutorial);
   EXPECT_EQ(game->fetchBird()->getPosition(), engine::Vec2(184, 512));
   EXPECT_EQ(played("physical_Tap.ogg"), 0u);
   EXPECT_EQ(running(), game);
@@ -347,12 +347,13 @@ TEST_F(FlappyTutorial, WaitsForPlayThenStaysAwayForTheRestOfTheVisit) {
   EXPECT_FALSE(game->fetchPlayMenu()->isVisible());
   EXPECT_FALSE(game->fetchPlayMenu()->isEnabled());
   EXPECT_TRUE(game->fetchHomeMenu()->isTouchEnabled());
+  EXPECT_EQ(game->fetchPhase(), FlappyFruit::Phase::WaitingForFirstTap);
   // Waiting: the help picture stays, nothing moves until the first tap.
   stepFrames(30);
   EXPECT_TRUE(game->fetchHelpPicture()->isVisible());
   EXPECT_FLOAT_EQ(game->fetchCamera()->getPositionX(), 384);
   flapTap();
-  EXPECT_EQ(game->fetchPhase(), 2);
+  EXPECT_EQ(game->fetchPhase(), FlappyFruit::Phase::Running);
   EXPECT_FALSE(game->fetchHelpPicture()->isVisible());
   EXPECT_EQ(game->fetchHelpPicture()->getPosition(), engine::Vec2(45564, 54564));
 
@@ -364,7 +365,7 @@ TEST_F(FlappyTutorial, WaitsForPlayThenStaysAwayForTheRestOfTheVisit) {
   EXPECT_TRUE(again->fetchHomeMenu()->isTouchEnabled());
   EXPECT_EQ(played("physical_Tap.ogg"), 1u);
   flapTap();
-  EXPECT_EQ(again->fetchPhase(), 2);
+  EXPECT_EQ(again->fetchPhase(), FlappyFruit::Phase::Running);
 }
 
 using FlappyFlight = FlappyFixture;
@@ -766,7 +767,7 @@ TEST_F(FlappyWaysOut, TheScoreboardReplaysAFreshGameOrGoesHome) {
   EXPECT_NE(fresh, game);
   EXPECT_EQ(director()->getSceneDepth(), 2u);
   EXPECT_EQ(sound.playedEffects(), std::vector<std::string>{"physical_Tap.ogg"});
-  EXPECT_EQ(fresh->fetchPhase(), 1);
+  EXPECT_EQ(fresh->fetchPhase(), FlappyFruit::Phase::WaitingForFirstTap);
   EXPECT_EQ(fresh->fetchScore(), 0);
   EXPECT_FALSE(fresh->fetchTutorialMenu()->isVisible());
   EXPECT_TRUE(fresh->fetchHelpPicture()->isVisible());
@@ -832,7 +833,7 @@ TEST_F(FlappySafety, SeveralFingersFlapOnceEachAndBackgroundingPausesTheGame) {
   stepFrames(1);
   touchUp(520, 320, 0);
   stepFrames(1);
-  EXPECT_EQ(game->fetchPhase(), 2);
+  EXPECT_EQ(game->fetchPhase(), FlappyFruit::Phase::Running);
   EXPECT_LE(played("bird jump.ogg"), 2u);
   EXPECT_GE(played("bird jump.ogg"), 1u);
   // The frame loop stops while the game is in the background: nothing moves, nothing ends.

@@ -129,12 +129,12 @@ TEST_F(FootballPlayTest, ATouchThatBeginsBesideTheBallAndSlidesOntoItGrabsNothin
   stepFrames(5);
   touchMove(kKickSpotX + 5, kKickSpotY + 10);
   stepFrames(5);
-  EXPECT_FALSE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   EXPECT_EQ(game->fetchBall()->getPosition(), engine::Vec2(kKickSpotX, kKickSpotY));
   touchUp(kKickSpotX, kKickSpotY + 300);
   stepFrames(1);
   EXPECT_TRUE(played().empty());
-  EXPECT_FALSE(game->fetchKickInProgress());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   EXPECT_TRUE(game->isTouchEnabled());
 }
 
@@ -142,7 +142,7 @@ TEST_F(FootballPlayTest,
        TheBallFollowsTheFingerOnlyInsideTheSmallBoxAndTheShotComesFromWhereTheFingerLeaves) {
   touchDown(kKickSpotX, kKickSpotY);
   stepFrames(1);
-  EXPECT_TRUE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Grabbed);
   const struct {
     float x, y;
     float ballX, ballY;  // where the ball is after the move
@@ -168,6 +168,32 @@ TEST_F(FootballPlayTest,
   EXPECT_EQ(game->fetchDragFrames(), 0);
 }
 
+TEST_F(FootballPlayTest, OneBallGoesReadyGrabbedDraggingKickedAndReadyAgain) {
+  using Phase = football::Phase;
+  EXPECT_EQ(game->fetchPhase(), Phase::Ready);
+  touchDown(kKickSpotX, kKickSpotY);
+  stepFrames(1);
+  EXPECT_EQ(game->fetchPhase(), Phase::Grabbed);
+  touchMove(kKickSpotX, kKickSpotY + 100);  // above the box the ball may follow in
+  stepFrames(1);
+  EXPECT_EQ(game->fetchPhase(), Phase::Dragging);
+  touchMove(kKickSpotX + 5, kKickSpotY + 5);
+  stepFrames(1);
+  EXPECT_EQ(game->fetchPhase(), Phase::DraggingBall);
+  touchMove(kKickSpotX, kKickSpotY + 100);  // the ball has followed once: the drag sound stays due
+  stepFrames(1);
+  EXPECT_EQ(game->fetchPhase(), Phase::DraggingBall);
+  touchUp(kKickSpotX, kKickSpotY + 300);
+  stepFrames(1);
+  const double releasedAt = now();
+  EXPECT_EQ(game->fetchPhase(), Phase::Kicked);
+  EXPECT_EQ(played(), (Strings{"kick.ogg", "bumblee jump.ogg"}));
+  advance(releasedAt + 2.65 - now());
+  EXPECT_EQ(game->fetchPhase(), Phase::Kicked);
+  advance(releasedAt + 2.72 - now());
+  EXPECT_EQ(game->fetchPhase(), Phase::Ready);
+}
+
 // --- kicks without a shot ------------------------------------------------------------------------
 
 TEST_F(FootballPlayTest, ATapOnTheBallKicksNothingAndANewBallLiesThereAt2_8Seconds) {
@@ -177,7 +203,7 @@ TEST_F(FootballPlayTest, ATapOnTheBallKicksNothingAndANewBallLiesThereAt2_8Secon
   EXPECT_EQ(played(), Strings{"kick.ogg"});
   EXPECT_FALSE(log.contains("angele"));
   EXPECT_FALSE(checkgoalScheduled());
-  EXPECT_TRUE(game->fetchKickInProgress());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Kicked);
   advance(releasedAt + 2.55 - now());
   EXPECT_EQ(game->fetchKeeper()->getPosition(), engine::Vec2(384, 700));  // the keeper never moved
   EXPECT_EQ(first->getPosition(), engine::Vec2(kKickSpotX, kKickSpotY));
@@ -190,7 +216,7 @@ TEST_F(FootballPlayTest, ATapOnTheBallKicksNothingAndANewBallLiesThereAt2_8Secon
   sound.clearCalls();
   tap(kKickSpotX, kKickSpotY);  // grabs nothing: the spent ball is already on its way off
   EXPECT_TRUE(played().empty());
-  EXPECT_FALSE(game->fetchKickInProgress());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   advance(releasedAt + 2.85 - now());
   KOBImage* second = game->fetchBall();
   ASSERT_NE(second, first);
@@ -342,7 +368,7 @@ TEST_F(FootballPlayTest, PauseStopsTheGamesOwnClockButNotTheSpritesAndResumeGoes
   tap(kKickSpotX, kKickSpotY);
   tap(384, 800);
   EXPECT_TRUE(game->fetchPausePanel()->fetchIsOpen());
-  EXPECT_FALSE(game->fetchKickInProgress());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   sound.clearCalls();
   tapAt(kResumeAt);
   EXPECT_EQ(played(), Strings{"Button.ogg"});
@@ -452,7 +478,7 @@ TEST_F(FootballPlayTest, ASecondFingerMakesNoSecondShot) {
   EXPECT_FALSE(game->isTouchEnabled());
   advance(3.0);
   EXPECT_TRUE(game->isTouchEnabled());
-  EXPECT_FALSE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
 }
 
 TEST_F(FootballPlayTest, APauseTappedByASecondFingerDropsTheDragSoLiftingTheFirstCannotLockThePanel) {
@@ -465,7 +491,7 @@ TEST_F(FootballPlayTest, APauseTappedByASecondFingerDropsTheDragSoLiftingTheFirs
   touchUp(kPauseAt.x, kPauseAt.y, 1);
   stepFrames(1);
   ASSERT_TRUE(game->fetchPausePanel()->fetchIsOpen());
-  EXPECT_FALSE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   EXPECT_EQ(game->fetchBall()->getPosition(), engine::Vec2(kKickSpotX, kKickSpotY));
   // The first finger leaves: no kick under the panel, and the panel still answers.
   touchUp(kKickSpotX, kKickSpotY + 200, 0);
@@ -489,7 +515,7 @@ TEST_F(FootballPlayTest, ADragCutOffByTheBackgroundIsDroppedAndALaterTapElsewher
   ASSERT_EQ(game->fetchBall()->getPosition(), engine::Vec2(kKickSpotX + 10, kKickSpotY + 20));
   director()->getTouchDispatcher()->cancelAll(director()->getRunningScene());
   stepFrames(1);
-  EXPECT_FALSE(game->fetchBallGrabbed());
+  EXPECT_EQ(game->fetchPhase(), football::Phase::Ready);
   EXPECT_EQ(game->fetchBall()->getPosition(), engine::Vec2(kKickSpotX, kKickSpotY));
   tap(600, 300);
   EXPECT_TRUE(played().empty());

@@ -187,14 +187,15 @@ TEST_F(FrogFunPlay, CollectedPickupsAreRemovedAndACoinJumpedOverStaysInPlay) {
 
 TEST_F(FrogFunPlay, AJumpLandsInTheFrameItsStandArrives) {
   ASSERT_NE(openWithFirstBatch("--"), nullptr);
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::BeforeFirstJump);
   touchAt(kRightX);
-  EXPECT_FALSE(game->fetchCanJump());
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheAir);
   EXPECT_FALSE(normalFrog()->isVisible());
   EXPECT_TRUE(jumpingFrog()->isVisible());
   stepFrames(kLongFrames - 1);  // the touch's own frame gave the jump no time
-  EXPECT_FALSE(game->fetchCanJump()) << "one frame before the end of the jump";
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheAir) << "one frame before the end of the jump";
   stepFrames(1);
-  EXPECT_TRUE(game->fetchCanJump());
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::OnStand);
   EXPECT_FLOAT_EQ(game->getChildByTag(10002)->getPositionX(), 384);
   EXPECT_TRUE(normalFrog()->isVisible());
   EXPECT_FALSE(jumpingFrog()->isVisible());
@@ -214,7 +215,7 @@ TEST_F(FrogFunPlay, ALongJumpIntoTheWaterComesBackOntoTheSkippedStandAndCollects
   touchAt(kRightX);  // from 784 two slots ahead is the empty slot at 1184
   stepFrames(kLongFrames + 1);
   EXPECT_EQ(played("fall in water.ogg"), 1u);
-  EXPECT_FALSE(game->fetchCanJump());
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheWater);
   EXPECT_EQ(game->fetchCoins(), 0);
   // Taps while the frog is in the water do nothing.
   for (int i = 0; i < 4; ++i) {
@@ -229,9 +230,10 @@ TEST_F(FrogFunPlay, ALongJumpIntoTheWaterComesBackOntoTheSkippedStandAndCollects
   engine::Node* skipped = game->getChildByTag(10003);
   ASSERT_NE(skipped, nullptr);
   EXPECT_NEAR(skipped->getPositionX(), 384, 0.01);
-  EXPECT_FALSE(game->fetchCanJump()) << "the frog may jump again only 2.5 s after the fall";
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheWater)
+      << "the frog may jump again only 2.5 s after the fall";
   advance(0.3);
-  EXPECT_TRUE(game->fetchCanJump());
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::OnStand);
   EXPECT_EQ(labelsReading("1").size(), 1u) << "the counter shows the coin 0.3 s after the pickup";
   engine::Node* coin = game->getChildByTag(30001);
   ASSERT_NE(coin, nullptr);

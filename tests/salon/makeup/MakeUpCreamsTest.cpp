@@ -60,7 +60,7 @@ class MakeUpCreamsTest : public MakeUpFixture {
 TEST_F(MakeUpCreamsTest, Cream1RubbedToCompletionRevealsItsCoatThenIsCelebrated) {
   showMakeUpAtRest();
   takeCream(0);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Held);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Held);
   EXPECT_TRUE(makeUp->fetchMakeupHand()->isVisible());
   EXPECT_FLOAT_EQ(makeUp->fetchMakeupHand()->getPositionX(), 549);
   EXPECT_TRUE(topButtonsHidden());
@@ -93,23 +93,23 @@ TEST_F(MakeUpCreamsTest, Cream1RubbedToCompletionRevealsItsCoatThenIsCelebrated)
 
   rubAround(kRub1X, kRub1Y, 64);
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 250);
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobOpen);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::Job::Open);
   rubAround(kRub1X, kRub1Y, 1);  // the move that finds the coat complete
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobDone);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::Job::Done);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   EXPECT_EQ(makeUp->fetchFaceTouched(), 0);
   EXPECT_FLOAT_EQ(still->coverage(), 0.0f) << "the still picture is cleared";
   EXPECT_TRUE(topButtonsShown());
   EXPECT_EQ(countOf(engine::SoundOp::StopEffect) > 0, true);
 
   lift(kRub1X, kRub1Y);  // the lift after a completing move does nothing
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   advance(0.25);
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 250) << "the coat shows for half a second";
   sound.clearCalls();
   advance(0.2);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobCelebrated);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::Job::Celebrated);
   EXPECT_FALSE(makeUp->fetchStickImage()->isVisible());
   EXPECT_FLOAT_EQ(makeUp->fetchStickImage()->getPositionX(), -300);
   EXPECT_TRUE(makeUp->fetchPanelButton(0)->isVisible());
@@ -128,7 +128,7 @@ TEST_F(MakeUpCreamsTest, Cream1RubbedToCompletionRevealsItsCoatThenIsCelebrated)
 TEST_F(MakeUpCreamsTest, Cream2CoatBuildsUpWhileRubbedAndItsSoundStopsAfterEachMove) {
   showMakeUpAtRest();
   takeCream(1);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream2Held);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream2Held);
   EXPECT_TRUE(makeUp->fetchMakeupHand()->isVisible());
   EXPECT_FLOAT_EQ(makeUp->fetchMakeupHand()->getPositionX(), 549);
   EXPECT_FLOAT_EQ(makeUp->fetchSnapshotTexture()->coverage(), 0.0f);
@@ -158,11 +158,11 @@ TEST_F(MakeUpCreamsTest, Cream2CoatBuildsUpWhileRubbedAndItsSoundStopsAfterEachM
   EXPECT_EQ(loopsOf("mask.ogg"), 1u);
 
   rubAround(kRub2X, kRub2Y, 85);
-  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobDone);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::Job::Done);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   EXPECT_EQ(makeUp->fetchFaceCoat2()->getOpacity(), 250);
   advance(0.45);
-  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobCelebrated);
+  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::Job::Celebrated);
   EXPECT_TRUE(played("blush.ogg"));
   ASSERT_EQ(rewards().size(), 1u);
   EXPECT_FLOAT_EQ(rewards()[0]->getPositionY(), kCream2Y);
@@ -176,15 +176,15 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   touchMove(kOffFaceX, kOffFaceY);
   stepFrames(1);
   lift(kOffFaceX, kOffFaceY);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   EXPECT_FALSE(makeUp->fetchFaceCoat()->isVisible());
   EXPECT_FLOAT_EQ(makeUp->fetchSnapshotTexture()->coverage(), 0.0f);
   EXPECT_FLOAT_EQ(makeUp->fetchEraserBrush()->getPositionX(), 100000);
   EXPECT_FALSE(makeUp->fetchMakeupHand()->isVisible());
   EXPECT_TRUE(topButtonsShown());
   advance(0.45);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobOpen);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::Job::Open);
   EXPECT_TRUE(rewards().empty());
 
   // Taken again: the coat shows and a new picture is taken.
@@ -196,9 +196,9 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   advance(0.45);
   takeCream(1);
   lift(kCream2X, kCream2Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   advance(0.45);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
 }
 
@@ -207,7 +207,7 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoAfterTouchingTheFaceLiesThereUntilItsJobIsDo
   takeCream(0);
   rubAround(kRub1X, kRub1Y, 10);
   lift(kRub1X, kRub1Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Lying);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Lying);
   const engine::Vec2 lying = makeUp->fetchStickImage()->getPosition();
   EXPECT_TRUE(topButtonsHidden());
   EXPECT_FLOAT_EQ(makeUp->fetchSnapshotTexture()->coverage() > 0.5f, true) << "the still picture stays";
@@ -217,23 +217,23 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoAfterTouchingTheFaceLiesThereUntilItsJobIsDo
   tapAt(kCream2X, kCream2Y);
   tapAt(600, 920);
   advance(0.5);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Lying);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Lying);
   EXPECT_EQ(makeUp->fetchVariant(5), 1);
   EXPECT_EQ(isOpenMore, 0);
 
   // A touch on the lying stick takes it again; the job goes on.
   touchDown(lying.x, lying.y);
   stepFrames(1);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Held);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Held);
   rubAround(kRub1X, kRub1Y, 5);
   lift(kRub1X, kRub1Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Lying) << "every release leaves it lying";
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Lying) << "every release leaves it lying";
   const engine::Vec2 lyingAgain = makeUp->fetchStickImage()->getPosition();
   touchDown(lyingAgain.x, lyingAgain.y);
   stepFrames(1);
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 30);
   rubAround(kRub1X, kRub1Y, kMovesToFinish - 15);
-  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::kJobDone);
+  EXPECT_EQ(makeUp->fetchCreamDone(0), MakeUp::Job::Done);
   EXPECT_TRUE(topButtonsShown());
 
   // Cream 2 the same, lying in state 22.
@@ -242,20 +242,20 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoAfterTouchingTheFaceLiesThereUntilItsJobIsDo
   takeCream(1);
   rubAround(kRub2X, kRub2Y, 3);
   lift(kRub2X, kRub2Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream2Lying);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream2Lying);
   EXPECT_TRUE(topButtonsHidden());
   const engine::Vec2 applicator = makeUp->fetchCreamApplicator()->getPosition();
   // Its anchor is near the bottom-right corner: the box lies up and to the left of its position.
   touchDown(applicator.x - 40, applicator.y + 40);
   stepFrames(1);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream2Held);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream2Held);
 }
 
 TEST_F(MakeUpCreamsTest, AFinishedCreamCanBeMovedButItsCoatNoLongerReacts) {
   showMakeUpAtRest();
   finishCream(1);
   advance(1.5);
-  ASSERT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobCelebrated);
+  ASSERT_EQ(makeUp->fetchCreamDone(1), MakeUp::Job::Celebrated);
   sound.clearCalls();
   takeCream(1);
   EXPECT_FALSE(makeUp->fetchMakeupHand()->isVisible()) << "no hand once the job is done";
@@ -264,9 +264,9 @@ TEST_F(MakeUpCreamsTest, AFinishedCreamCanBeMovedButItsCoatNoLongerReacts) {
   EXPECT_EQ(makeUp->fetchFaceTouched(), 0);
   EXPECT_EQ(loopsOf("mask.ogg"), 0u);
   lift(kRub2X, kRub2Y);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kReturning);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Returning);
   advance(0.45);
-  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::kJobCelebrated);
+  EXPECT_EQ(makeUp->fetchCreamDone(1), MakeUp::Job::Celebrated);
   EXPECT_FALSE(played("blush.ogg")) << "celebrated once";
 }
 
@@ -277,14 +277,14 @@ TEST_F(MakeUpCreamsTest, ASecondFingerNeitherPicksNorBreaksTheHeldCream) {
   stepFrames(1);
   touchDown(650, 500, 2);
   stepFrames(1);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kCream1Held);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Held);
   EXPECT_EQ(makeUp->fetchVariant(6), 1);
   touchUp(kCream2X, kCream2Y, 1);
   touchUp(650, 500, 2);
   stepFrames(1);
   lift(kCream1X, kCream1Y);
   advance(0.5);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   EXPECT_TRUE(makeUp->fetchPanelButton(0)->isVisible());
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
   EXPECT_TRUE(topButtonsShown());
@@ -302,7 +302,7 @@ TEST_F(MakeUpCreamsTest, ATouchThatBeginsOffTheButtonsTakesNothingWhereverItEnds
   }
   lift(650, 500);
   advance(0.5);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   EXPECT_EQ(makeUp->fetchVariant(6), 1);
   EXPECT_TRUE(makeUp->fetchPanelButton(0)->isVisible());
   EXPECT_EQ(makeUp->fetchFaceCoat()->getOpacity(), 0);

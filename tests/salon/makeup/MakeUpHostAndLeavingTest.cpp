@@ -126,9 +126,9 @@ TEST_F(MakeUpHostTest, TheMenuButtonLeavesForTheSalonChooserAfterTheSettingsPane
   EXPECT_TRUE(running("MakeUp"));
   tapAt(150, 920);
   advance(0.7);
-  ASSERT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuOpen);
+  ASSERT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Open);
   tapAt(260, 920);
-  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuLeaving);
+  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Leaving);
   advance(0.3);
   EXPECT_TRUE(running("MakeUp"));
   advance(0.2);
@@ -141,7 +141,7 @@ TEST_F(MakeUpHostTest, ClosingThePanelSendsTheSoundButtonToTheLeftEdge) {
   advance(0.7);
   tapAt(150, 920);
   advance(0.7);
-  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuClosed);
+  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Closed);
   EXPECT_FLOAT_EQ(makeUp->fetchSoundButton()->getPositionX(), 15);
   EXPECT_FLOAT_EQ(makeUp->fetchSoundButton()->getPositionY(), 920);
   EXPECT_FLOAT_EQ(makeUp->fetchMenuButton()->getPositionX(), 150);

@@ -68,7 +68,7 @@ TEST_P(MakeUpItemsTest, EveryTapShowsTheNextVariantAndItsPreview) {
     EXPECT_FLOAT_EQ(now.back()->getPositionY(), c.sparkleY);
 
     advance(0.5);
-    EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+    EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   }
   // One picture of the item and one button in the panel, however many taps.
   size_t itemPictures = 0;
@@ -126,7 +126,7 @@ TEST_F(MakeUpPanelTest, FirstTapOfItem3ShowsWhatSheAlreadyWears) {
 TEST_F(MakeUpPanelTest, ASecondTapWithinHalfASecondIsIgnoredWhileTheTopButtonsAnswer) {
   showMakeUpAtRest();
   tapItem(5);
-  ASSERT_EQ(makeUp->fetchToolState(), 5);
+  ASSERT_EQ(makeUp->fetchToolState(), MakeUp::itemTapped(5));
   advance(0.2);
   tapItem(6);
   tapItem(5);
@@ -135,15 +135,15 @@ TEST_F(MakeUpPanelTest, ASecondTapWithinHalfASecondIsIgnoredWhileTheTopButtonsAn
   // The creams are panel buttons too.
   takeCream(0);
   lift(makeuptest::kCream1X, makeuptest::kCream1Y);
-  EXPECT_EQ(makeUp->fetchToolState(), 5);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::itemTapped(5));
   EXPECT_FALSE(makeUp->fetchStickImage()->isVisible() && makeUp->fetchStickImage()->getPositionX() > 0);
 
   tapAt(150, 920);  // the gear
-  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuOpening);
+  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Opening);
   EXPECT_TRUE(makeUp->fetchSettingButton()->isVisible()) << "item taps hide no top button";
 
   advance(0.5);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   tapItem(6);
   EXPECT_EQ(makeUp->fetchVariant(6), 2);
 }
@@ -152,10 +152,10 @@ TEST_F(MakeUpPanelTest, ItemsAnswerWithTheSettingsPanelOpen) {
   showMakeUpAtRest();
   tapAt(150, 920);
   advance(0.7);
-  ASSERT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuOpen);
+  ASSERT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Open);
   tapItem(7);
   EXPECT_EQ(makeUp->fetchVariant(7), 2);
-  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::kMenuOpen);
+  EXPECT_EQ(makeUp->fetchMenuState(), SalonScene::MenuState::Open);
   EXPECT_TRUE(makeUp->fetchMenuButton()->isVisible());
 }
 
@@ -164,7 +164,7 @@ TEST_F(MakeUpPanelTest, Button9AnswersOnItsHiddenBoxNotOnTheVisiblePicture) {
   // The visible picture reaches 76..176; the hidden button's box is 90..190.
   tapAt(650, 82);
   EXPECT_EQ(makeUp->fetchVariant(9), 1);
-  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::kIdle);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
   tapAt(650, 186);
   EXPECT_EQ(makeUp->fetchVariant(9), 2);
   EXPECT_FALSE(makeUp->fetchPanelButton(8)->isVisible()) << "the hit area stays hidden";
