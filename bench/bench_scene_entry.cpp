@@ -112,6 +112,9 @@ void BM_TourSceneEntries(benchmark::State& state) {
   std::map<std::string, double> worst[2];
   double worstOther[2] = {0, 0};
   engine::TextureCache& cache = engine::TextureCache::instance();
+  // One tour first, not counted: the first run of a process pays for faulting in its code and the
+  // allocator's first pages, which would fall on whichever way went first.
+  playTour(tour.commands, data);
   for (auto _ : state) {
     for (int ahead = 0; ahead < 2; ++ahead) {
       cache.setPreloading(ahead == 1);
