@@ -3,11 +3,12 @@
 // costs two frames: the one whose callback builds the next scene (its pictures are decoded there)
 // and the next, where the change takes effect and the scene is entered. The figure for each scene
 // is the worst of those two frames over all its entries in the tour, in milliseconds (counter
-// "<scene>_ms"); "worst_entry_ms" is the worst of all of them and "worst_other_ms" the worst frame
-// that opened no scene. Each repetition plays the tour twice, turn about: with the pictures of the
-// next scene read ahead off the engine thread ("ahead_" counters) and with every picture decoded
-// on demand ("demand_"), so both are measured on the same noisy machine at the same time. Goal: no
-// entry frame over 4 ms.
+// "<scene>_ms", and "<scene>_later_ms" over its entries after the first, the ones a scene's
+// pictures can be read ahead for); "worst_entry_ms" is the worst of all of them and "worst_other_ms" the
+// worst frame that opened no scene. Each repetition plays the tour twice, turn about: with the pictures of
+// the next scene read ahead off the engine thread ("ahead_" counters) and with every picture decoded on
+// demand ("demand_"), so both are measured on the same noisy machine at the same time. Goal: no entry frame
+// over 4 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -37,6 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 struct TourTimes {
   std::map<std::string, double> worstEntry;  // scene -> worst of its entry frames (ms)
+  std::map<std::string, double> worstLater;  // the same over its entries after the first
   double worstOther = 0;                     // the worst frame that opened no scene (ms)
   bool played = false;
 };
@@ -76,12 +78,14 @@ TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) 
     scenes.push_back(where(session.director()));
   }
   std::vector<bool> entry(frames.size(), false);
+  std::map<std::string, int> entries;
   for (size_t i = 1; i < frames.size(); ++i) {
     if (scenes[i] == scenes[i - 1]) continue;
     const std::string scene = scenes[i].substr(0, scenes[i].find('#'));
     const double worst = std::max(frames[i], frames[i - 1]);
     double& kept = times.worstEntry[scene];
     kept = std::max(kept, worst);
+    if (++entries[scene] > 1) times.worstLater[scene] = std::max(times.worstLater[scene], worst);
     entry[i] = entry[i - 1] = true;
   }
   for (size_t i = 1; i < frames.size(); ++i) {
@@ -109,7 +113,7 @@ void BM_TourSceneEntries(benchmark::State& state) {
     state.SkipWithError("no scratch folder for the settings");
     return;
   }
-  std::map<std::string, double> worst[2];
+  std::map<std::string, double> worst[2], later[2];
   double worstOther[2] = {0, 0};
   engine::TextureCache& cache = engine::TextureCache::instance();
   // One tour first, not counted: the first run of a process pays for faulting in its code and the
@@ -126,6 +130,8 @@ void BM_TourSceneEntries(benchmark::State& state) {
       // The worst over every repetition: a hitch is a single frame, not an average.
       for (const auto& [scene, ms] : times.worstEntry)
         worst[ahead][scene] = std::max(worst[ahead][scene], ms);
+      for (const auto& [scene, ms] : times.worstLater)
+        later[ahead][scene] = std::max(later[ahead][scene], ms);
       worstOther[ahead] = std::max(worstOther[ahead], times.worstOther);
     }
   }
@@ -140,6 +146,7 @@ void BM_TourSceneEntries(benchmark::State& state) {
       state.counters[prefix + scene + "_ms"] = ms;
       worstEntry = std::max(worstEntry, ms);
     }
+    for (const auto& [scene, ms] : later[ahead]) state.counters[prefix + scene + "_later_ms"] = ms;
     state.counters[prefix + "worst_entry_ms"] = worstEntry;
     state.counters[prefix + "worst_other_ms"] = worstOther[ahead];
   }
