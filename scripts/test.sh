@@ -29,3 +29,8 @@ case "${CI:-}" in
        exit 1
      fi ;;
 esac
+# The browser build and its browser test (scripts/web.sh; its libraries are built once and cached).
+# LUMI_WEB=0 leaves them out.
+if [ "${LUMI_SANITIZE:-0}" != 1 ] && [ "${LUMI_WEB:-1}" != 0 ]; then
+  scripts/web.sh --test
+fi

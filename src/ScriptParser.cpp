@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/base/NumberText.h"
 #include "engine/data/Base64.h"
 
 namespace driver {
@@ -40,13 +41,13 @@ std::string quoted(const std::string& word) {
 
 bool readFloat(const std::string& word, float& out) {
   const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, out, std::chars_format::general);
+  const auto result = engine::floatingFromChars(word.data(), end, out);
   return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
 }
 
 bool readDouble(const std::string& word, double& out) {
   const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, out, std::chars_format::general);
+  const auto result = engine::floatingFromChars(word.data(), end, out);
   return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
 }
 
@@ -336,7 +337,7 @@ ParsedScript ScriptParser::parseFile(const std::string& path) {
 
 std::string ScriptParser::formatCoordinate(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::floatingToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

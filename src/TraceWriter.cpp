@@ -8,6 +8,7 @@
 
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/JsonString.h"
+#include "engine/base/NumberText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/MessageBridge.h"
 #include "engine/net/HttpClient.h"
@@ -24,7 +25,7 @@ namespace {
 std::string floatNumber(float value) {
   if (!std::isfinite(value)) return "null";
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::floatingToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

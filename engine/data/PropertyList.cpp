@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/data/Base64.h"
 #include "engine/files/FileUtils.h"
 
@@ -126,7 +127,7 @@ class Converter {
     const char* last = text.data() + text.size();
     if (first != last && *first == '+') ++first;
     double v = 0;
-    auto r = std::from_chars(first, last, v);
+    auto r = engine::floatingFromChars(first, last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last) {
       return fail(node, "<real> holds \"" + clip(text) + "\", not a number");
     }

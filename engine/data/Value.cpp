@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/base/NumberText.h"
+
 namespace engine {
 
 namespace {
@@ -48,7 +50,7 @@ bool parseNumber(const std::string& text, double& out) {
   if (b > e) return false;
   const char* first = text.data() + b;
   const char* last = text.data() + e + 1;
-  auto r = std::from_chars(first, last, out);
+  auto r = floatingFromChars(first, last, out);
   return r.ec == std::errc() && r.ptr == last;
 }
 

@@ -4,7 +4,11 @@
 #include <malloc.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include "engine/audio/RecordingSoundEngine.h"
+#else
 #include "engine/audio/MixerSoundEngine.h"
+#endif
 #include "engine/base/Log.h"
 #include "engine/device/SystemDevice.h"
 #include "engine/director/Director.h"
@@ -43,8 +47,13 @@ void announce(const char* what) { log("services: no %s installed, using the buil
 // go wrong.
 SoundEngine* g_defaultSound = nullptr;  // once made
 SoundEngine& defaultSound() {
+#ifdef __EMSCRIPTEN__
+  // The page has no FFmpeg mixer; its front end always installs Web Audio before anything plays.
+  static RecordingSoundEngine* sound = (announce("sound engine"), new RecordingSoundEngine);
+#else
   static MixerSoundEngine* sound =
       (announce("sound engine"), new MixerSoundEngine(MixerSoundEngine::Output::None));
+#endif
   g_defaultSound = sound;
   return *sound;
 }

@@ -95,11 +95,22 @@ bool syncFolder(const std::string& folder) {
 // Renames `from` to `to` unless `to` exists (errno EEXIST then), so an earlier copy is never
 // overwritten. Falls back to link + unlink where the file system cannot rename that way.
 bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has neither: the page alone writes its folder, so looking first
+  // is as good.
+  struct stat taken;
+  if (::lstat(to.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   if (::link(from.c_str(), to.c_str()) != 0) return false;
   ::unlink(from.c_str());
   return true;
+#endif
 }
 
 }  // namespace

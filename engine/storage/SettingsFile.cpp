@@ -5,6 +5,7 @@
 #include <limits>
 #include <pugixml.hpp>
 
+#include "engine/base/NumberText.h"
 #include "engine/data/Base64.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ std::string encodeBase64(const std::string& text) {
 template <typename T>
 std::string shortest(T value) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  auto r = numberToChars(buf, buf + sizeof buf, value);
   return std::string(buf, r.ptr);
 }
 
@@ -66,7 +67,7 @@ template <typename T>
 bool readNumber(const std::string& text, T& out) {
   const char* first = text.data();
   const char* last = text.data() + text.size();
-  auto r = std::from_chars(first, last, out);
+  auto r = numberFromChars(first, last, out);
   return !text.empty() && r.ec == std::errc() && r.ptr == last;
 }
 
