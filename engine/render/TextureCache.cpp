@@ -95,11 +95,21 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
-TextureCache::TextureCache() : reader_(std::make_unique<PictureReader>()) {}
+namespace {
+// A WebAssembly build without pthreads has no second thread to decode on: std::thread cannot start.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHaveThreads = false;
+#else
+constexpr bool kHaveThreads = true;
+#endif
+}  // namespace
+
+TextureCache::TextureCache() : reader_(std::make_unique<PictureReader>(kHaveThreads)) {}
 
 TextureCache::~TextureCache() = default;
 
 void TextureCache::setPreloading(bool on) {
+  on = on && kHaveThreads;
   if (on != reader_->threaded()) reader_ = std::make_unique<PictureReader>(on);
 }
 
