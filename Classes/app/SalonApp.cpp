@@ -5,11 +5,14 @@
 #include "engine/node/Scene.h"
 #include "shared/Globals.h"
 #include "shared/LanguageResolution.h"
+#include "shared/SoundSwitch.h"
 #include "toolkit/KOBSound.h"
 
 bool SalonApp::applicationDidFinishLaunching() {
   scenes::installSceneTable(scenes_);
   resolveLanguageID();
+  // Before the title is built: it shows the sound button for the stored position.
+  SoundSwitch::restoreStored();
 
   engine::Director* director = engine::Director::getInstance();
   director->setDesignResolution(designSize(), engine::ResolutionPolicy::NoBorder);
@@ -23,7 +26,7 @@ bool SalonApp::applicationDidFinishLaunching() {
   director->runWithScene(first);
 
   KOBSound::playMusic(kBackgroundMusic, true);
-  KOBSound::applyMusicVolume(kBackgroundMusicVolume);
+  KOBSound::applyMusicVolume(SoundSwitch::isOn() ? kBackgroundMusicVolume : 0.0f);
   return true;
 }
 

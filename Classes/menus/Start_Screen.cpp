@@ -134,6 +134,7 @@ bool Start_Screen::init() {
   place(languageButton_, layout::kLanguageButton);
 
   Flappy_HelpOnce = 0;
+  firstTimeHintsOffered = 0;
 
   KOBSound::playEffect(kTitleSound);
   engine::log("Lumi Salon....init");

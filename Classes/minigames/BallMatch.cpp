@@ -13,6 +13,7 @@
 #include "engine/node/Menu.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
@@ -98,8 +99,10 @@ constexpr float kRightThrowX = 300;
 constexpr engine::Vec2 kBarPoint{140, 600};
 constexpr engine::Vec2 kClockPoint{630, 950};
 constexpr engine::Vec2 kMenuPoint{160, 900};
-constexpr engine::Vec2 kExitStripStart{1200, 92};
-constexpr engine::Vec2 kExitStripEnd{950, 92};
+// The strip keeps the distance from the right edge it had in a wider layout, so that in our 768
+// wide one it slides in from just outside the edge and ends where a child sees and reaches it.
+constexpr engine::Vec2 kExitStripStart{944, 92};
+constexpr engine::Vec2 kExitStripEnd{694, 92};
 constexpr float kExitStripSlide = 2.0f;
 constexpr float kBombScale = 0.5f;
 constexpr float kClockPopDelay = 1.0f;
@@ -390,9 +393,10 @@ void BallMatch::startBlinking(KOBImage* face, int picture, bool blinkNow) {
 void BallMatch::buildSide(Side& side, engine::Vec2 start) {
   side.start = start;
   for (int i = 0; i < kSlots; ++i) {
-    // All three bomb slots show the bomb from the start: a ball's smaller rectangle would crop it.
-    KOBImage* object = addImage(this, isBombSlot(i) ? kBombPicture : look_.ballPicture, start, kObjectZ);
-    object->applyScale(isBombSlot(i) ? kBombScale : 1);
+    // Only the first bomb slot is built as the bomb; the other two take its picture at their first
+    // throw.
+    KOBImage* object = addImage(this, i == kBombSlots[0] ? kBombPicture : look_.ballPicture, start, kObjectZ);
+    object->applyScale(i == kBombSlots[0] ? kBombScale : 1);
     object->applyHidden(true);
     side.slots[i] = object;
     side.busy[i] = false;
@@ -512,7 +516,14 @@ void BallMatch::throwFrom(Side& set) {
 
   throwAnimation(set.number == kLeftSet ? girlB_ : girlA_);
   KOBImage* object = set.slots[slot];
-  if (isBombSlot(slot)) object->imageChange(kBombPicture);
+  if (isBombSlot(slot)) {
+    // A changed picture keeps the old rectangle, and a ball's is smaller than the bomb: show the
+    // bomb whole.
+    object->imageChange(kBombPicture);
+    if (engine::Texture* bomb = object->getTexture()) {
+      object->setTextureRect({0, 0, static_cast<float>(bomb->width()), static_cast<float>(bomb->height())});
+    }
+  }
   set.busy[slot] = true;
   set.batted[slot] = false;
   object->applyPosition(set.start.x, set.start.y);

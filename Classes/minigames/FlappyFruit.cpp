@@ -45,12 +45,14 @@ struct Place {
 constexpr Place kCamera{"Icon.png", 384, 512, 5};
 constexpr Place kBird{"Flying_Bird_Ani1.png", 184, 512, 5};  // camera x - 200
 constexpr Place kHitBox{"Intersection.png", 184, 512, 5};
-constexpr Place kTopPanel{"WISDOM_Button_Panel.png", 384, 942, 5};
+// A shallow panel along the top edge (y 894..1024) with both plates whole inside it: a bird flying
+// high is hidden less, and never wholly.
+constexpr Place kTopPanel{"WISDOM_Button_Panel.png", 384, 959, 5};
 constexpr Place kTutorial{"Tutorial_flappy.png", 384, 512, 25};
 constexpr Place kPlayButton{"Play_Button_Bg.png", 381, 200, 25};
 constexpr Place kHelpPicture{"HelpScreen_FlappyFruit.png", 384, 512, 10};
 constexpr Place kClockPlate{"Timer_bg.png", 223, 960, 5};
-constexpr Place kScorePlate{"score_bg.png", 530, 999, 5};
+constexpr Place kScorePlate{"score_bg.png", 530, 957, 5};
 constexpr Place kHomeButton{"LFD_pre.png", 140, 850, 20};
 
 struct Text {
@@ -62,9 +64,11 @@ struct Text {
 };
 constexpr Text kPlayLabel{"Play", "Arial", 55, 0, 0, 0};           // at the item's centre
 constexpr Text kHelpLabel{"Tap to play", "Arial", 40, 0, 0, 100};  // at the picture's centre
-constexpr Text kMinutes{"0:", "Arial", 55, 233, 960, 5};
-constexpr Text kSeconds{"60", "Arial", 55, 293, 960, 5};
-constexpr Text kScoreTitle{"Score", "Arial", 40, 0, 8, 5};  // score plate + (0, 8)
+// A full minute reads 1:00 (not "0:60") until the first tick turns it into 0:59.
+constexpr Text kMinutes{"1:", "Arial", 55, 233, 960, 5};
+constexpr Text kSeconds{"00", "Arial", 55, 293, 960, 5};
+constexpr const char* kUnderAMinute = "0:";
+constexpr Text kScoreTitle{"Score", "Arial", 40, 0, 30, 5};  // score plate + (0, 30)
 constexpr Text kScoreValue{"0", "Arial", 55, 530, 934, 5};
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kBlack{0, 0, 0};
@@ -140,7 +144,7 @@ constexpr OnCamera kHomeOnCamera{-250, 850};
 constexpr OnCamera kClockPlateOnCamera{-231, 960};
 constexpr OnCamera kMinutesOnCamera{-221, 960};
 constexpr OnCamera kSecondsOnCamera{-161, 960};
-constexpr OnCamera kScorePlateOnCamera{224, 999};
+constexpr OnCamera kScorePlateOnCamera{224, 957};
 constexpr OnCamera kScoreValueOnCamera{226, 934};
 
 // --- bees ----------------------------------------------------------------------------------------
@@ -526,6 +530,7 @@ void FlappyFruit::Timer(float) {
   if (timeLeft_ >= 1) {
     --timeLeft_;
     secondsLabel_->setString(numberText(timeLeft_));
+    if (timeLeft_ == kGameSeconds - 1) minutesLabel_->setString(kUnderAMinute);
     if (timeLeft_ < kRedSeconds) {
       minutesLabel_->setString("0:0");
       for (engine::Label* label : {minutesLabel_, secondsLabel_}) {

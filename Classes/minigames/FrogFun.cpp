@@ -123,8 +123,9 @@ struct PopLabel {
   float scale;
   int z;
 };
+// Above the frog and the pickups (z 8 and 12): a pop starts over the frog and must be read there.
 constexpr PopLabel kPopLabels[3] = {
-    {{1, 1, 1}, 1.0f, 6}, {{255, 255, 255}, 1.05f, 5}, {{255, 255, 255}, 0.9f, 7}};
+    {{1, 1, 1}, 1.0f, 14}, {{255, 255, 255}, 1.05f, 13}, {{255, 255, 255}, 0.9f, 15}};
 constexpr float kPopStartScale = 0.5f;
 constexpr float kPopRise = 0.5f;
 constexpr float kPopHold = 0.1f;

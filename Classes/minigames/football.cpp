@@ -74,6 +74,13 @@ constexpr int kKeeperAfterGoalZ = 5;  // in front of the ball
 constexpr int kScoreZ = 8;
 constexpr int kPausePanelZ = 15;
 constexpr int kStarsZ = 50;
+// The first visit's hint: a hand swipes from the ball towards the target, its fingertip on the
+// way, above the game and under the pause panel.
+constexpr const char* kHintHand = "img_hand.png";
+constexpr int kHintZ = 10;
+constexpr float kHintDelay = 1.0f;
+constexpr float kHintRotation = -50;
+constexpr engine::Vec2 kFingertipOffset{50, 40};
 
 constexpr const char* kFont = "helvetica";
 // "Goal" and "Missed It" burst out over the net and its sparks: an ink outline keeps them readable.
@@ -146,6 +153,12 @@ bool football::init() {
   setTouchEnabled(true);
 
   if (!buildLayout()) return false;
+  if (takeFirstTimeHint(kFootballGestureHint)) {
+    const engine::Vec2 from = ball_->fetchPosition(), to = target_->fetchPosition();
+    const engine::Vec2 tip{kFingertipOffset.x * screenFactorX_, kFingertipOffset.y * screenFactorY_};
+    swipeHint_.build(this, kHintHand, kHintZ, (screenFactorX_ + screenFactorY_) / 2, kHintRotation);
+    swipeHint_.showDrag({from.x + tip.x, from.y + tip.y}, {to.x + tip.x, to.y + tip.y}, kHintDelay);
+  }
 
   KOBTimer::KOBSchedule(this, &football::cloud1, kCloudFirstCrossing[0]);
   KOBTimer::KOBSchedule(this, &football::cloud2, kCloudFirstCrossing[1]);
@@ -388,6 +401,7 @@ void football::ChangeLabelSelector(engine::Node*, const std::string&) {
 
 void football::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
+  swipeHint_.dismiss();
   touchPoint_ = touches.front()->getLocation();
   if (pausePanel_->applyTouch(touchPoint_)) return;
   grabOrIgnore();

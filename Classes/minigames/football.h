@@ -12,6 +12,7 @@
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
 #include "toolkit/KOBArray.h"
+#include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBWayOut.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ class football : public engine::Layer {
   KOBImage* fetchBall() const { return ball_; }
   KOBImage* fetchKeeper() const { return keeper_; }
   KOBImage* fetchKeeperShadow() const { return keeperShadow_; }
+  const KOBGestureHint& fetchSwipeHint() const { return swipeHint_; }
   KOBImage* fetchTarget() const { return target_; }
   KOBImage* fetchGoalZone() const { return goalZone_; }
   KOBImage* fetchCloud(int number) const;  // 1..3
@@ -132,6 +134,7 @@ class football : public engine::Layer {
   engine::Vec2 touchPoint_;
   // A way out has been taken: a second one in the same frames would pop the screen beneath too.
   KOBWayOut wayOut_;
+  KOBGestureHint swipeHint_;
 
   float screenFactorX_ = 1;
   float screenFactorY_ = 1;

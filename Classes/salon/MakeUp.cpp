@@ -104,6 +104,12 @@ constexpr const char* kHand = "img_hand.png";
 constexpr engine::Vec2 kHandAt{549, 502};
 constexpr float kHandBobHeight = 10;
 constexpr float kHandBobShortest = 1.0f, kHandBobLongest = 1.5f;
+// The hand beside a cream left lying on the face, turned and placed as the spa's hint hands.
+constexpr float kLyingHintRotation = -50;
+constexpr engine::Vec2 kLyingHintOffset{50, 40};
+// The first visit's hint: after this long without a pick, a hand drags cream 1 to her face (where
+// the cream hand points).
+constexpr float kGestureHintDelay = 5.0f;
 
 // Cream 1 works a little above and left of the finger.
 constexpr engine::Vec2 kStickTipOffset{-20, 40};
@@ -247,6 +253,14 @@ void MakeUp::ToolBtnInit() {
     makeupHand->applyAction(KOBRepeatForever::applyRepeatForever(
         KOBEaseBackInOut::applyAction(KOBJumpBy::applyJump(period, 0, 0, kHandBobHeight * factorY(), 1))));
   }
+  lyingToolHint.build(this, kHand, kButtonZ + 1, kLyingHintRotation, meanFactor(),
+                      kHandBobHeight * factorY());
+  if (panelButtons[0] && takeFirstTimeHint(kMakeUpGestureHint)) {
+    const engine::Vec2 cream = panelButtons[0]->fetchPosition();
+    gestureHint.build(this, kHand, kButtonZ + 1, meanFactor(), kLyingHintRotation);
+    gestureHint.showDrag({cream.x + kLyingHintOffset.x * factorX(), cream.y + kLyingHintOffset.y * factorY()},
+                         {kHandAt.x * factorX(), kHandAt.y * factorY()}, kGestureHintDelay);
+  }
 }
 
 void MakeUp::buildCreamTools() {
@@ -287,8 +301,11 @@ KOBImage* MakeUp::fetchVariantImage(int item) const {
 
 void MakeUp::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
+  lyingToolHint.cancel();
+  // Once shown, the hint goes at the first touch; before that only a pick makes it unneeded.
+  if (gestureHint.fetchPhase() == KOBGestureHint::Phase::Showing) gestureHint.dismiss();
   const bool topButtonTaken = touchTopButtons();
-  if (!topButtonTaken && toolState == ToolState::Idle && !pickCream()) pickItem();
+  if (!topButtonTaken && toolState == ToolState::Idle && (pickCream() || pickItem())) gestureHint.dismiss();
   takeLyingCream();
 }
 
@@ -360,6 +377,12 @@ void MakeUp::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
     eraserBrush->setPosition(kEraserParked.x, kEraserParked.y);
   }
   if (toolState == ToolState::Cream2Held && faceTouched == 1) enterToolState(ToolState::Cream2Lying);
+  // A cream left lying on the face blocks the rest of the scene until it is picked up again.
+  if (toolState == ToolState::Cream1Lying || toolState == ToolState::Cream2Lying) {
+    const engine::Vec2 at =
+        (toolState == ToolState::Cream1Lying ? stickImage : creamApplicator)->fetchPosition();
+    lyingToolHint.watch({at.x + kLyingHintOffset.x * factorX(), at.y + kLyingHintOffset.y * factorY()});
+  }
 }
 
 // ---- Items -----------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
+#include "toolkit/KOBGestureHint.h"
+#include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
 class Layer;
@@ -94,6 +96,8 @@ class MakeUp : public SalonScene {
   KOBImage* fetchFaceCoat() const { return faceCoat; }
   KOBImage* fetchFaceCoat2() const { return faceCoat2; }
   KOBImage* fetchMakeupHand() const { return makeupHand; }
+  const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
+  const KOBGestureHint& fetchGestureHint() const { return gestureHint; }
   engine::RenderTexture* fetchSnapshotTexture() const { return snapshotTexture; }
   engine::Sprite* fetchEraserBrush() const { return eraserBrush; }
   engine::Layer* fetchCharacterLayer() const { return characterLayer; }
@@ -136,6 +140,8 @@ class MakeUp : public SalonScene {
   engine::RenderTexture* snapshotTexture = nullptr;
   engine::Sprite* eraserBrush = nullptr;
   KOBImage* makeupHand = nullptr;
+  KOBLyingToolHint lyingToolHint;
+  KOBGestureHint gestureHint;
   KOBImage* background = nullptr;
   KOBImage* chair = nullptr;
   engine::Vec2 contactPoint;

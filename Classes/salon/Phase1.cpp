@@ -149,7 +149,15 @@ bool Phase1::init() {
     if (!addPicture(this, panel.file, panel.position, spa::kPanelZ)) return false;
   ToolBtnInit();
   hintInit();
+  lyingToolHint.build(this, spa::kHintHandFile, spa::kToolZ + 1, spa::kHintHandRotation, meanFactor(),
+                      kHintJumpHeight * factorY());
   if (!addTopButtons() || !hasEveryPicture()) return false;
+  if (takeFirstTimeHint(kSpaGestureHint)) {
+    const engine::Vec2 tip = scaled(spa::kLyingToolHintOffset);
+    const engine::Vec2 tool = toolIcons[0]->fetchPosition(), face = scaled(spa::kFaceHint);
+    gestureHint.build(this, spa::kHintHandFile, spa::kToolZ + 1, meanFactor(), spa::kHintHandRotation);
+    gestureHint.showDrag({tool.x + tip.x, tool.y + tip.y}, face, spa::kGestureHintDelay);
+  }
 
   sprayParticle = engine::ParticleSystem::create(kSprayParticle);
   creamParticle = engine::ParticleSystem::create(kCreamParticle);
@@ -353,6 +361,9 @@ void Phase1::hintOff(float) {
 
 void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (!storeTouchPoint(touches)) return;
+  lyingToolHint.cancel();
+  // Once shown, the hint goes at the first touch; before that only a pick makes it unneeded.
+  if (gestureHint.fetchPhase() == KOBGestureHint::Phase::Showing) gestureHint.dismiss();
   touchTopButtons();
   if (toolState == ToolState::NoTool) {
     for (int k = 0; k < spa::kToolCount; ++k) {
@@ -373,6 +384,7 @@ void Phase1::xtTouchesBegan(const std::vector<engine::Touch*>& touches) {
 }
 
 void Phase1::pickTool(int tool) {
+  gestureHint.dismiss();
   const bool open = doneFlags[tool] == Job::Open;
   if (tool == 0 || tool == 4) KOBSound::stopAllEffects();
   if (tool == 6) {
@@ -500,6 +512,12 @@ void Phase1::xtTouchesEnded(const std::vector<engine::Touch*>& touches) {
       break;
     default:
       break;
+  }
+  // A tool left lying on the face blocks the rest of the scene until it is picked up again.
+  if (toolState == ToolState::MaskLying || toolState == ToolState::PerfumeLying) {
+    const engine::Vec2 at = toolImages[toolState == ToolState::MaskLying ? 3 : 7]->fetchPosition();
+    lyingToolHint.watch(
+        {at.x + spa::kLyingToolHintOffset.x * factorX(), at.y + spa::kLyingToolHintOffset.y * factorY()});
   }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/base/Types.h"
 #include "salon/SalonScene.h"
 #include "salon/SpaLayout.h"
+#include "toolkit/KOBGestureHint.h"
+#include "toolkit/KOBLyingToolHint.h"
 
 namespace engine {
 class ParticleSystem;
@@ -80,6 +82,8 @@ class Phase1 : public SalonScene {
   KOBImage* fetchToolImage(int tool) const;
   KOBImage* fetchTipProbe() const { return tipProbe.get(); }
   KOBImage* fetchHintHand(int hand) const;
+  const KOBLyingToolHint& fetchLyingToolHint() const { return lyingToolHint; }
+  const KOBGestureHint& fetchGestureHint() const { return gestureHint; }
   KOBLayer* fetchCharacterLayer() const { return characterLayer.get(); }
   engine::ParticleSystem* fetchSprayParticle() const { return sprayParticle.get(); }
   engine::ParticleSystem* fetchCreamParticle() const { return creamParticle.get(); }
@@ -164,4 +168,6 @@ class Phase1 : public SalonScene {
   Image laserMachine;
 
   Image hintHands[spa::kHintHandCount];
+  KOBLyingToolHint lyingToolHint;
+  KOBGestureHint gestureHint;
 };

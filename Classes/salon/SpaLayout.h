@@ -169,5 +169,9 @@ constexpr Point kWaxHintOffset{50, 40};
 constexpr Point kMoleHintOffset{70, 40};
 constexpr Point kInjuryHintOffset{50, 40};
 constexpr Point kSkinHintOffset{50, 0};
+// The hand beside a mask brush or perfume left lying on the face.
+constexpr Point kLyingToolHintOffset{50, 40};
+// The first visit's hint: after this long without a pick, a hand drags the first tool to her face.
+constexpr float kGestureHintDelay = 5.0f;
 
 }  // namespace spa

@@ -22,7 +22,14 @@ int star_count = 0;
 int Char_Select = 1;
 int Selected_Character = 1;
 int Flappy_HelpOnce = 0;
+int firstTimeHintsOffered = 0;
 const char* Best_Score = "Best_Score";
+
+bool takeFirstTimeHint(FirstTimeHint hint) {
+  if (firstTimeHintsOffered & hint) return false;
+  firstTimeHintsOffered |= hint;
+  return true;
+}
 
 void removeOverlay(engine::Node* opener, const engine::WeakRef<engine::Layer>& overlay) {
   engine::Layer* layer = overlay.get();
@@ -56,5 +63,6 @@ void resetSharedGlobals() {
   Char_Select = 1;
   Selected_Character = 1;
   Flappy_HelpOnce = 0;
+  firstTimeHintsOffered = 0;
   Best_Score = "Best_Score";
 }

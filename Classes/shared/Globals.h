@@ -46,6 +46,16 @@ extern int Char_Select;
 extern int Selected_Character;
 // 1 once the flying-fruit help has shown during this visit to the title screen.
 extern int Flappy_HelpOnce;
+// The first-time gesture hints (a hand showing the move a scene wants) already offered during this
+// visit to the title screen, as bits. takeFirstTimeHint is true once per visit for each.
+enum FirstTimeHint {
+  kSpaGestureHint = 1,
+  kMakeUpGestureHint = 2,
+  kFrogGestureHint = 4,
+  kFootballGestureHint = 8
+};
+extern int firstTimeHintsOffered;
+bool takeFirstTimeHint(FirstTimeHint hint);
 // The stored-setting key of the frog game's best score.
 extern const char* Best_Score;
 

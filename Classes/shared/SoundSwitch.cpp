@@ -1,19 +1,33 @@
 #include "shared/SoundSwitch.h"
 
+#include <variant>
+
 #include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
 #include "engine/services/Services.h"
+#include "engine/storage/KeyValueStore.h"
 #include "shared/Globals.h"
 
+void SoundSwitch::apply(bool on) {
+  engine::Services::sound().setEffectsVolume(on ? kEffectsVolumeOn : 0.0f);
+  engine::Services::sound().setMusicVolume(on ? kMusicVolumeOn : 0.0f);
+  sound_flag = on ? 1 : 0;
+}
+
+void SoundSwitch::store(bool on) {
+  engine::KeyValueStore& settings = engine::Services::store();
+  settings.setBoolForKey(kStoredKey, on);
+  settings.flush();
+}
+
 void SoundSwitch::turnOff() {
-  engine::Services::sound().setEffectsVolume(0.0f);
-  engine::Services::sound().setMusicVolume(0.0f);
-  sound_flag = 0;
+  apply(false);
+  store(false);
 }
 
 void SoundSwitch::turnOn() {
-  engine::Services::sound().setEffectsVolume(kEffectsVolumeOn);
-  engine::Services::sound().setMusicVolume(kMusicVolumeOn);
-  sound_flag = 1;
+  apply(true);
+  store(true);
 }
 
 bool SoundSwitch::toggle() {
@@ -26,3 +40,15 @@ bool SoundSwitch::toggle() {
 }
 
 bool SoundSwitch::isOn() { return sound_flag == 1; }
+
+void SoundSwitch::restoreStored() {
+  const engine::KeyValueStore::Values& values = engine::Services::store().values();
+  const auto stored = values.find(kStoredKey);
+  if (stored == values.end()) return;
+  const bool* on = std::get_if<bool>(&stored->second);
+  if (!on) {
+    engine::warn("stored %s is not true or false; sound stays on", kStoredKey);
+    return;
+  }
+  if (!*on) apply(false);
+}

@@ -144,6 +144,32 @@ TEST(FootballShotMatrix, AShotAimedAtTheTargetScoresWhereverTheTargetHangs) {
   }
 }
 
+TEST(FootballShotMatrix, ASwipeLetGoOnAnyMarkerScoresFromItsCentreAndTwentyPixelsEitherSide) {
+  std::ostringstream table;
+  table << "Swipes let go on the marker (row -> outcome at the judging moment / end of the hop):\n";
+  for (size_t place = 0; place < std::size(kTargetXs); ++place) {
+    char head[48];
+    std::snprintf(head, sizeof head, "  place %zu (x %3.0f):", place + 1, kTargetXs[place]);
+    table << head;
+    for (float offset : footballtest::kAimOffsets) {
+      const float x = kTargetXs[place] + offset;
+      const Shot& shot = footballshots::shotForAngle(footballtest::aimAngleAt(x));
+      const Outcome judged = shot.judged ? judge(shot, kTargetXs[place], 29.0f / 30.0f) : Outcome::Wide;
+      const Outcome atEnd = shot.judged ? judge(shot, kTargetXs[place], 1.0f) : Outcome::Wide;
+      char cell[48];
+      std::snprintf(cell, sizeof cell, "  x %3.0f row %2d %c/%c", x, shot.row, letterOf(judged),
+                    letterOf(atEnd));
+      table << cell;
+      EXPECT_EQ(judged, Outcome::Goal)
+          << "let go at x " << x << " on place " << place + 1 << " (row " << shot.row << ")";
+      EXPECT_EQ(atEnd, Outcome::Goal)
+          << "let go at x " << x << " on place " << place + 1 << " (row " << shot.row << ")";
+    }
+    table << '\n';
+  }
+  std::cout << table.str();
+}
+
 TEST(FootballShotMatrix, TheBallCanBeGrabbedAndTheKeeperSitsInTheNet) {
   // the resting ball must take a finger; the keeper at rest guards the goal from inside the net
   EXPECT_GE(pictureSize("football.png").w, 80);

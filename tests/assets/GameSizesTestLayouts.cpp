@@ -89,6 +89,20 @@ TEST(FlappySizes, EvenTheLowestPillarStandsInTheBirdsWay) {
       << "a bird skimming just above the ground could pass over the lowest pillar";
 }
 
+TEST(FlappySizes, TheTopPanelIsShallowAndHoldsBothPlatesWhole) {
+  const engine::Rect panel = boxOf("WISDOM_Button_Panel.png", 384, 959);
+  EXPECT_GE(panel.maxY(), 1024) << "the panel reaches the top edge";
+  EXPECT_GE(panel.minY(), 890) << "a shallow panel";
+  for (const engine::Rect plate : {boxOf("Timer_bg.png", 223, 960), boxOf("score_bg.png", 530, 957)}) {
+    EXPECT_TRUE(contains(panel, plate));
+    EXPECT_LE(plate.maxY(), 1024) << "the plate is whole on the screen";
+  }
+  // The highest a bird flies: a hop of 130 from just under the ceiling (800). It may pass behind
+  // the panel but is never wholly hidden.
+  for (const char* frame : {"Flying_Bird_Ani1.png", "Flying_Bird_Ani6.png"})
+    EXPECT_LT(boxOf(Placed{frame, 384, 930, 1, -20}).minY(), panel.minY()) << frame;
+}
+
 TEST(FlappySizes, TheHitBoxIsInsideTheBird) {
   for (const char* frame : {"Flying_Bird_Ani1.png", "Flying_Bird_Ani6.png"}) {
     EXPECT_TRUE(contains(boxOf(frame, 184, 512), boxOf("Intersection.png", 184, 512))) << frame;

@@ -106,6 +106,9 @@ const std::vector<Row> kSceneRows = {
     {"img_hand.png", -379, 685, 10, 1, 255, false, 0.5f, 0.5f, -50},
     {"img_hand.png", -379, 685, 10, 1, 255, false, 0.5f, 0.5f, -50},
     {"img_hand.png", -379, 685, 10, 1, 255, false, 0.5f, 0.5f, -50},
+    // the hand beside a tool left lying on the face, and the first visit's drag hint
+    {"img_hand.png", 0, 0, 11, 1, 255, false, 0.5f, 0.5f, -50},
+    {"img_hand.png", 0, 0, 11, 1, 255, false, 0.5f, 0.5f, -50},
     // top buttons: the menu and sound buttons folded into the gear
     {"setting-button.png", 150, 920, 5},
     {"menu-button.png", 150, 920, 5, 0},

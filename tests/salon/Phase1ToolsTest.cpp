@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,106 @@ TEST_P(Phase1LyingTest, AfterTouchingTheFaceTheToolLiesWhereReleasedUntilItsJobI
   EXPECT_EQ(spa->fetchDoneFlag(c.tool), Phase1::Job::Celebrated);
   EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
   EXPECT_TRUE(topButtonsShown());
+}
+
+// A lying tool blocks the scene: after three seconds without a touch a hand bobs beside it, any
+// touch hides it, and the next release starts the wait again.
+TEST_P(Phase1LyingTest, AHandBobsBesideTheLyingToolAfterThreeSecondsWithoutATouch) {
+  using Phase = KOBLyingToolHint::Phase;
+  const LyingCase& c = GetParam();
+  showSpaAtRest();
+  const KOBLyingToolHint& hint = spa->fetchLyingToolHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->isVisible());
+  pick(c.tool);
+  drag(400, 500, 4);
+  release(400, 500);
+  ASSERT_EQ(spa->fetchToolState(), c.lyingState);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(2.9);
+  EXPECT_FALSE(hand->isVisible()) << "not before three seconds";
+  advance(0.2);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  EXPECT_NEAR(hand->getPositionX(), 401 + 50, 0.01);
+  float lowest = hand->getPositionY(), highest = lowest;
+  for (int frame = 0; frame < 40; ++frame) {
+    stepFrames(1);
+    lowest = std::min(lowest, hand->getPositionY());
+    highest = std::max(highest, hand->getPositionY());
+  }
+  EXPECT_GT(highest - lowest, 5) << "it bobs";
+
+  // A touch anywhere, even one that changes nothing, hides it; the release starts the wait again.
+  touchDown(700, 100);
+  stepFrames(1);
+  EXPECT_FALSE(hand->isVisible());
+  EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
+  touchUp(700, 100);
+  stepFrames(1);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(3.1);
+  EXPECT_TRUE(hand->isVisible());
+
+  // Picked up and taken back to the panel: gone, and it stays gone.
+  touchDown(401, 500);
+  stepFrames(1);
+  EXPECT_FALSE(hand->isVisible());
+  drag(400, 500, 130);
+  release();
+  advance(4);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::NoTool);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
+  EXPECT_FALSE(hand->isVisible());
+}
+
+// The first visit's hint: after 5 s without a pick a hand drags the first tool to her face, again
+// and again; the first touch ends it and still does what it does. Once per visit to the title.
+TEST_F(Phase1ToolsTest, AFirstVisitHandDragsAToolToHerFaceAfterFiveSecondsWithoutAPick) {
+  using Phase = KOBGestureHint::Phase;
+  showSpaAtRest();  // 2 s in
+  const KOBGestureHint& hint = spa->fetchGestureHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  tap(150, 920);  // the gear: a touch, not a pick, leaves the hint waiting
+  tap(150, 920);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  advance(2.8);
+  EXPECT_FALSE(hand->isVisible());
+  advance(0.3);
+  ASSERT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  const float startX = hand->getPositionX();
+  advance(1.0);
+  EXPECT_GT(std::abs(hand->getPositionX() - startX), 50) << "it glides towards the face";
+  // The pick ends it: the tool is taken as always.
+  pick(3);
+  EXPECT_EQ(spa->fetchToolState(), Phase1::ToolState::Mask);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_FALSE(hand->isVisible());
+
+  // A second spa in the same visit has none.
+  showSpaAtRest();
+  EXPECT_EQ(spa->fetchGestureHint().fetchHand(), nullptr);
+}
+
+TEST_F(Phase1ToolsTest, AToolPickedBeforeFiveSecondsNeedsNoHint) {
+  showSpaAtRest();
+  pick(3);
+  advance(6);
+  EXPECT_EQ(spa->fetchGestureHint().fetchPhase(), KOBGestureHint::Phase::Done);
+  EXPECT_FALSE(spa->fetchGestureHint().fetchHand()->isVisible());
+}
+
+TEST_F(Phase1ToolsTest, AToolTakenBackAtOnceNeverShowsTheLyingHint) {
+  showSpaAtRest();
+  pick(3);
+  drag(300, 200, 1);  // above the face: nothing touched
+  release(300, 200);
+  advance(4);
+  EXPECT_EQ(spa->fetchLyingToolHint().fetchPhase(), KOBLyingToolHint::Phase::Hidden);
+  EXPECT_FALSE(spa->fetchLyingToolHint().fetchHand()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Phase1LyingTest,

@@ -380,26 +380,22 @@ void drawClockPlate(cairo_t* cr, double w, double h) {
 // A sign hanging from the top edge on two ribbons: the title stands at 97 px, the value at 170 px
 // from its top.
 void drawScorePlate(cairo_t* cr, double w, double h) {
-  for (double x : {34.0, w - 34}) {
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x - 5, 0, 10, 80);
-    softShape(cr, palette::hotPink, 2.5);
-  }
+  // The whole plate stands inside the top panel: the black title in its upper part, the score
+  // written in white on a dark window below it (84 px from the top).
   cairo_new_path(cr);
-  roundedRectPath(cr, 6, 66, w - 12, h - 74, 28);
-  shadowOf(cr, 0, 6, 0.25);
-  fillLinear(cr, 0, 66, 0, h, palette::white, hex(0xffe6f1));
+  roundedRectPath(cr, 6, 3, w - 12, h - 10, 26);
+  shadowOf(cr, 0, 5, 0.25);
+  fillLinear(cr, 0, 3, 0, h, palette::white, hex(0xffe6f1));
   strokeOutline(cr, 4);
   cairo_new_path(cr);
-  roundedRectPath(cr, 16, 76, w - 32, h - 94, 22);
+  roundedRectPath(cr, 14, 11, w - 28, h - 26, 20);
   setColor(cr, palette::pink);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  for (double x : {34.0, w - 34}) drawHeart(cr, x, 74, 18, palette::hotPink, 2);
-  // The score itself is written in white at 170 px: on a dark window, under the black title.
+  for (double x : {24.0, w - 24}) drawHeart(cr, x, 20, 12, palette::hotPink, 2);
   cairo_new_path(cr);
-  roundedRectPath(cr, 34, 138, w - 68, 62, 20);
-  fillLinear(cr, 0, 138, 0, 200, hex(0xd2457f), hex(0xa8306a));
+  roundedRectPath(cr, 30, 56, w - 60, 56, 18);
+  fillLinear(cr, 0, 56, 0, 112, hex(0xd2457f), hex(0xa8306a));
   strokeOutline(cr, 2);
 }
 

@@ -287,10 +287,11 @@ void addFlappy(Table& t) {
   add(t, "Flying_Bird_Ballon.png", 70, 110);
   addRange(t, "bee%d.png", 1, 2, 100, 90);  // shown at 0.8
   add(t, "WaterDropBlast.png", 130, 130);
-  // Top panel at (384, 942) holds the clock plate (223, 960) and the score plate (530, 999).
-  add(t, "WISDOM_Button_Panel.png", 768, 170);
-  add(t, "Timer_bg.png", 230, 84);   // "0:" at 233 and "60" at 293 sit right of its clock face
-  add(t, "score_bg.png", 190, 210);  // hangs from the top edge: title at y 1007, value at 934
+  // Top panel at (384, 959), y 894..1024, holds the clock plate (223, 960) and the score plate
+  // (530, 957) whole: shallow, so that a bird flying high is hidden less and never wholly.
+  add(t, "WISDOM_Button_Panel.png", 768, 130);
+  add(t, "Timer_bg.png", 230, 84);   // "1:" at 233 and "00" at 293 sit right of its clock face
+  add(t, "score_bg.png", 190, 122);  // y 896..1018: title at y 987, value at 934 in its window
   add(t, "LFD_pre.png", 100, 100);
   add(t, "Tutorial_flappy.png", 600, 560);         // at (384, 512), above the Play button
   add(t, "HelpScreen_FlappyFruit.png", 460, 320);  // its label sits in the middle
@@ -355,9 +356,11 @@ void addFootball(Table& t) {
   // no judged shot is lost without a word.
   add(t, "footballnet.png", 640, 300);
   add(t, "footballside.png", 40, 440);  // the posts at x 74 and 700, from y 410 to 850
-  // Goal zone 100: a half-size ball (50) scores within 75 px of the target's centre on both axes,
-  // which four or five of the sixteen judged shots reach from each target place.
-  add(t, "footballtarget.png", 100, 100);
+  // Goal zone 124: a half-size ball (50) scores within 87 px of the target's centre on both axes.
+  // Wide enough that a swipe let go on any marker, from its centre to 20 px either side, scores
+  // (the shot towards x 580 ends at x 500), and still only five or six of the sixteen judged shots
+  // reach it from each target place.
+  add(t, "footballtarget.png", 124, 124);
   // Keeper 240 x 120 at 0.7 (168 x 84, about 178 square when diving): wide arms make him save
   // most shots away from the target, and short enough that the high middle shots over his head
   // land in the net.

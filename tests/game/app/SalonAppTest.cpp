@@ -106,6 +106,20 @@ TEST_F(SalonAppTest, ItalianAndHungarianDevicesStartInEnglish) {
   EXPECT_EQ(LanguageID, 10);
 }
 
+TEST_F(SalonAppTest, ASoundSwitchedOffStaysOffAfterARestart) {
+  launch();
+  SoundSwitch::turnOff();
+  // A new run: the globals start over, the settings are what the last run flushed.
+  sound_flag = 1;
+  restartDirector();
+  sound.clearCalls();
+  launch();
+  EXPECT_FALSE(SoundSwitch::isOn());
+  EXPECT_FLOAT_EQ(sound.musicVolume(), 0.0f);
+  EXPECT_FLOAT_EQ(sound.effectsVolume(), 0.0f);
+  EXPECT_TRUE(sound.isMusicPlaying()) << "the music runs on, silent, ready for the switch";
+}
+
 struct BackgroundCase {
   const char* name;
   bool soundOn;

@@ -118,5 +118,43 @@ TEST_F(BallKeptScripts, BasketballFromLevelOneToThree) {
   EXPECT_EQ(changes.back(), "pop Start_Screen 1");
 }
 
+// The exit strip of a match dump: where it is and whether it is shown.
+struct Strip {
+  bool found = false, visible = false;
+  double x = 0, y = 0;
+};
+Strip exitStrip(const Json& dump) {
+  Strip out;
+  for (const Json& node : layerChildren(dump)) {
+    if (node.value("file", "") != "ColorTap_menu.png") continue;
+    out = {true, node.value("visible", false), node.value("x", 0.0), node.value("y", 0.0)};
+  }
+  return out;
+}
+
+TEST_F(BallKeptScripts, BothGamesAreLeftByTheExitStripTappedWhereItIsSeen) {
+  const Trace trace = run(readScript("exit_strip_both_games.txt"));
+  ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
+  const std::vector<Json> dumps = trace.ofType("dump");
+  ASSERT_EQ(dumps.size(), 4u);
+  for (size_t game = 0; game < 2; ++game) {
+    const Json& match = dumps[game * 2];
+    const std::string scene = game == 0 ? "BaseBall" : "BasketBall";
+    SCOPED_TRACE(scene);
+    EXPECT_EQ(match.value("scene", ""), scene);
+    const Strip strip = exitStrip(match);
+    ASSERT_TRUE(strip.found);
+    EXPECT_TRUE(strip.visible);
+    // At rest inside the 768 x 1024 screen, where the script taps it.
+    EXPECT_DOUBLE_EQ(strip.x, 694);
+    EXPECT_DOUBLE_EQ(strip.y, 92);
+    // The tap left the match for the title with the chooser still open over it.
+    EXPECT_EQ(dumps[game * 2 + 1].value("scene", ""), "Start_Screen");
+  }
+  EXPECT_EQ(sceneTimes(trace, "BaseBall").size(), 1u);
+  EXPECT_EQ(sceneTimes(trace, "BasketBall").size(), 1u);
+  EXPECT_EQ(soundCount(trace, "other buttons.ogg"), 2u) << "the strip's button sound, once a game";
+}
+
 }  // namespace
 }  // namespace balltest

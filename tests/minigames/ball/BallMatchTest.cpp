@@ -395,7 +395,7 @@ TEST_P(BothGames, EveryWayOutLeavesOnceWithItsHostCalls) {
         backKey();
         break;
       case ExitStrip:
-        tap(950, 92);
+        tap(694, 92);  // where it came to rest, inside the screen
         break;
       case HostMessage:
         messages.post(HostBridge::kChangeLabelSelector);

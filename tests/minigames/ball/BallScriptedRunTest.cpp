@@ -317,7 +317,7 @@ TEST_P(BallScriptedRun, MenuAndTheExitStripStartAgainFromLevelOneAndTheBackKeyDo
     const char* script;
     bool resets;
   };
-  for (const Way way : {Way{"MENU", "tap 160 900\n", true}, Way{"exit strip", "tap 950 92\n", true},
+  for (const Way way : {Way{"MENU", "tap 160 900\n", true}, Way{"exit strip", "tap 694 92\n", true},
                         Way{"back key", "back\n", false}}) {
     SCOPED_TRACE(way.name);
     trace = run(levelTwo + "wait 2.2\n" + way.script + reopen() + "wait 0.3\ndump\nwait 3\ndump\n");
@@ -349,7 +349,7 @@ TEST_P(BallScriptedRun, EveryWayOutWithItsHostCallsAndInterstitials) {
   };
   const Way ways[] = {
       {"match MENU", false, "tap 160 900\n", "chooser", basketball ? 0u : 1u, true},
-      {"match exit strip", false, "tap 950 92\n", "chooser", basketball ? 1u : 0u, true},
+      {"match exit strip", false, "tap 694 92\n", "chooser", basketball ? 1u : 0u, true},
       {"match back key", false, "back\n", "chooser", 1, false},
       {"match host message", false, "host ChangeLabelSelector\n", basketball ? "chooser" : "stays",
        basketball ? 1u : 0u, false},

@@ -76,16 +76,16 @@ TEST_F(FlappyLayout, TheBuiltTreeMatchesTheLayoutTable) {
       {"bird", [&] { return game->fetchBird(); }, "Flying_Bird_Ani1.png", 184, 512, 5, true},
       {"hit box", [&] { return game->fetchHitBox(); }, "Intersection.png", 184, 512, 5, false},
       {"top panel", [&] { return childShowing(game, "WISDOM_Button_Panel.png"); }, "WISDOM_Button_Panel.png",
-       384, 942, 5, true},
+       384, 959, 5, true},
       {"tutorial", [&] { return game->fetchTutorialMenu(); }, "Tutorial_flappy.png", 384, 512, 25, true},
       {"play button", [&] { return game->fetchPlayMenu(); }, "Play_Button_Bg.png", 381, 200, 25, true},
       {"help picture", [&] { return game->fetchHelpPicture(); }, "HelpScreen_FlappyFruit.png", 384, 512, 10,
        true},
       {"clock plate", [&] { return childShowing(game, "Timer_bg.png"); }, "Timer_bg.png", 223, 960, 5, true},
-      {"clock minutes", [&] { return game->fetchMinutesLabel(); }, "0:", 233, 960, 5, true},
-      {"clock seconds", [&] { return game->fetchSecondsLabel(); }, "60", 293, 960, 5, true},
-      {"score plate", [&] { return childShowing(game, "score_bg.png"); }, "score_bg.png", 530, 999, 5, true},
-      {"score title", [&] { return labelAt(game, "Score"); }, "Score", 530, 1007, 5, true},
+      {"clock minutes", [&] { return game->fetchMinutesLabel(); }, "1:", 233, 960, 5, true},
+      {"clock seconds", [&] { return game->fetchSecondsLabel(); }, "00", 293, 960, 5, true},
+      {"score plate", [&] { return childShowing(game, "score_bg.png"); }, "score_bg.png", 530, 957, 5, true},
+      {"score title", [&] { return labelAt(game, "Score"); }, "Score", 530, 987, 5, true},
       {"score value", [&] { return game->fetchScoreLabel(); }, "0", 530, 934, 5, true},
       {"HOME button", [&] { return game->fetchHomeMenu(); }, "LFD_pre.png", 140, 850, 20, true},
   };
@@ -450,7 +450,7 @@ TEST_F(FlappyFlight, CameraMovesStackToSixPointsAFrameAndTheFurnitureStaysOnScre
   EXPECT_NEAR(game->fetchSecondsLabel()->getPositionX(), atStep - 161, 0.01);
   EXPECT_NEAR(childShowing(game, "score_bg.png")->getPositionX(), atStep + 224, 0.01);
   EXPECT_NEAR(labelAt(game, "Score")->getPositionX(), atStep + 224, 0.01);
-  EXPECT_FLOAT_EQ(labelAt(game, "Score")->getPositionY(), 1007);
+  EXPECT_FLOAT_EQ(labelAt(game, "Score")->getPositionY(), 987);
   EXPECT_NEAR(game->fetchScoreLabel()->getPositionX(), atStep + 226, 0.01);
   EXPECT_EQ(game->fetchHitBox()->getPositionX(), atStep - 200);
   EXPECT_FLOAT_EQ(game->fetchCamera()->getPositionY(), 512);
@@ -475,7 +475,8 @@ TEST_F(FlappyEndings, APillarStopsEverythingAndDropsTheBirdOntoTheGroundLine) {
   EXPECT_NEAR(game->fetchBird()->getPositionY(), 140, 0.01);
   EXPECT_FLOAT_EQ(game->getPositionX(), cameraAtEnd);  // the view no longer scrolls
   EXPECT_EQ(host.count("hideMore"), 0u);               // every callback is gone
-  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "60");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "00");
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "1:");
   // The scoreboard grew from nothing around the bird.
   const float birdX = game->fetchBird()->getPositionX();
   ASSERT_NE(game->fetchReplayPicture(), nullptr);
@@ -524,6 +525,13 @@ TEST_F(FlappyEndings, TimeIsUpSixtyOneSecondsAfterTheFirstTapWithTheClockAtZero)
   const auto flyTo = [&](double seconds) {
     flyFor(game, static_cast<int>(first + std::lround(seconds * 60) - director()->getFrameCount()));
   };
+  // A full minute reads 1:00, the first tick 0:59.
+  flyTo(0.5);
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "1:");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "00");
+  flyTo(1.5);
+  EXPECT_EQ(game->fetchMinutesLabel()->getString(), "0:");
+  EXPECT_EQ(game->fetchSecondsLabel()->getString(), "59");
   flyTo(50.5);
   EXPECT_EQ(game->fetchSecondsLabel()->getString(), "10");
   EXPECT_EQ(game->fetchMinutesLabel()->getString(), "0:");

@@ -187,14 +187,19 @@ TEST_F(FlappyTrace, OneTapThenNothingLosesAndTheScoreboardReplaysAndGoesHome) {
 TEST_F(FlappyTrace, TheBackgroundPausesTheFlightAndTheBackKeyLeavesMidHop) {
   const Trace trace = gamerun::runGame(scriptFile("back_mid_flight.txt"));
   ASSERT_EQ(trace.exitStatus, 0) << trace.errors;
-  // Two seconds away did not run the clock: it still shows 60.
+  // Two seconds away did not run the clock: it still shows 1:00.
   const Json during = trace.dump(0);
   bool sixty = false;
   std::vector<gamerun::FoundNode> labels;
   gamerun::findNodes(
       during.value("nodes", Json::array()), Json(),
       [](const Json& n) { return n.value("class", "") == "Label"; }, labels);
-  for (const gamerun::FoundNode& l : labels) sixty = sixty || l.node.value("text", "") == "60";
+  bool oneMinute = false;
+  for (const gamerun::FoundNode& l : labels) {
+    sixty = sixty || l.node.value("text", "") == "00";
+    oneMinute = oneMinute || l.node.value("text", "") == "1:";
+  }
+  EXPECT_TRUE(oneMinute);
   EXPECT_TRUE(sixty);
   const std::vector<std::string> events = eventsOf(trace, {"host", "openurl", "scene", "sound"});
   const std::vector<std::string> tail(events.end() - 4, events.end());

@@ -53,6 +53,8 @@ const Element kLayout[] = {
     {"score value", "Label", "0", 430, 935, 1, 1, 8, true, -1},
     {"pause button", "Menu", "", 150, 930, 1, 1, 0, true, -1},
     {"pause panel", "KOBPausePanel", "", 20000, 20000, 1, 1, 15, true, -1},
+    // the first visit's swipe hint, hidden until its delay is over, turned to point down-left
+    {"swipe hint hand", "Sprite", "img_hand.png", 0, 0, 1, 1, 10, false, -1},
 };
 
 std::string fileOrTextOf(engine::Node* node) {
@@ -95,7 +97,7 @@ TEST_F(FootballFixture, TheBuiltTreeIsTheLayoutInDrawingOrder) {
     EXPECT_EQ(node->getLocalZOrder(), e.z);
     EXPECT_EQ(node->isVisible(), e.visible);
     EXPECT_EQ(node->getTag(), e.tag);
-    EXPECT_EQ(node->getRotation(), 0);
+    EXPECT_EQ(node->getRotation(), std::string(e.what) == "swipe hint hand" ? -50 : 0);
     if (dynamic_cast<engine::Sprite*>(node)) {
       EXPECT_EQ(node->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
       EXPECT_EQ(node->getOpacity(), 255);

@@ -11,8 +11,10 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/transition/TransitionScene.h"
 #include "shared/BuildSettings.h"
+#include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "toolkit/KOBButton.h"
+#include "toolkit/KOBImage.h"
 #include "toolkit/KOBPausePanel.h"
 
 namespace footballtest {
@@ -56,6 +58,39 @@ class FootballPlayTest : public FootballFixture {
     return n;
   }
 };
+
+// --- the first visit's swipe hint ---------------------------------------------------------------
+
+TEST_F(FootballPlayTest, AHandSwipesTheBallTowardsTheTargetUntilTheFirstTouchOncePerVisitToTheTitle) {
+  using Phase = KOBGestureHint::Phase;
+  const KOBGestureHint& hint = game->fetchSwipeHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->isVisible());
+  advance(1.1);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  // From the ball up towards the target: the hand climbs while it glides.
+  const float startY = hand->getPositionY();
+  EXPECT_LT(startY, 300);
+  advance(1.0);
+  EXPECT_GT(hand->getPositionY(), startY + 200);
+  // The first touch hides it, and is still a kick: the hint takes no touch of its own.
+  kickAt(kScoresAtPlace5);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_FALSE(hand->isVisible());
+  advance(0.6);
+  EXPECT_EQ(game->fetchScore(), 1);
+  advance(5);
+  EXPECT_FALSE(hand->isVisible());
+
+  // Another game in the same visit to the title: no hint; after a visit to the title, again.
+  ASSERT_NE(startGame(), nullptr);
+  EXPECT_EQ(game->fetchSwipeHint().fetchHand(), nullptr);
+  firstTimeHintsOffered = 0;  // what the title screen does
+  ASSERT_NE(startGame(), nullptr);
+  EXPECT_NE(game->fetchSwipeHint().fetchHand(), nullptr);
+}
 
 // --- the keeper's faces and the clouds -----------------------------------------------------------
 

@@ -300,5 +300,22 @@ TEST_F(FootballOutcomeTest, EveryRowForEveryTargetPlaceGoalsSavesAndMissesAllHap
   }
 }
 
+TEST_F(FootballOutcomeTest, ASwipeLetGoOnTheMarkerScoresAtEveryPlace) {
+  for (int slot = 1; slot <= footballshots::kTargetSlotCount; ++slot) {
+    for (float offset : kAimOffsets) {
+      const float x = footballshots::kTargetXs[slot - 1] + offset;
+      ASSERT_NE(startGame(), nullptr);
+      game->placeTarget(slot);
+      kick({x, footballshots::kTargetY});
+      const bool judged = checkgoalScheduled();
+      advance(0.6);
+      const Outcome outcome = judged ? outcomeSoFar() : Outcome::Wide;
+      std::cout << "  place " << slot << ", let go at x " << x << ": " << letterOf(outcome) << "\n";
+      EXPECT_EQ(outcome, Outcome::Goal) << "let go at x " << x << " on place " << slot;
+      EXPECT_EQ(game->fetchScore(), 1) << "let go at x " << x << " on place " << slot;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace footballtest

@@ -59,13 +59,14 @@ const Row kLayout[] = {
     {G, P, "timer_background.png",                      0, 600,     900,     0.5, 0.5, 1,    1,    20,  255, true,  false},
     {G, T, "20",                                        0, 600,     900,     0.5, 0.5, 1,    1,    23,  255, true,  false},
     {G, P, "timer_foreground.png",                      0, 600,     900,     0.5, 0.5, 1,    1,    22,  255, true,  false},
-    // The pops, in drawing order: outer (z 5), black (z 6), inner (z 7).
-    {G, T, "+1 \n Coin",                                0, 384,     310,     0.5, 0.5, 1.05, 1.05, 5,   255, false, false},
-    {G, T, "+1 \n Coin",                                1, 384,     310,     0.5, 0.5, 1,    1,    6,   255, false, false},
-    {G, T, "+1 \n Coin",                                2, 384,     310,     0.5, 0.5, 0.9,  0.9,  7,   255, false, false},
-    {G, T, "+5 \n Seconds",                             0, 384,     310,     0.5, 0.5, 1.05, 1.05, 5,   255, false, false},
-    {G, T, "+5 \n Seconds",                             1, 384,     310,     0.5, 0.5, 1,    1,    6,   255, false, false},
-    {G, T, "+5 \n Seconds",                             2, 384,     310,     0.5, 0.5, 0.9,  0.9,  7,   255, false, false},
+    // The pops, in drawing order and above the frog (z 8) and the pickups (z 12): outer (z 13),
+    // black (z 14), inner (z 15).
+    {G, T, "+1 \n Coin",                                0, 384,     310,     0.5, 0.5, 1.05, 1.05, 13,  255, false, false},
+    {G, T, "+1 \n Coin",                                1, 384,     310,     0.5, 0.5, 1,    1,    14,  255, false, false},
+    {G, T, "+1 \n Coin",                                2, 384,     310,     0.5, 0.5, 0.9,  0.9,  15,  255, false, false},
+    {G, T, "+5 \n Seconds",                             0, 384,     310,     0.5, 0.5, 1.05, 1.05, 13,  255, false, false},
+    {G, T, "+5 \n Seconds",                             1, 384,     310,     0.5, 0.5, 1,    1,    14,  255, false, false},
+    {G, T, "+5 \n Seconds",                             2, 384,     310,     0.5, 0.5, 0.9,  0.9,  15,  255, false, false},
     {G, U, "pause-button.png",                          0, 600,     750,     0.5, 0.5, 0.9,  0.9,  100, 255, true,  false},
     // The first stand and the frog.
     {G, P, "froge_stand.png",                           0, 384,     320,     0.5, 0.5, 1,    1,    6,   255, true,  false},

@@ -202,6 +202,64 @@ TEST_F(MakeUpCreamsTest, ACreamLetGoBeforeTouchingTheFaceGoesBack) {
   EXPECT_TRUE(makeUp->fetchPanelButton(1)->isVisible());
 }
 
+TEST_F(MakeUpCreamsTest, AFirstVisitHandDragsACreamToHerFaceUntilTheFirstTouch) {
+  using Phase = KOBGestureHint::Phase;
+  showMakeUpAtRest();  // 0.5 s in
+  const KOBGestureHint& hint = makeUp->fetchGestureHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  advance(4.4);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+  EXPECT_FALSE(hand->isVisible());
+  advance(0.2);
+  ASSERT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_TRUE(hand->isVisible());
+  // Any touch once it shows ends it; this one also takes the cream.
+  takeCream(0);
+  EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Cream1Held);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_FALSE(hand->isVisible());
+}
+
+TEST_F(MakeUpCreamsTest, AHandBobsBesideALyingCreamAfterThreeSecondsWithoutATouch) {
+  using Phase = KOBLyingToolHint::Phase;
+  showMakeUpAtRest();
+  const KOBLyingToolHint& hint = makeUp->fetchLyingToolHint();
+  ASSERT_NE(hint.fetchHand(), nullptr);
+  for (int cream = 0; cream < 2; ++cream) {
+    SCOPED_TRACE(cream == 0 ? "cream 1" : "cream 2");
+    takeCream(cream);
+    const float x = cream == 0 ? kRub1X : kRub2X, y = cream == 0 ? kRub1Y : kRub2Y;
+    rubAround(x, y, 3);
+    lift(x, y);
+    ASSERT_EQ(makeUp->fetchToolState(), cream == 0 ? MakeUp::ToolState::Cream1Lying : MakeUp::ToolState::Cream2Lying);
+    KOBImage* lying = cream == 0 ? makeUp->fetchStickImage() : makeUp->fetchCreamApplicator();
+    advance(2.9);
+    EXPECT_EQ(hint.fetchPhase(), Phase::Waiting);
+    EXPECT_FALSE(hint.fetchHand()->isVisible());
+    advance(0.2);
+    EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
+    EXPECT_TRUE(hint.fetchHand()->isVisible());
+    EXPECT_NEAR(hint.fetchHand()->getPositionX(), lying->getPositionX() + 50, 0.01);
+    // Any touch hides it.
+    touchDown(700, 60);
+    stepFrames(1);
+    EXPECT_FALSE(hint.fetchHand()->isVisible());
+    touchUp(700, 60);
+    stepFrames(1);
+    // Finished: the cream goes back and the hand stays away.
+    const engine::Vec2 at = lying->getPosition();
+    touchDown(cream == 0 ? at.x : at.x - 40, cream == 0 ? at.y : at.y + 40);
+    stepFrames(1);
+    EXPECT_EQ(hint.fetchPhase(), Phase::Hidden);
+    rubAround(x, y, kMovesToFinish);
+    lift(x, y);
+    advance(4);
+    EXPECT_EQ(makeUp->fetchToolState(), MakeUp::ToolState::Idle);
+    EXPECT_FALSE(hint.fetchHand()->isVisible());
+  }
+}
+
 TEST_F(MakeUpCreamsTest, ACreamLetGoAfterTouchingTheFaceLiesThereUntilItsJobIsDone) {
   showMakeUpAtRest();
   takeCream(0);

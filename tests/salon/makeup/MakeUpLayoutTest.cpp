@@ -3,6 +3,7 @@
 // of the pictures that share a z-order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "salon/MakeUp.h"
 #include "salon/makeup/MakeUpFixture.h"
 #include "shared/Globals.h"
+#include "toolkit/KOBImage.h"
 
 namespace {
 
@@ -110,7 +112,12 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
   for (const Row& row : kLayout) {
     SCOPED_TRACE(row.file);
     engine::Node* parent = row.parent == Parent::Scene ? static_cast<engine::Node*>(makeUp) : girl;
-    const std::vector<engine::Sprite*> found = showing(parent, row.file);
+    std::vector<engine::Sprite*> found = showing(parent, row.file);
+    // The hands beside a lying cream and of the first visit's hint are the same picture; their
+    // own tests place them.
+    for (const KOBImage* hint :
+         {makeUp->fetchLyingToolHint().fetchHand(), makeUp->fetchGestureHint().fetchHand()})
+      found.erase(std::remove(found.begin(), found.end(), hint), found.end());
     ASSERT_EQ(found.size(), 1u);
     const engine::Sprite* sprite = found.front();
     EXPECT_FLOAT_EQ(sprite->getPositionX(), row.x);
@@ -146,10 +153,23 @@ TEST_F(MakeUpLayoutTest, EveryPictureStandsWhereTheDesignPutsIt) {
   EXPECT_FLOAT_EQ(still->coverage(), 0.0f);
   EXPECT_TRUE(makeUp->fetchEraserBrush()->getBlendFunc() == engine::BlendFunc::ERASE);
 
-  // Nothing else was added: the rows above, the girl's layer and the still picture.
+  // The hand beside a lying cream waits hidden, above the panel buttons.
+  const KOBImage* lyingHand = makeUp->fetchLyingToolHint().fetchHand();
+  ASSERT_NE(lyingHand, nullptr);
+  EXPECT_FALSE(lyingHand->isVisible());
+  EXPECT_EQ(lyingHand->getLocalZOrder(), 11);
+  EXPECT_EQ(lyingHand->getParent(), makeUp);
+
+  // So does the first visit's drag hint.
+  const KOBImage* dragHand = makeUp->fetchGestureHint().fetchHand();
+  ASSERT_NE(dragHand, nullptr);
+  EXPECT_FALSE(dragHand->isVisible());
+  EXPECT_EQ(dragHand->getLocalZOrder(), 11);
+
+  // Nothing else was added: the rows above, the girl's layer, the still picture and those hands.
   size_t sceneRows = 0, girlRows = 0;
   for (const Row& row : kLayout) (row.parent == Parent::Scene ? sceneRows : girlRows) += 1;
-  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 2);
+  EXPECT_EQ(makeUp->getChildren().size(), sceneRows + 4);
   EXPECT_EQ(girl->getChildren().size(), girlRows);
 }
 

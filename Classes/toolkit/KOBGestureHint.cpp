@@ -1,0 +1,81 @@
+#include "toolkit/KOBGestureHint.h"
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/node/Node.h"
+#include "toolkit/KOBDelayTime.h"
+#include "toolkit/KOBImage.h"
+#include "toolkit/KOBMoveTo.h"
+#include "toolkit/KOBRepeatForever.h"
+#include "toolkit/KOBScaleTo.h"
+#include "toolkit/KOBSequence.h"
+
+namespace {
+constexpr float kPressedScale = 0.85f;
+}  // namespace
+
+void KOBGestureHint::build(engine::Node* parent, const std::string& handFile, int z, float scale,
+                           float rotation) {
+  if (!parent) {
+    engine::warn("KOBGestureHint: no scene to put the hand in; the hint is left out");
+    return;
+  }
+  hand_ = KOBImage::imageAdd(handFile);
+  parent->addChild(hand_.get(), z);
+  hand_->applyHidden(true);
+  hand_->applyScale(scale);
+  hand_->applyRotation(rotation);
+  scale_ = scale;
+  phase_ = Phase::Idle;
+}
+
+void KOBGestureHint::showDrag(engine::Vec2 from, engine::Vec2 to, float delay) {
+  start(delay, {from, to}, true);
+}
+
+void KOBGestureHint::showTaps(const std::vector<engine::Vec2>& points, float delay) {
+  start(delay, points, false);
+}
+
+void KOBGestureHint::start(float delay, const std::vector<engine::Vec2>& points, bool drag) {
+  if (!hand_ || phase_ == Phase::Done || points.empty()) return;
+  hand_->stopAllActions();
+  phase_ = Phase::Waiting;
+  hand_->applyAction(KOBSequence::applySequence(
+      KOBDelayTime::applyDelayTime(delay),
+      engine::CallFunc::create([this, points, drag] { show(points, drag); }), nullptr));
+}
+
+void KOBGestureHint::show(const std::vector<engine::Vec2>& points, bool drag) {
+  if (!hand_ || phase_ != Phase::Waiting) return;
+  phase_ = Phase::Showing;
+  hand_->applyHidden(false);
+  hand_->applyPosition(points.front().x, points.front().y);
+  std::vector<engine::FiniteTimeAction*> steps;
+  if (drag) {
+    const engine::Vec2 from = points.front(), to = points.back();
+    steps.push_back(KOBMoveTo::applyMove(0, from.x, from.y));
+    steps.push_back(KOBScaleTo::applyScale(kPress, kPressedScale * scale_));
+    steps.push_back(KOBMoveTo::applyMove(kGlide, to.x, to.y));
+    steps.push_back(KOBScaleTo::applyScale(kPress, scale_));
+    steps.push_back(KOBDelayTime::applyDelayTime(kRest));
+  } else {
+    for (const engine::Vec2 point : points) {
+      steps.push_back(KOBMoveTo::applyMove(0, point.x, point.y));
+      steps.push_back(KOBScaleTo::applyScale(kPress / 2, kPressedScale * scale_));
+      steps.push_back(KOBScaleTo::applyScale(kPress / 2, scale_));
+      steps.push_back(KOBDelayTime::applyDelayTime(kRest));
+    }
+  }
+  hand_->applyAction(KOBRepeatForever::applyRepeatForever(engine::Sequence::create(steps)));
+}
+
+void KOBGestureHint::dismiss() {
+  if (phase_ == Phase::Done) return;
+  phase_ = Phase::Done;
+  if (!hand_) return;
+  hand_->stopAllActions();
+  hand_->applyHidden(true);
+}
+
+KOBImage* KOBGestureHint::fetchHand() const { return hand_.get(); }
