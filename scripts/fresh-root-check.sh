@@ -88,6 +88,9 @@ deb $mirror bookworm-updates main
 deb http://deb.debian.org/debian-security bookworm-security main
 EOF
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # A machine whose registry traffic passes a proxy with its own certificate authority (named by
+  # NODE_EXTRA_CA_CERTS) lends it to the root, or npm there refuses the registry.
+  if [ -r "${NODE_EXTRA_CA_CERTS:-}" ]; then cp "$NODE_EXTRA_CA_CERTS" "$root/root/host-ca.crt"; fi
   mount -t proc proc "$root/proc"
   mount --bind /dev "$root/dev"
   mount --bind /dev/pts "$root/dev/pts"
@@ -105,8 +108,10 @@ clone_into() {
 in_root() {
   local root=$1
   shift
+  local ca=()
+  [ -f "$root/root/host-ca.crt" ] && ca=(NODE_EXTRA_CA_CERTS=/root/host-ca.crt npm_config_cafile=/root/host-ca.crt)
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 /bin/bash -c "$*" </dev/null
+    LANG=C.UTF-8 "${ca[@]}" /bin/bash -c "$*" </dev/null
 }
 
 [ -s "$tarball" ] || step download-minimal-root make_tarball

@@ -136,7 +136,7 @@ case "$mode" in
     exec node web/test/serve.mjs "$site" 8080
     ;;
   --test)
-    (cd web/test && npm ci --no-audit --no-fund --silent)
+    (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
     exec node web/test/browser-test.mjs "$site"
     ;;
 esac
