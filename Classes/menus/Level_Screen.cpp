@@ -169,12 +169,15 @@ void Level_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   } else if (KOBTouch::fetchHit(backButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(backButton_);
     KOBSound::playEffect(kClickSound);
+    scenes::readAheadStartScreen();  // decoded during the delay, not in the call's frame
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::back_call, kButtonActionDelay);
   } else if (KOBTouch::fetchHit(spaChoice_, touchPoint_)) {
     pickChoice(spaChoice_);
+    scenes::readAheadPhase1();
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase1_call, kButtonActionDelay);
   } else if (KOBTouch::fetchHit(makeUpChoice_, touchPoint_)) {
     pickChoice(makeUpChoice_);
+    scenes::readAheadMakeUp();
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase2_call, kButtonActionDelay);
   }
 }

@@ -21,6 +21,7 @@
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "shared/LanguageResolution.h"
+#include "shared/SceneTable.h"
 #include "shared/SoundSwitch.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
@@ -236,6 +237,7 @@ void Start_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   } else if (KOBTouch::fetchHit(playButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(playButton_);
     KOBSound::playEffect(kPlaySound);
+    scenes::readAheadLevelScreen();  // decoded during the button's pop, not in play_call's frame
     KOBTimer::KOBScheduleOnce(this, &Start_Screen::play_call, kButtonActionDelay);
   } else if (KOBTouch::fetchHit(soundButton_, touchPoint_)) {
     KOBSound::playEffect(kClickSound);

@@ -40,4 +40,13 @@ engine::Scene* makeUp();
 // The mini-game of chooser tag 1..6; null for any other tag.
 engine::Scene* miniGame(int tag);
 
+// A screen that will build one of these a moment from now (a button's delayed call) says so here:
+// the pictures that scene showed when it was last built are decoded meanwhile, off the engine
+// thread, so that building it costs no decode. A scene not built yet reads nothing ahead.
+void readAheadStartScreen();
+void readAheadLevelScreen();
+void readAheadPhase1();
+void readAheadMakeUp();
+void readAheadMiniGame(int tag);
+
 }  // namespace scenes
