@@ -1,22 +1,28 @@
-// The hitch a player feels when a scene opens: the whole tour (tests/game/scripts/tour.txt) is
-// played headless, without drawing, and every frame's update is timed on its own. A scene entry
-// costs two frames: the one whose callback builds the next scene (its pictures are decoded there)
-// and the next, where the change takes effect and the scene is entered. The figure for each scene
-// is the worst of those two frames over all its entries in the tour, in milliseconds (counter
-// "<scene>_ms", and "<scene>_later_ms" over its entries after the first, the ones a scene's
-// pictures can be read ahead for); "worst_entry_ms" is the worst of all of them and "worst_other_ms" the
-// worst frame that opened no scene. Each repetition plays the tour twice, turn about: with the pictures of
-// the next scene read ahead off the engine thread ("ahead_" counters) and with every picture decoded on
-// demand ("demand_"), so both are measured on the same noisy machine at the same time. Goal: no entry frame
-// over 4 ms.
+// The hitches a player feels: the whole tour (tests/game/scripts/tour.txt) is played headless,
+// without drawing, and every frame's update is timed on its own. Each frame counts for the scene
+// running at its end, except the frame that builds the next scene, which counts for the scene it
+// builds (with the frame where the change takes effect, that scene's entry). Counters, in
+// milliseconds of one update frame, the worst over every repetition: "<scene>_ms" the worst frame
+// of the scene, entry included, "<scene>_entry_ms" the worst of its entries, "worst_ms" the worst
+// of all. Goal: no frame over 4 ms. LUMI_BENCH_SLOW=1 lists every frame over 4 ms on standard error.
+//
+// Pictures are read ahead on worker threads while a button's delay runs or a finger is down, and
+// in a window the engine thread waits for the display between frames while they work. So, as a
+// window does, a frame after which pictures are still being read ahead is followed by the rest of
+// its 1/60 s before the next begins; other frames follow at once. Each repetition plays the tour
+// twice, turn about: with reading ahead ("ahead_") and with every picture decoded when asked for
+// ("demand_", as a build without threads does). Built against a tree without reading ahead, it
+// plays the tour the one way, "demand_".
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QuietLog.h"
@@ -32,14 +38,19 @@
 #include "engine/render/TextureCache.h"
 #include "shared/BuildSettings.h"
 
+#if __has_include("engine/render/PictureReader.h")
+#define LUMI_BENCH_READ_AHEAD 1
+#else
+#define LUMI_BENCH_READ_AHEAD 0
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 struct TourTimes {
-  std::map<std::string, double> worstEntry;  // scene -> worst of its entry frames (ms)
-  std::map<std::string, double> worstLater;  // the same over its entries after the first
-  double worstOther = 0;                     // the worst frame that opened no scene (ms)
+  std::map<std::string, double> worst;       // scene -> its worst frame (ms)
+  std::map<std::string, double> worstEntry;  // scene -> the worst of its entry frames (ms)
   bool played = false;
 };
 
@@ -50,6 +61,14 @@ std::string where(engine::Director& director) {
   if (!running) return {};
   return driver::TraceWriter::sceneName(running->reportedScene()) + "#" +
          std::to_string(director.getSceneDepth());
+}
+
+bool readingAhead() {
+#if LUMI_BENCH_READ_AHEAD
+  return engine::TextureCache::instance().readingAhead();
+#else
+  return false;
+#endif
 }
 
 TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) {
@@ -71,31 +90,36 @@ TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) 
   driver::ScriptPlayer player(tour);
   std::vector<double> frames;
   std::vector<std::string> scenes;
+  const auto frameTime = std::chrono::microseconds(16667);
   while (!session.ended() && player.prepareFrame(session)) {
     const Clock::time_point start = Clock::now();
     session.runFrame();
-    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const Clock::time_point end = Clock::now();
+    frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     scenes.push_back(where(session.director()));
+    if (readingAhead()) std::this_thread::sleep_until(start + frameTime);
   }
-  std::vector<bool> entry(frames.size(), false);
-  std::map<std::string, int> entries;
+  auto sceneOf = [](const std::string& at) { return at.substr(0, at.find('#')); };
+  std::vector<bool> builds(frames.size(), false);
   for (size_t i = 1; i < frames.size(); ++i) {
     if (scenes[i] == scenes[i - 1]) continue;
-    const std::string scene = scenes[i].substr(0, scenes[i].find('#'));
-    const double worst = std::max(frames[i], frames[i - 1]);
-    double& kept = times.worstEntry[scene];
-    kept = std::max(kept, worst);
-    if (++entries[scene] > 1) times.worstLater[scene] = std::max(times.worstLater[scene], worst);
-    entry[i] = entry[i - 1] = true;
+    // The frame before the change built the scene: it counts for the scene built, not the one left.
+    builds[i - 1] = true;
+    const std::string scene = sceneOf(scenes[i]);
+    times.worstEntry[scene] = std::max({times.worstEntry[scene], frames[i], frames[i - 1]});
   }
   for (size_t i = 1; i < frames.size(); ++i) {
-    if (!entry[i]) times.worstOther = std::max(times.worstOther, frames[i]);
+    if (getenv("LUMI_BENCH_SLOW") && frames[i] > 4)
+      fprintf(stderr, "frame %zu: %.1f ms in %s%s\n", i, frames[i], scenes[i].c_str(),
+              builds[i] ? (" building " + scenes[i + 1]).c_str() : "");
+    const std::string scene = sceneOf(builds[i] ? scenes[i + 1] : scenes[i]);
+    times.worst[scene] = std::max(times.worst[scene], frames[i]);
   }
   times.played = !frames.empty();
   return times;
 }
 
-void BM_TourSceneEntries(benchmark::State& state) {
+void BM_TourFrames(benchmark::State& state) {
   QuietLog quiet;
   engine::LogSink* previousLog = engine::setLogSink(&quiet);
   const auto tourPath =
@@ -113,44 +137,44 @@ void BM_TourSceneEntries(benchmark::State& state) {
     state.SkipWithError("no scratch folder for the settings");
     return;
   }
-  std::map<std::string, double> worst[2], later[2];
-  double worstOther[2] = {0, 0};
-  engine::TextureCache& cache = engine::TextureCache::instance();
+  constexpr int kWays = LUMI_BENCH_READ_AHEAD ? 2 : 1;
+  std::map<std::string, double> worst[kWays], worstEntry[kWays];
   // One tour first, not counted: the first run of a process pays for faulting in its code and the
   // allocator's first pages, which would fall on whichever way went first.
   playTour(tour.commands, data);
   for (auto _ : state) {
-    for (int ahead = 0; ahead < 2; ++ahead) {
-      cache.setPreloading(ahead == 1);
+    for (int way = 0; way < kWays; ++way) {
+#if LUMI_BENCH_READ_AHEAD
+      engine::TextureCache::instance().setPreloading(way == 1);
+#endif
       const TourTimes times = playTour(tour.commands, data);
       if (!times.played) {
         state.SkipWithError("the game did not start (are the assets built?)");
         break;
       }
       // The worst over every repetition: a hitch is a single frame, not an average.
+      for (const auto& [scene, ms] : times.worst) worst[way][scene] = std::max(worst[way][scene], ms);
       for (const auto& [scene, ms] : times.worstEntry)
-        worst[ahead][scene] = std::max(worst[ahead][scene], ms);
-      for (const auto& [scene, ms] : times.worstLater)
-        later[ahead][scene] = std::max(later[ahead][scene], ms);
-      worstOther[ahead] = std::max(worstOther[ahead], times.worstOther);
+        worstEntry[way][scene] = std::max(worstEntry[way][scene], ms);
     }
   }
-  cache.setPreloading(true);
+#if LUMI_BENCH_READ_AHEAD
+  engine::TextureCache::instance().setPreloading(true);
+#endif
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
   engine::setLogSink(previousLog);
-  for (int ahead = 0; ahead < 2; ++ahead) {
-    const std::string prefix = ahead ? "ahead_" : "demand_";
-    double worstEntry = 0;
-    for (const auto& [scene, ms] : worst[ahead]) {
+  for (int way = 0; way < kWays; ++way) {
+    const std::string prefix = way == 1 ? "ahead_" : "demand_";
+    double all = 0;
+    for (const auto& [scene, ms] : worst[way]) {
       state.counters[prefix + scene + "_ms"] = ms;
-      worstEntry = std::max(worstEntry, ms);
+      all = std::max(all, ms);
     }
-    for (const auto& [scene, ms] : later[ahead]) state.counters[prefix + scene + "_later_ms"] = ms;
-    state.counters[prefix + "worst_entry_ms"] = worstEntry;
-    state.counters[prefix + "worst_other_ms"] = worstOther[ahead];
+    for (const auto& [scene, ms] : worstEntry[way]) state.counters[prefix + scene + "_entry_ms"] = ms;
+    state.counters[prefix + "worst_ms"] = all;
   }
 }
-BENCHMARK(BM_TourSceneEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TourFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -161,6 +161,7 @@ void Level_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
+    MiniGame_LavelScreen::readAhead();
     KOBTimer::KOBScheduleOnce(this, &Level_Screen::mini_call, kButtonActionDelay);
   } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(languageButton_);

@@ -229,6 +229,7 @@ void Start_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
+    MiniGame_LavelScreen::readAhead();
     KOBTimer::KOBScheduleOnce(this, &Start_Screen::mini_call, kButtonActionDelay);
   } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(languageButton_);

@@ -35,9 +35,11 @@ engine::Scene* build(const SceneTable::Factory& factory, const std::string& name
   return scene;
 }
 
-void readAhead(const std::string& name) {
+void readAhead(const std::string& name, const SceneTable::Pictures::List& known) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.preload(known);
   auto it = lastPictures().find(name);
-  if (it != lastPictures().end()) engine::TextureCache::instance().preload(it->second);
+  if (it != lastPictures().end()) cache.preload(it->second);  // those already asked for are skipped
 }
 
 std::string miniGameName(int tag) { return "mini-game " + std::to_string(tag); }
@@ -61,16 +63,16 @@ engine::Scene* miniGame(int tag) {
   return build(table().miniGames[tag - 1], miniGameName(tag));
 }
 
-void readAheadStartScreen() { readAhead("the title screen"); }
+void readAheadStartScreen() { readAhead("the title screen", table().pictures.startScreen); }
 
-void readAheadLevelScreen() { readAhead("the salon chooser"); }
+void readAheadLevelScreen() { readAhead("the salon chooser", table().pictures.levelScreen); }
 
-void readAheadPhase1() { readAhead("the spa scene"); }
+void readAheadPhase1() { readAhead("the spa scene", table().pictures.phase1); }
 
-void readAheadMakeUp() { readAhead("the make-up scene"); }
+void readAheadMakeUp() { readAhead("the make-up scene", table().pictures.makeUp); }
 
 void readAheadMiniGame(int tag) {
-  if (tag >= 1 && tag <= kMiniGameCount) readAhead(miniGameName(tag));
+  if (tag >= 1 && tag <= kMiniGameCount) readAhead(miniGameName(tag), table().pictures.miniGames[tag - 1]);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "engine/render/PictureReader.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -11,14 +12,31 @@ PictureReader::~PictureReader() {
     queue_.clear();
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
-bool PictureReader::read(const std::string& file, const std::string& path, int maxSide, size_t bytes) {
+void PictureReader::forget(std::unordered_map<std::string, Job>::iterator it) {
+  outstanding_ -= it->second.bytes;
+  jobs_.erase(it);  // a job still queued finds itself gone and is dropped
+}
+
+bool PictureReader::read(const std::string& file, const std::string& path, int maxSide, size_t bytes,
+                         size_t limit) {
   if (!threaded_) return false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (jobs_.count(file)) return true;
+    size_t finished = 0;  // what forgetting every finished picture would free
+    for (const auto& [name, job] : jobs_)
+      if (job.done) finished += job.bytes;
+    if (outstanding_ - finished + bytes > limit) return false;
+    while (outstanding_ + bytes > limit) {
+      auto oldest = jobs_.end();
+      for (auto it = jobs_.begin(); it != jobs_.end(); ++it)
+        if (it->second.done && (oldest == jobs_.end() || it->second.id < oldest->second.id)) oldest = it;
+      if (oldest == jobs_.end()) return false;
+      forget(oldest);
+    }
     Job job;
     job.id = nextId_++;
     job.path = path;
@@ -27,22 +45,36 @@ bool PictureReader::read(const std::string& file, const std::string& path, int m
     queue_.emplace_back(file, job.id);
     jobs_.emplace(file, std::move(job));
     outstanding_ += bytes;
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    const size_t idle = workers_.size() - static_cast<size_t>(busy_);
+    if (workers_.size() < static_cast<size_t>(kWorkers) && queue_.size() > idle)
+      workers_.emplace_back([this] { work(); });
   }
   wake_.notify_one();
   return true;
 }
 
 std::optional<TextureCache::Decoded> PictureReader::take(const std::string& file, const std::string& path) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
   auto it = jobs_.find(file);
   if (it == jobs_.end()) return std::nullopt;
+  const uint64_t id = it->second.id;
+  if (it->second.decoding) {
+    finished_.wait(lock, [&] {
+      it = jobs_.find(file);
+      return it == jobs_.end() || it->second.id != id || !it->second.decoding;
+    });
+    if (it == jobs_.end() || it->second.id != id) return std::nullopt;  // cleared meanwhile
+  }
   std::optional<TextureCache::Decoded> taken;
   // A search path changed since the request may have made the name mean another file.
   if (it->second.done && it->second.path == path) taken = std::move(it->second.decoded);
-  outstanding_ -= it->second.bytes;
-  jobs_.erase(it);  // a job still queued or being decoded finds itself gone and is dropped
+  forget(it);
   return taken;
+}
+
+bool PictureReader::holds(const std::string& file) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.count(file) > 0;
 }
 
 void PictureReader::clear() {
@@ -57,36 +89,43 @@ size_t PictureReader::outstandingBytes() const {
   return outstanding_;
 }
 
+bool PictureReader::working() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return busy_ > 0 || !queue_.empty();
+}
+
 void PictureReader::waitUntilIdle() {
   std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
+  finished_.wait(lock, [this] { return stopping_ || (queue_.empty() && busy_ == 0); });
 }
 
 void PictureReader::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    if (queue_.empty()) idle_.notify_all();
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) {
-      idle_.notify_all();
-      return;
-    }
+    if (stopping_) return;
     auto [file, id] = std::move(queue_.front());
     queue_.pop_front();
     auto it = jobs_.find(file);
-    if (it == jobs_.end() || it->second.id != id) continue;  // taken or cleared before it began
+    if (it == jobs_.end() || it->second.id != id) {  // taken or cleared before it began
+      if (queue_.empty() && busy_ == 0) finished_.notify_all();
+      continue;
+    }
     const std::string path = it->second.path;
     const int maxSide = it->second.maxSide;
-    busy_ = true;
+    it->second.decoding = true;
+    ++busy_;
     lock.unlock();
     TextureCache::Decoded decoded = TextureCache::decode(path, maxSide);
     lock.lock();
-    busy_ = false;
+    --busy_;
     it = jobs_.find(file);
     if (it != jobs_.end() && it->second.id == id) {
       it->second.decoded = std::move(decoded);
+      it->second.decoding = false;
       it->second.done = true;
     }
+    finished_.notify_all();
   }
 }
 

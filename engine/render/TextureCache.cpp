@@ -119,10 +119,17 @@ size_t TextureCache::preloadedBytes() const { return reader_->outstandingBytes()
 
 void TextureCache::finishPreloads() { reader_->waitUntilIdle(); }
 
+bool TextureCache::readingAhead() const { return reader_->working(); }
+
 void TextureCache::preload(const std::vector<std::string>& files) {
   if (!reader_->threaded()) return;
   for (const std::string& file : files) {
-    if (textures_.count(file)) continue;
+    // A picture only the cache holds goes at the next scene change (the one that opens the scene
+    // it is read for, or the one the asker is entering now), so it is read again.
+    if (auto held = textures_.find(file);
+        held != textures_.end() && held->second.texture->referenceCount() > 1)
+      continue;
+    if (reader_->holds(file)) continue;
     // The path is found here, on the engine thread: the search path is the engine thread's.
     auto path = FileUtils::instance().fullPathFor(file);
     if (!path) continue;
@@ -130,9 +137,7 @@ void TextureCache::preload(const std::vector<std::string>& files) {
     if (!readPngSize(*path, width, height) || width > static_cast<uint32_t>(maxSide_) ||
         height > static_cast<uint32_t>(maxSide_))
       continue;
-    const size_t bytes = bytesOf(width, height);
-    if (reader_->outstandingBytes() + bytes > kPreloadBytes) continue;
-    reader_->read(file, *path, maxSide_, bytes);
+    reader_->read(file, *path, maxSide_, bytesOf(width, height), kPreloadBytes);
   }
 }
 

@@ -48,9 +48,9 @@ class TextureCache {
     std::string error;          // libpng's reason (Damaged)
   };
 
-  // Pictures decoded ahead and not asked for yet stay within this (about four full-screen ones more
-  // than a whole scene's worth).
-  static constexpr size_t kPreloadBytes = size_t{64} << 20;
+  // Pictures decoded ahead and not asked for yet stay within this (the largest scene, the frog's,
+  // shows 17 MiB of pictures).
+  static constexpr size_t kPreloadBytes = size_t{32} << 20;
 
   static TextureCache& instance();
   TextureCache();
@@ -68,8 +68,9 @@ class TextureCache {
   Texture* adopt(const std::string& file, Decoded decoded);
 
   // Starts decoding asset `files` off the engine thread, for a scene about to be built, so that its
-  // addImage finds the pixels made. Pictures held already, missing, refused from their header or
-  // past kPreloadBytes are left to addImage, as is everything when preloading is off. What is kept,
+  // addImage finds the pixels made. Pictures a scene shows already, missing, refused from their header or
+  // past kPreloadBytes (after forgetting the oldest pictures read ahead and not asked for) are left
+  // to addImage, as is everything when preloading is off. What is kept,
   // logged and refused is the same whether or not a picture was read ahead in time.
   void preload(const std::vector<std::string>& files);
   // Off: every picture is decoded on demand on the engine thread (a backend without threads).
@@ -79,6 +80,8 @@ class TextureCache {
   size_t preloadedBytes() const;
   // Returns once every picture asked to be read ahead is decoded (tests and benchmarks).
   void finishPreloads();
+  // True while a picture asked to be read ahead is still being decoded.
+  bool readingAhead() const;
   // Between these two, every file addImage is asked for is noted, in order and once (what a scene
   // showed when it was built, for reading it ahead the next time).
   void startRecording();

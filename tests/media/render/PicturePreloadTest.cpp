@@ -127,9 +127,10 @@ TEST_F(PicturePreloadTest, TheReaderHandsOverOnlyFinishedPicturesOfTheSamePathAn
   writePicture("b.png", 5);
   const std::string a = dir_ + "/a.png", b = dir_ + "/b.png";
   PictureReader reader;
-  ASSERT_TRUE(reader.read("a.png", a, TextureCache::kMaxSide, 64));
-  ASSERT_TRUE(reader.read("b.png", b, TextureCache::kMaxSide, 100));
-  EXPECT_TRUE(reader.read("a.png", a, TextureCache::kMaxSide, 64)) << "queued once";
+  ASSERT_TRUE(reader.read("a.png", a, TextureCache::kMaxSide, 64, TextureCache::kPreloadBytes));
+  ASSERT_TRUE(reader.read("b.png", b, TextureCache::kMaxSide, 100, TextureCache::kPreloadBytes));
+  EXPECT_TRUE(reader.read("a.png", a, TextureCache::kMaxSide, 64, TextureCache::kPreloadBytes))
+      << "queued once";
   EXPECT_EQ(reader.outstandingBytes(), 164u);
   reader.waitUntilIdle();
 
@@ -142,15 +143,84 @@ TEST_F(PicturePreloadTest, TheReaderHandsOverOnlyFinishedPicturesOfTheSamePathAn
   EXPECT_FALSE(reader.take("b.png", b).has_value());
   EXPECT_EQ(reader.outstandingBytes(), 0u);
 
-  ASSERT_TRUE(reader.read("b.png", b, TextureCache::kMaxSide, 100));
+  ASSERT_TRUE(reader.read("b.png", b, TextureCache::kMaxSide, 100, TextureCache::kPreloadBytes));
   reader.clear();
   reader.waitUntilIdle();
   EXPECT_FALSE(reader.take("b.png", b).has_value());
   EXPECT_EQ(reader.outstandingBytes(), 0u);
 
   PictureReader unthreaded(false);
-  EXPECT_FALSE(unthreaded.read("a.png", a, TextureCache::kMaxSide, 64));
+  EXPECT_FALSE(unthreaded.read("a.png", a, TextureCache::kMaxSide, 64, TextureCache::kPreloadBytes));
   EXPECT_FALSE(unthreaded.take("a.png", a).has_value());
+}
+
+// Asked for at once, a picture read ahead may be queued, half decoded or done: whichever it is,
+// what is kept is what a decode on demand keeps, and nothing read ahead is left over.
+TEST_F(PicturePreloadTest, PicturesAskedForBeforeTheWorkersAreDoneAreKeptAsOnDemand) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 24; ++i) {
+    files.push_back("p" + std::to_string(i) + ".png");
+    writePicture(files.back(), 40 + i);
+  }
+  files.push_back("missing.png");
+  std::vector<std::vector<uint8_t>> onDemand;
+  for (const std::string& file : files) onDemand.push_back(keep(file, false).pixels);
+  TextureCache& cache = TextureCache::instance();
+  for (int round = 0; round < 3; ++round) {
+    cache.removeAll();
+    log.lines.clear();
+    cache.preload(files);
+    for (size_t i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i]);
+      EXPECT_EQ(cache.addImage(files[i])->pixels(), onDemand[i]);
+    }
+    EXPECT_EQ(cache.preloadedBytes(), 0u);
+    EXPECT_EQ(log.lines.size(), 1u) << "the missing picture, said once";
+  }
+}
+
+// The pictures read ahead and not asked for stay within a bound: a new ask makes room by forgetting
+// the oldest finished ones, and one that cannot fit is left to be decoded when asked for.
+TEST_F(PicturePreloadTest, ReadingAheadPastItsBoundForgetsTheOldestFinishedPictures) {
+  writePicture("a.png", 4);
+  writePicture("b.png", 5);
+  writePicture("c.png", 6);
+  const std::string a = dir_ + "/a.png", b = dir_ + "/b.png", c = dir_ + "/c.png";
+  PictureReader reader;
+  ASSERT_TRUE(reader.read("a.png", a, TextureCache::kMaxSide, 64, 200));
+  ASSERT_TRUE(reader.read("b.png", b, TextureCache::kMaxSide, 100, 200));
+  reader.waitUntilIdle();
+  ASSERT_TRUE(reader.read("c.png", c, TextureCache::kMaxSide, 100, 200)) << "room made by forgetting a";
+  EXPECT_FALSE(reader.holds("a.png"));
+  EXPECT_TRUE(reader.holds("b.png"));
+  EXPECT_EQ(reader.outstandingBytes(), 200u);
+  EXPECT_FALSE(reader.read("a.png", a, TextureCache::kMaxSide, 300, 200)) << "larger than the bound";
+  EXPECT_TRUE(reader.holds("b.png")) << "nothing forgotten for a picture that cannot fit";
+  reader.waitUntilIdle();
+  EXPECT_TRUE(reader.take("b.png", b).has_value());
+  EXPECT_TRUE(reader.take("c.png", c).has_value());
+  EXPECT_FALSE(reader.take("a.png", a).has_value());
+}
+
+// A picture a scene shows is never read again; one only the cache holds is (the next scene change
+// lets it go), and the scene built after that change finds it decoded.
+TEST_F(PicturePreloadTest, OnlyPicturesNoSceneShowsAreReadAheadAgain) {
+  writePicture("shown.png", 8);
+  writePicture("unshown.png", 9);
+  TextureCache& cache = TextureCache::instance();
+  engine::RefPtr<engine::Texture> shown;
+  {
+    engine::AutoreleasePool pool;
+    shown = cache.addImage("shown.png");
+    cache.addImage("unshown.png");
+  }
+  cache.preload({"shown.png", "unshown.png"});
+  cache.finishPreloads();
+  EXPECT_EQ(cache.preloadedBytes(), 9u * 9u * 4u) << "only the unshown one";
+  cache.removeUnused();
+  EXPECT_EQ(cache.find("unshown.png"), nullptr);
+  EXPECT_EQ(cache.addImage("unshown.png")->pixels(), TextureCache::decode(dir_ + "/unshown.png", 4096).rgba);
+  EXPECT_EQ(cache.preloadedBytes(), 0u);
 }
 
 TEST_F(PicturePreloadTest, ARecordingNotesEachPictureAskedForOnceInOrder) {
