@@ -4,17 +4,21 @@
 // builds (with the frame where the change takes effect, that scene's entry). Counters, in
 // milliseconds of one update frame, the worst over every repetition: "<scene>_ms" the worst frame
 // of the scene, entry included, "<scene>_entry_ms" the worst of its entries, "worst_ms" the worst
-// of all. Goal: no frame over 4 ms. LUMI_BENCH_SLOW=1 lists every frame over 4 ms on standard error.
+// of all, and "_cpu_ms" the same in the engine thread's processor time (what the frame worked,
+// without the time this shared machine ran something else). Goal: no frame over 4 ms.
+// LUMI_BENCH_SLOW=1 lists every frame over 4 ms on standard error.
 //
-// Pictures are read ahead on worker threads while a button's delay runs or a finger is down, and
-// in a window the engine thread waits for the display between frames while they work. So, as a
-// window does, a frame after which pictures are still being read ahead is followed by the rest of
-// its 1/60 s before the next begins; other frames follow at once. Each repetition plays the tour
-// twice, turn about: with reading ahead ("ahead_") and with every picture decoded when asked for
-// ("demand_", as a build without threads does). Built against a tree without reading ahead, it
-// plays the tour the one way, "demand_".
+// Pictures are read ahead and sounds decoded on worker threads, and in a window the engine thread
+// waits for the display between frames while they work. So, as a window does, a frame after which
+// they are still at work is followed by the rest of its 1/60 s before the next begins; other
+// frames follow at once. With LUMI_BENCH_PACED=1 every frame takes its 1/60 s (the tour its four
+// minutes, one repetition): a fair match for a build that cannot say when its workers are busy.
+// Each repetition plays the tour twice, turn about: with reading ahead ("ahead_") and with every
+// picture decoded when asked for ("demand_", as a build without threads does). Built against a
+// tree without reading ahead, it plays the tour the one way, "demand_".
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,10 +36,12 @@
 #include "Session.h"
 #include "TraceWriter.h"
 #include "app/SalonApp.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/Services.h"
 #include "shared/BuildSettings.h"
 
 #if __has_include("engine/render/PictureReader.h")
@@ -50,6 +56,7 @@ using Clock = std::chrono::steady_clock;
 
 struct TourTimes {
   std::map<std::string, double> worst;       // scene -> its worst frame (ms)
+  std::map<std::string, double> worstCpu;    // the same in the engine thread's processor time
   std::map<std::string, double> worstEntry;  // scene -> the worst of its entry frames (ms)
   bool played = false;
 };
@@ -63,15 +70,25 @@ std::string where(engine::Director& director) {
          std::to_string(director.getSceneDepth());
 }
 
-bool readingAhead() {
+// The engine thread's processor time: unlike the wall clock, it leaves out the time the thread
+// was not running on this shared machine (and the time it waited for a worker).
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Work off the engine thread that a window's frames give time to: pictures read ahead, sounds
+// decoded.
+bool workersBusy() {
 #if LUMI_BENCH_READ_AHEAD
-  return engine::TextureCache::instance().readingAhead();
+  return engine::TextureCache::instance().readingAhead() || engine::Services::sound().decoding();
 #else
   return false;
 #endif
 }
 
-TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) {
+TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir, bool paced) {
   TourTimes times;
   SalonApp app;
   driver::SessionSetup setup;
@@ -88,16 +105,18 @@ TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) 
   driver::Session session(app, setup);
   if (!session.launch()) return times;
   driver::ScriptPlayer player(tour);
-  std::vector<double> frames;
+  std::vector<double> frames, cpu;
   std::vector<std::string> scenes;
   const auto frameTime = std::chrono::microseconds(16667);
   while (!session.ended() && player.prepareFrame(session)) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = threadMilliseconds();
     session.runFrame();
     const Clock::time_point end = Clock::now();
     frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    cpu.push_back(threadMilliseconds() - cpuStart);
     scenes.push_back(where(session.director()));
-    if (readingAhead()) std::this_thread::sleep_until(start + frameTime);
+    if (paced || workersBusy()) std::this_thread::sleep_until(start + frameTime);
   }
   auto sceneOf = [](const std::string& at) { return at.substr(0, at.find('#')); };
   std::vector<bool> builds(frames.size(), false);
@@ -114,6 +133,7 @@ TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir) 
               builds[i] ? (" building " + scenes[i + 1]).c_str() : "");
     const std::string scene = sceneOf(builds[i] ? scenes[i + 1] : scenes[i]);
     times.worst[scene] = std::max(times.worst[scene], frames[i]);
+    times.worstCpu[scene] = std::max(times.worstCpu[scene], cpu[i]);
   }
   times.played = !frames.empty();
   return times;
@@ -138,22 +158,24 @@ void BM_TourFrames(benchmark::State& state) {
     return;
   }
   constexpr int kWays = LUMI_BENCH_READ_AHEAD ? 2 : 1;
-  std::map<std::string, double> worst[kWays], worstEntry[kWays];
+  std::map<std::string, double> worst[kWays], worstCpu[kWays], worstEntry[kWays];
   // One tour first, not counted: the first run of a process pays for faulting in its code and the
   // allocator's first pages, which would fall on whichever way went first.
-  playTour(tour.commands, data);
+  playTour(tour.commands, data, false);
   for (auto _ : state) {
     for (int way = 0; way < kWays; ++way) {
 #if LUMI_BENCH_READ_AHEAD
       engine::TextureCache::instance().setPreloading(way == 1);
 #endif
-      const TourTimes times = playTour(tour.commands, data);
+      const TourTimes times = playTour(tour.commands, data, getenv("LUMI_BENCH_PACED") != nullptr);
       if (!times.played) {
         state.SkipWithError("the game did not start (are the assets built?)");
         break;
       }
       // The worst over every repetition: a hitch is a single frame, not an average.
       for (const auto& [scene, ms] : times.worst) worst[way][scene] = std::max(worst[way][scene], ms);
+      for (const auto& [scene, ms] : times.worstCpu)
+        worstCpu[way][scene] = std::max(worstCpu[way][scene], ms);
       for (const auto& [scene, ms] : times.worstEntry)
         worstEntry[way][scene] = std::max(worstEntry[way][scene], ms);
     }
@@ -171,10 +193,16 @@ void BM_TourFrames(benchmark::State& state) {
       state.counters[prefix + scene + "_ms"] = ms;
       all = std::max(all, ms);
     }
+    double allCpu = 0;
+    for (const auto& [scene, ms] : worstCpu[way]) {
+      state.counters[prefix + scene + "_cpu_ms"] = ms;
+      allCpu = std::max(allCpu, ms);
+    }
     for (const auto& [scene, ms] : worstEntry[way]) state.counters[prefix + scene + "_entry_ms"] = ms;
     state.counters[prefix + "worst_ms"] = all;
+    state.counters[prefix + "worst_cpu_ms"] = allCpu;
   }
 }
-BENCHMARK(BM_TourFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TourFrames)->Unit(benchmark::kMillisecond)->Iterations(getenv("LUMI_BENCH_PACED") ? 1 : 3);
 
 }  // namespace
