@@ -36,16 +36,20 @@
 #include "Session.h"
 #include "TraceWriter.h"
 #include "app/SalonApp.h"
-#include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/Services.h"
+#if __has_include("shared/BuildSettings.h")
 #include "shared/BuildSettings.h"
+#else
+#include "app/BuildSettings.h"  // where it lived before (the before side of a comparison)
+#endif
 
 #if __has_include("engine/render/PictureReader.h")
 #define LUMI_BENCH_READ_AHEAD 1
+#include "engine/audio/SoundEngine.h"
+#include "engine/services/Services.h"
 #else
 #define LUMI_BENCH_READ_AHEAD 0
 #endif
@@ -88,7 +92,10 @@ bool workersBusy() {
 #endif
 }
 
-TourTimes playTour(const driver::CommandList& tour, const std::string& dataDir, bool paced) {
+// The script's commands, whatever the driver keeps them in.
+using Commands = decltype(driver::ParsedScript::commands);
+
+TourTimes playTour(const Commands& tour, const std::string& dataDir, bool paced) {
   TourTimes times;
   SalonApp app;
   driver::SessionSetup setup;
