@@ -65,15 +65,43 @@ std::string shownInLog(const std::string& text) {
 void Label::setOutline(int pixels) {
   pixels = std::max(0, pixels);
   if (pixels == outline_) return;
+  // (A backend may have let go of the texture's own copy of the pixels once it held them.)
+  const bool plainShown = outline_ == 0 && plainKept_ &&
+                          picture_->pixels().size() == static_cast<size_t>(picture_->width()) *
+                                                           static_cast<size_t>(picture_->height()) * 4;
   outline_ = pixels;
-  redraw();
+  if (!plainShown) {
+    redraw();
+    return;
+  }
+  // A label is outlined just after it is made: the text it shows is the plain text to ring, so it
+  // is not drawn a second time (the same picture, warnings and faces as drawing it again).
+  warnIfSizeNotPositive();
+  RenderedText rendered;
+  rendered.width = picture_->width();
+  rendered.height = picture_->height();
+  rendered.missing = missing_;
+  rendered.faces = faces_;
+  rendered.limited = limited_;
+  try {
+    rendered.rgba = picture_->pixels();
+    TextRenderer::addOutline(rendered, outline_);
+  } catch (const std::bad_alloc&) {
+    rendered = RenderedText();
+    rendered.limited = "out of memory, nothing drawn";
+  }
+  show(std::move(rendered));
 }
 
-void Label::redraw() {
+void Label::warnIfSizeNotPositive() const {
   if (fontSize_ <= 0) {
     log("label \"%s\": font size %g is not positive, drawn at 1", shownInLog(text_).c_str(),
         static_cast<double>(fontSize_));
   }
+}
+
+void Label::redraw() {
+  warnIfSizeNotPositive();
   RenderedText rendered;
   try {
     rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
@@ -82,6 +110,13 @@ void Label::redraw() {
     rendered = RenderedText();
     rendered.limited = "out of memory, nothing drawn";
   }
+  show(std::move(rendered));
+}
+
+void Label::show(RenderedText rendered) {
+  // What setOutline may ring without drawing the text again: the plain text, drawn whole.
+  plainKept_ = outline_ == 0 && rendered.limited.find("out of memory") == std::string::npos;
+  limited_ = rendered.limited;
   if (!rendered.limited.empty())
     warn("label \"%s\": text too large, %s", shownInLog(text_).c_str(), rendered.limited.c_str());
   if (!rendered.missing.empty()) {

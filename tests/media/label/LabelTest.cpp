@@ -264,6 +264,29 @@ TEST_F(LabelTest, AnOutlineIsTheBrightestWeightedCoverageWithinItsRadius) {
   }
 }
 
+// A label outlined just after it is made rings the text it shows instead of drawing it again: the
+// same picture as a label whose text is drawn with the outline already set.
+TEST_F(LabelTest, OutliningALabelJustMadeGivesThePictureOfDrawingItOutlined) {
+  for (const char* text : {"Goal!", "Missed It", "\xd8\xa7\xd9\x84\xd9\x87\xd8\xaf\xd9\x81", ""}) {
+    SCOPED_TRACE(text);
+    log.lines.clear();
+    Label* ringed = Label::create(text, "CHEESEBU_1", 44);
+    ringed->setOutline(4);
+    Label* drawn = Label::create("x", "CHEESEBU_1", 44);
+    drawn->setOutline(4);
+    log.lines.clear();
+    drawn->setString(text);
+    EXPECT_EQ(ringed->getContentSize().width, drawn->getContentSize().width);
+    EXPECT_EQ(ringed->getContentSize().height, drawn->getContentSize().height);
+    EXPECT_TRUE(ringed->getTexture()->pixels() == drawn->getTexture()->pixels());
+    EXPECT_EQ(ringed->facesUsed(), drawn->facesUsed());
+    ringed->setOutline(2);  // from one outline to another: drawn again
+    drawn->setOutline(0);
+    drawn->setOutline(2);
+    EXPECT_TRUE(ringed->getTexture()->pixels() == drawn->getTexture()->pixels());
+  }
+}
+
 // Every face at every size stays open for megabytes: a scene change closes those no label has
 // drawn with since the one before, and a label drawn later opens them again.
 TEST_F(LabelTest, FontsUnusedSinceTheLastSceneChangeAreClosed) {
