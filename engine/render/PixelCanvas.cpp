@@ -190,6 +190,14 @@ void PixelCanvas::drawUprightQuad(const Quad& quad, int x0, int x1, int y0, int 
                      quad.blend.dst == BlendFactor::OneMinusSrcAlpha && mask_.r && mask_.g && mask_.b &&
                      mask_.a;
   const uint8_t* texels = texture->pixels().data();
+  // Drawn at its own size, unflipped (as the still picture's layers are), a row of the quad is a
+  // run of one texture row: its opaque stretches are copied whole.
+  int first = 0, last = static_cast<int>(columns_.size()) - 1;
+  while (first <= last && columns_[static_cast<size_t>(first)] < 0) ++first;
+  while (last >= first && columns_[static_cast<size_t>(last)] < 0) --last;
+  bool runs = plain && first <= last;
+  for (int i = first; runs && i <= last; ++i)
+    runs = columns_[static_cast<size_t>(i)] == columns_[static_cast<size_t>(first)] + (i - first);
   for (int y = y0; y <= y1; ++y) {
     const float px = x0 + 0.5f - origin.x, py = y + 0.5f - origin.y;
     float t = (right.x * py - right.y * px) / det;
@@ -198,6 +206,29 @@ void PixelCanvas::drawUprightQuad(const Quad& quad, int x0, int x1, int y0, int 
     const int iy = std::clamp(static_cast<int>(r.minY() + (1 - t) * r.size.height), 0, h - 1);
     const uint8_t* row = texels + static_cast<size_t>(iy) * static_cast<size_t>(w) * 4;
     uint8_t* out = &pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) * 4];
+    if (runs) {
+      const uint8_t* from = row + static_cast<size_t>(columns_[static_cast<size_t>(first)]) * 4;
+      uint8_t* to = out + static_cast<size_t>(x0 + first) * 4;
+      const int n = last - first + 1;
+      for (int i = 0; i < n;) {
+        const uint8_t alpha = from[static_cast<size_t>(i) * 4 + 3];
+        if (alpha == 0) {
+          ++i;
+        } else if (alpha == 255) {
+          int end = i + 1;
+          while (end < n && from[static_cast<size_t>(end) * 4 + 3] == 255) ++end;
+          std::copy(from + static_cast<size_t>(i) * 4, from + static_cast<size_t>(end) * 4,
+                    to + static_cast<size_t>(i) * 4);
+          i = end;
+        } else {
+          float src[4];
+          for (int k = 0; k < 4; ++k) src[k] = from[static_cast<size_t>(i) * 4 + k] / 255.0f * tint[k];
+          blendPixel(static_cast<size_t>(to + static_cast<size_t>(i) * 4 - pixels_.data()), src, quad.blend);
+          ++i;
+        }
+      }
+      continue;
+    }
     for (int x = x0; x <= x1; ++x) {
       const int ix = columns_[static_cast<size_t>(x - x0)];
       if (ix < 0) continue;

@@ -153,5 +153,38 @@ TEST_F(MediaTest, AnUprightQuadBlendsAsATurnedOneDoes) {
   }
 }
 
+// At its own size a quad's rows are copied in runs: clear, opaque and soft texels side by side
+// must come out as each texel drawn alone by the per-pixel path (a one-pixel quad turned a quarter).
+TEST_F(MediaTest, AnUprightQuadAtItsOwnSizeBlendsEveryTexelAsATurnedOneDoes) {
+  const int w = 9, h = 4;
+  std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+  const uint8_t alphas[] = {0, 255, 255, 128, 255, 0, 0, 7, 255};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[static_cast<size_t>((y * w + x) * 4)];
+      p[0] = static_cast<uint8_t>(20 * x + y);
+      p[1] = static_cast<uint8_t>(200 - 9 * x);
+      p[2] = static_cast<uint8_t>(40 * y);
+      p[3] = alphas[(x + y) % 9];
+    }
+  engine::Texture* t = engine::Texture::createWithPixels(w, h, std::move(px), "runs.png");
+  PixelCanvas straight(14, 10), apart(14, 10);
+  for (PixelCanvas* canvas : {&straight, &apart}) canvas->clear({90, 30, 160, 200});
+  straight.drawQuad(upright(t, 3, 2, w, h));
+  for (int ty = 0; ty < h; ++ty)
+    for (int tx = 0; tx < w; ++tx) {
+      const float cx = 3.0f + tx, cy = 2.0f + (h - 1 - ty);
+      Quad one;
+      one.texture = t;
+      one.textureRect = {static_cast<float>(tx), static_cast<float>(ty), 1, 1};
+      one.corners[0] = {cx + 1, cy};
+      one.corners[1] = {cx + 1, cy + 1};
+      one.corners[2] = {cx, cy};
+      one.corners[3] = {cx, cy + 1};
+      apart.drawQuad(one);
+    }
+  EXPECT_TRUE(straight.pixels() == apart.pixels());
+}
+
 }  // namespace
 }  // namespace mediatest
