@@ -165,13 +165,17 @@ if [ "$callgrind" = 1 ]; then
     rm -rf "$work/$side/callgrind"
   done
 fi
-# Allocation counts are the same every run: one run of each benchmark a side.
+# Allocation counts are the same every run: one run of each benchmark a side. Find the jelly's
+# benchmark plays whole levels untimed around each timed frame, so Google Benchmark's default
+# measuring time would take it minutes: a short one gives tens of thousands of frames.
 say "scene benchmarks (allocations)"
 for side in before after; do
   for b in makeup spa boo_mini flappy ball_match football; do
     exe="$(side_build "$side")/bench/bench_$b"
+    flags=(--benchmark_format=json)
+    [ "$b" = boo_mini ] && flags+=(--benchmark_min_time=0.02)
     if [ -x "$exe" ]; then
-      "$exe" --benchmark_format=json >"$work/$side/bench_$b.json" 2>/dev/null || say "$side: bench_$b failed"
+      "$exe" "${flags[@]}" >"$work/$side/bench_$b.json" 2>/dev/null || say "$side: bench_$b failed"
     fi
   done
   cp "$work/$side/frog.1" "$work/$side/bench_frog.json"

@@ -2,7 +2,8 @@
 # Installs every Debian package the game, its asset generator, its tests, benchmarks and package
 # need, on Debian bookworm. Safe to run again: it asks apt only for what is missing and stays quiet
 # when nothing is. As root it runs apt itself; otherwise through sudo. apt's own output goes to a
-# log file, named when something fails, so a slow install still shows where it is.
+# log file, named when something fails, so a slow install still shows where it is (scripts/apt.sh,
+# which scripts/web.sh shares).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -74,41 +75,8 @@ packages=(
   help2man
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# shellcheck source=scripts/apt.sh
+source scripts/apt.sh
+mapfile -t missing < <(apt_missing "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
-
-# Root runs apt itself; anyone else needs sudo. `sudo env` keeps the variables apt needs (sudo
-# drops the caller's environment).
-run=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "setup: Debian packages are missing (${missing[*]}) and this user is neither root nor has sudo;" \
-      "run scripts/setup.sh once as root" >&2
-    exit 1
-  fi
-  run=(sudo)
-fi
-run+=(env DEBIAN_FRONTEND=noninteractive)
-# Another apt (an unattended upgrade, a second checkout setting up) holds the lock for a while:
-# wait for it instead of failing.
-apt=(apt-get -y -o DPkg::Lock::Timeout=600)
-
-mkdir -p build
-log=$PWD/build/setup.log
-: >"$log"
-started=$SECONDS
-fail() {
-  echo "setup: $1 failed; apt's output is in $log, its last lines:" >&2
-  tail -n 15 "$log" >&2
-  exit 1
-}
-
-echo "setup: Debian packages missing (${#missing[@]}): ${missing[*]}"
-echo "setup: [1/2] reading the package lists (apt-get update)"
-"${run[@]}" "${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update"
-echo "setup: [2/2] installing them with their dependencies (a few minutes on a new machine; log: $log)"
-"${run[@]}" "${apt[@]}" install --no-install-recommends "${missing[@]}" >>"$log" 2>&1 || fail "apt-get install"
-echo "setup: done in $((SECONDS - started)) s"
+apt_install setup "$PWD/build/setup.log" "${missing[@]}"

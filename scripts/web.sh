@@ -18,35 +18,29 @@ case "$mode" in build | --serve | --test) ;; *)
   ;;
 esac
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-
 # --- set up -------------------------------------------------------------------------------------
 scripts/setup.sh
-packages=(emscripten dpkg-dev libharfbuzz-bin fontconfig python3 chromium nodejs)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# shellcheck source=scripts/apt.sh
+source scripts/apt.sh
+log=$PWD/build-web/setup.log
+mkdir -p build-web
+mapfile -t missing < <(apt_missing emscripten dpkg-dev libharfbuzz-bin fontconfig python3 chromium nodejs)
 command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+apt_install web "$log" "${missing[@]}"
 # Source packages need deb-src entries beside the deb ones.
 if ! grep -q '^Version:' <<<"$(apt-cache showsrc zlib 2>/dev/null)"; then
-  echo "web: adding deb-src entries beside the deb ones"
+  echo "web: adding deb-src entries beside the deb ones, then reading the package lists (log: $log)"
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -e "$f" ] || continue
     grep -q '^Types: deb$' "$f" || continue
-    sed 's/^Types: deb$/Types: deb-src/' "$f" | $sudo tee "/etc/apt/sources.list.d/lumisalon-src-$(basename "$f")" >/dev/null
+    sed 's/^Types: deb$/Types: deb-src/' "$f" |
+      apt_privileged web tee "/etc/apt/sources.list.d/lumisalon-src-$(basename "$f")" >/dev/null
   done
   if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
-    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee /etc/apt/sources.list.d/lumisalon-src.list >/dev/null
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      apt_privileged web tee /etc/apt/sources.list.d/lumisalon-src.list >/dev/null
   fi
-  $sudo apt-get update -qq
+  apt_update web "$log"
 fi
 # Debian's emscripten runs its JavaScript optimiser with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
@@ -68,10 +62,7 @@ if [ ! -f "$libs/.complete" ]; then
   rm -rf "$src" "$libs"
   mkdir -p "$src"
   echo "web: fetching the source packages ($versions)"
-  (cd "$src" && apt-get source -qq "${sources[@]}" >/dev/null 2>&1) || {
-    echo "web: apt-get source failed" >&2
-    exit 1
-  }
+  (cd "$src" && apt-get source "${sources[@]}" >>"$log" 2>&1) || apt_fail web "apt-get source" "$log"
   started=$(date +%s)
   scripts/web/build-libs.sh "$src" "$libs"
   # Only the header of fontconfig: the page has no fontconfig, but the text code's table of

@@ -12,6 +12,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
 #include "shared/SceneTable.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBImage.h"
@@ -81,6 +82,8 @@ bool Level_Screen::init() {
   addChoice(spaChoice_, layout::kSpaChoice);
   addChoice(makeUpChoice_, layout::kMakeUpChoice);
   place(backButton_, layout::kBackButton);
+  // "Back" points against the way the child reads.
+  backButton_->applyFlipX(languageReadsRightToLeft(LanguageID));
   miniGameButton_ = KOBImage::imageAdd(layout::kMiniGameButton.file);
   languageButton_ = KOBImage::imageAdd(layout::kLanguageButton.file);
   if (!miniGameButton_ || !languageButton_) return false;

@@ -11,6 +11,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"
@@ -137,7 +138,8 @@ void BallResultScreen::function_create_playarea() {
 
   backButton_ = addButton(look_.back, &BallResultScreen::function_level, kBackFrom, kBackTo);
   if (level_no != kNoNextAfterLevel && star_count > 0)
-    nextButton_ = addButton(look_.next, &BallResultScreen::function_next, kNextFrom, kNextTo);
+    nextButton_ = addButton(look_.next, &BallResultScreen::function_next, kNextFrom, kNextTo,
+                            languageReadsRightToLeft(LanguageID));
   replayButton_ = addButton(look_.replay, &BallResultScreen::function_restart, kReplayFrom, kReplayTo);
 
   particles_ = engine::ParticleSystem::create(kParticles);
@@ -174,9 +176,10 @@ void BallResultScreen::function_create_playarea() {
 }
 
 engine::Menu* BallResultScreen::addButton(const ResultButtonLook& button, void (BallResultScreen::*target)(),
-                                          engine::Vec2 from, engine::Vec2 to) {
+                                          engine::Vec2 from, engine::Vec2 to, bool mirrored) {
   KOBButtonImage* item = KOBButtonImage::imageAdd(button.picture, button.picture, this, target);
   item->applyScale(button.scale);
+  item->applyFlipX(mirrored);
   KOBButton* menu = KOBButton::btnAdd(item, this, from.x, from.y);
   reorderChild(menu, kButtonZ);
   menu->applyAction(after(kButtonsAt, KOBJumpTo::applyJump(kButtonJump, to.x, to.y, kButtonJumpHeight, 1)));

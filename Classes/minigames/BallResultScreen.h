@@ -61,8 +61,9 @@ class BallResultScreen : public engine::Layer {
 
  private:
   void function_create_playarea();
+  // `mirrored`: the picture is mirrored left to right (an arrow in a right-to-left language).
   engine::Menu* addButton(const ResultButtonLook& button, void (BallResultScreen::*target)(),
-                          engine::Vec2 from, engine::Vec2 to);
+                          engine::Vec2 from, engine::Vec2 to, bool mirrored = false);
   void startGame();
 
   const BallResultLook look_;

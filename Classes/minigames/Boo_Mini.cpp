@@ -13,6 +13,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
 #include "toolkit/KOBButton.h"
 #include "toolkit/KOBButtonImage.h"
 #include "toolkit/KOBDelayTime.h"
@@ -133,6 +134,8 @@ bool Boo_Mini::init() {
   menuButton->applyScale(kBoardButtonScale);
   replayButton->applyScale(kBoardButtonScale);
   nextButton->applyScale(kBoardButtonScale);
+  // "On" points the way the child reads.
+  nextButton->applyFlipX(languageReadsRightToLeft(LanguageID));
   completedLabel = engine::Label::create(KobMultiLanguageString(kCompletedKey), kLabelFont, kLabelFontSize);
   failedLabel = engine::Label::create(KobMultiLanguageString(kFailedKey), kLabelFont, kLabelFontSize);
   if (!completedLabel || !failedLabel) return false;

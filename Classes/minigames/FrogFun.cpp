@@ -103,7 +103,9 @@ constexpr engine::Vec2 kCoinIconAt{160, 150};
 constexpr float kCoinIconScale = 0.5f;
 constexpr engine::Vec2 kCounterAt{220, 150};
 constexpr float kCounterSize = 50;
-constexpr engine::Color3B kCounterColour{215, 0, 0};
+// Coin gold: the box is a deep purple, on which a red counter (1.3 : 1) could hardly be read; this
+// reads at better than 5 : 1 on every part of it.
+constexpr engine::Color3B kCounterColour{255, 230, 120};
 constexpr engine::Vec2 kParked{1000000, 1000000};
 constexpr engine::Vec2 kRippleAt{384, 450};
 constexpr engine::Vec2 kTimerAt{600, 900};
@@ -120,6 +122,26 @@ constexpr int kStandZ = 6, kSplashZ = 7, kFrogZ = 8, kPickupZ = 12;
 constexpr int kScoreBoxZ = 20, kCoinIconZ = 21, kCounterZ = 22;
 constexpr int kTimerBackZ = 20, kTimerFrontZ = 22, kTimerTextZ = 23;
 constexpr int kSparkleZ = 50, kBoardLayerZ = 50, kPauseZ = 100;
+
+// The first visit's hint: a hand taps where a short jump is asked for (the left half), then where a
+// long one is (the right half), its fingertip on the point, over the river and the counters and
+// under the pause panel. The points are the river's, clear of the frog, the counter and the pause
+// button. With each tap a dotted hop shows what it does: from the frog to the stand one slot
+// ahead, or two; the hops leave the frog from behind it (its z 8) and end over the stands' (6).
+constexpr const char* kHintHand = "img_hand.png";
+constexpr int kHintZ = 30;
+constexpr float kHintDelay = 1.0f;
+constexpr float kHintRotation = -50;
+constexpr engine::Vec2 kFingertipOffset{50, 40};
+constexpr engine::Vec2 kShortJumpHintAt{200, 240};
+constexpr engine::Vec2 kLongJumpHintAt{570, 240};
+// Each hop's picture has its ends 12 in from its bottom corners (tools/assetgen/Sizes.cpp): centred
+// here, they run from the frog (384, 380) to 200 or 400 further right at the same height.
+constexpr const char* kShortHop = "Frog_hop_short.png";
+constexpr const char* kLongHop = "Frog_hop_long.png";
+constexpr engine::Vec2 kShortHopAt{484, 418};
+constexpr engine::Vec2 kLongHopAt{584, 443};
+constexpr int kHopZ = 7;
 
 // The three labels of a pop: a near-black one between a larger and a smaller white one.
 struct PopLabel {
@@ -408,6 +430,16 @@ bool FrogFun::init() {
   HostBridge::registerChangeLabelSelector(this);
   HostBridge::mainScreenFalse();
   KOBTimer::KOBSchedule(this, &FrogFun::hi);
+
+  if (takeFirstTimeHint(kFrogGestureHint)) {
+    const auto tip = [this](engine::Vec2 at) {
+      return engine::Vec2{(at.x + kFingertipOffset.x) * factorX_, (at.y + kFingertipOffset.y) * factorY_};
+    };
+    jumpHint_.build(this, kHintHand, kHintZ, meanFactor, kHintRotation);
+    jumpHint_.addTapMark(kShortHop, {kShortHopAt.x * factorX_, kShortHopAt.y * factorY_}, kHopZ, meanFactor);
+    jumpHint_.addTapMark(kLongHop, {kLongHopAt.x * factorX_, kLongHopAt.y * factorY_}, kHopZ, meanFactor);
+    jumpHint_.showTaps({tip(kShortJumpHintAt), tip(kLongJumpHintAt)}, kHintDelay);
+  }
   return true;
 }
 
@@ -844,12 +876,17 @@ void FrogFun::hi(float) { HostBridge::hideMore(); }
 
 // --- Pause ----------------------------------------------------------------------------------------
 
-void FrogFun::pause(engine::Ref*) { pausePanel->applyPause(); }
+void FrogFun::pause(engine::Ref*) {
+  jumpHint_.dismissAndRemove();
+  pausePanel->applyPause();
+}
 
 // --- Touches --------------------------------------------------------------------------------------
 
 void FrogFun::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
+  // The hint goes at the first touch, which still does what it does.
+  jumpHint_.dismissAndRemove();
   const engine::Vec2 point = touches.front()->getLocation();
   if (pausePanel->applyTouch(point)) return;
 

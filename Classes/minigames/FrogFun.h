@@ -14,6 +14,7 @@
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
 #include "toolkit/KOBArray.h"
+#include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBWayOut.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ class FrogFun : public engine::Layer {
   const TagGroup& fetchClockGroup() const { return clockItems; }
   KOBPausePanel* fetchPausePanel() const { return pausePanel; }
   KOBLayer* fetchResultBoard() const { return resultBoard; }
+  const KOBGestureHint& fetchJumpHint() const { return jumpHint_; }
 
   // The frog's x: a stand is under it when the stand's x lies strictly within 1 of it.
   static constexpr float kFrogX = 384;
@@ -187,6 +189,8 @@ class FrogFun : public engine::Layer {
 
   KOBButton* pauseButton = nullptr;
   KOBPausePanel* pausePanel = nullptr;
+  // The first visit's hint: a hand taps the left half, then the right, until the first touch.
+  KOBGestureHint jumpHint_;
 
   KOBArray splashFrames_;
   KOBArray rippleFrames_;

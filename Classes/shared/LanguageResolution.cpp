@@ -35,6 +35,8 @@ int languageIdForDeviceCode(const std::string& code) {
   return 10;
 }
 
+bool languageReadsRightToLeft(int languageId) { return languageId == kArabicLanguage; }
+
 void resolveLanguageID() {
   const std::string deviceCode = engine::Services::device().languageCode();
   engine::KeyValueStore& store = engine::Services::store();

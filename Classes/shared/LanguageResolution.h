@@ -20,6 +20,13 @@ inline constexpr const char* IsSeTLanguageManually = "IsSeTLanguageManually";
 inline constexpr const char* LanguageTag = "LanguageTag";
 }  // namespace languagekeys
 
+// Arabic, the one language the game speaks that reads right to left. In it the pictures that
+// point along the reading direction (the next arrow of the result boards, the salon chooser's
+// back arrow) are mirrored, so "on" points the way the child reads. The replay arrow turns like a
+// clock and the play triangle is a player's control: neither is mirrored.
+inline constexpr int kArabicLanguage = 8;
+bool languageReadsRightToLeft(int languageId);
+
 // Languages a player can choose (the selection offers 0..10).
 inline constexpr int kFirstChoosableLanguage = 0;
 inline constexpr int kLastChoosableLanguage = 10;

@@ -13,6 +13,11 @@ void KOBButtonImage::selected() {
   if (!wasSelected && onPress_) onPress_();
 }
 
+void KOBButtonImage::applyFlipX(bool flip) {
+  for (engine::Sprite* picture : {getNormalImage(), getSelectedImage(), getDisabledImage()})
+    if (picture) picture->setFlipX(flip);
+}
+
 KOBButtonImage* KOBButtonImage::make(const std::string& normal, const std::string& selected,
                                      engine::Ref* target, Callback callback) {
   auto* item = new KOBButtonImage();

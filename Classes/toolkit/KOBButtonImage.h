@@ -40,6 +40,8 @@ class KOBButtonImage : public engine::MenuItemImage {
   void applyScale(float scale) { setScale(scale); }
   void applyScaleX(float scaleX) { setScaleX(scaleX); }
   void applyScaleY(float scaleY) { setScaleY(scaleY); }
+  // Mirrors every picture of the button left to right, each within its own box.
+  void applyFlipX(bool flip);
 
  protected:
   KOBButtonImage() = default;

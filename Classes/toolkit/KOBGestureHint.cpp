@@ -29,6 +29,16 @@ void KOBGestureHint::build(engine::Node* parent, const std::string& handFile, in
   phase_ = Phase::Idle;
 }
 
+void KOBGestureHint::addTapMark(const std::string& file, engine::Vec2 at, int z, float scale) {
+  if (!hand_ || !hand_->getParent()) return;
+  engine::RefPtr<KOBImage> mark = KOBImage::imageAdd(file);
+  hand_->getParent()->addChild(mark.get(), z);
+  mark->applyHidden(true);
+  mark->applyPosition(at.x, at.y);
+  mark->applyScale(scale);
+  marks_.push_back(mark);
+}
+
 void KOBGestureHint::showDrag(engine::Vec2 from, engine::Vec2 to, float delay) {
   start(delay, {from, to}, true);
 }
@@ -60,7 +70,9 @@ void KOBGestureHint::show(const std::vector<engine::Vec2>& points, bool drag) {
     steps.push_back(KOBScaleTo::applyScale(kPress, scale_));
     steps.push_back(KOBDelayTime::applyDelayTime(kRest));
   } else {
-    for (const engine::Vec2 point : points) {
+    for (size_t tap = 0; tap < points.size(); ++tap) {
+      const engine::Vec2 point = points[tap];
+      steps.push_back(engine::CallFunc::create([this, tap] { showMarkOf(tap); }));
       steps.push_back(KOBMoveTo::applyMove(0, point.x, point.y));
       steps.push_back(KOBScaleTo::applyScale(kPress / 2, kPressedScale * scale_));
       steps.push_back(KOBScaleTo::applyScale(kPress / 2, scale_));
@@ -70,12 +82,28 @@ void KOBGestureHint::show(const std::vector<engine::Vec2>& points, bool drag) {
   hand_->applyAction(KOBRepeatForever::applyRepeatForever(engine::Sequence::create(steps)));
 }
 
+void KOBGestureHint::showMarkOf(size_t tap) {
+  for (size_t i = 0; i < marks_.size(); ++i) marks_[i]->applyHidden(i != tap);
+}
+
 void KOBGestureHint::dismiss() {
   if (phase_ == Phase::Done) return;
   phase_ = Phase::Done;
+  for (const engine::RefPtr<KOBImage>& mark : marks_) mark->applyHidden(true);
   if (!hand_) return;
   hand_->stopAllActions();
   hand_->applyHidden(true);
 }
 
+void KOBGestureHint::dismissAndRemove() {
+  dismiss();
+  for (const engine::RefPtr<KOBImage>& mark : marks_)
+    if (mark->getParent()) mark->removeFromParent();
+  if (hand_ && hand_->getParent()) hand_->removeFromParent();
+}
+
 KOBImage* KOBGestureHint::fetchHand() const { return hand_.get(); }
+
+KOBImage* KOBGestureHint::fetchTapMark(size_t tap) const {
+  return tap < marks_.size() ? marks_[tap].get() : nullptr;
+}

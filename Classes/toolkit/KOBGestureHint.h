@@ -34,17 +34,27 @@ class KOBGestureHint {
   void showDrag(engine::Vec2 from, engine::Vec2 to, float delay);
   // After `delay` seconds the hand taps at each point in turn, again and again.
   void showTaps(const std::vector<engine::Vec2>& points, float delay);
+  // A picture that shows what the next tap of showTaps does (the first call's the first tap's): it
+  // shows from that tap until the next. Added hidden to the hand's parent at `z`, after build().
+  void addTapMark(const std::string& file, engine::Vec2 at, int z, float scale);
   // The first touch, or the move was made without help: hidden for good.
   void dismiss();
+  // As dismiss(), and the hand leaves the scene too: a scene whose tree after the first touch
+  // should be the one it always was (its tests and recorded runs read that tree) uses this.
+  void dismissAndRemove();
 
   Phase fetchPhase() const { return phase_; }
   KOBImage* fetchHand() const;
+  // The `tap`-th tap's mark, or null.
+  KOBImage* fetchTapMark(size_t tap) const;
 
  private:
   void start(float delay, const std::vector<engine::Vec2>& points, bool drag);
   void show(const std::vector<engine::Vec2>& points, bool drag);
+  void showMarkOf(size_t tap);
 
   engine::RefPtr<KOBImage> hand_;
+  std::vector<engine::RefPtr<KOBImage>> marks_;
   float scale_ = 1;
   Phase phase_ = Phase::Idle;
 };

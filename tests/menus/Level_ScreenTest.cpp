@@ -12,6 +12,7 @@
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
 #include "support/SceneStandIns.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(LevelScreenTest, TheTwoChoicesGrowFromNothingWhileTurningOnce) {
   EXPECT_FLOAT_EQ(makeUp->getPositionX(), kMakeUpX);
   EXPECT_FLOAT_EQ(makeUp->getPositionY(), kMakeUpY);
   EXPECT_EQ(spriteShowing(chooser, "Level_back-button.png")->getLocalZOrder(), 15);
+}
+
+// In a right-to-left language the back arrow points right, against the way the child reads.
+TEST_F(LevelScreenTest, TheBackArrowPointsAgainstTheWayTheLanguageReads) {
+  for (const int language : {10, 2, 8}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    store.setIntegerForKey("IsSeTLanguageManually", 1);
+    store.setIntegerForKey("LanguageTag", language);
+    resolveLanguageID();
+    showChooser();
+    EXPECT_EQ(spriteShowing(chooser, "Level_back-button.png")->isFlipX(), language == 8);
+    for (const char* other : {"Level_spa-view.png", "Level_makeup.png", "MiniGame_Button.png"})
+      EXPECT_FALSE(spriteShowing(chooser, other)->isFlipX()) << other;
+  }
 }
 
 struct ChoiceCase {

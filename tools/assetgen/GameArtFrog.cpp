@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameStyle.h"
 
@@ -15,7 +17,7 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kFamily = "game-frog";
-constexpr const char* kRecipe = "frog-v2";
+constexpr const char* kRecipe = "frog-v3";
 
 void drawSky(cairo_t* cr, double w, double h) {
   drawSparkleSky(cr, w, h, {hex(0x76c6ff), hex(0xd8f1ff), 61, 12, 0.5, 16});
@@ -391,6 +393,51 @@ void drawRing(cairo_t* cr, double w, int frame) {
   cairo_stroke(cr);
 }
 
+// The first visit's hint shows what a tap does: a dotted hop from the frog to the stand it lands
+// on, one slot ahead for a short jump and two for a long one. Both ends sit 12 in from the
+// picture's bottom corners, the top of the hop 16 below its top edge; the head points where the
+// frog comes down.
+void drawHopArc(cairo_t* cr, double w, double h) {
+  const double x0 = 12, x1 = w - 12, base = h - 12, top = 16;
+  const auto yAt = [&](double x) {
+    const double t = (x - x0) / (x1 - x0) * 2 - 1;  // -1 .. 1
+    return top + (base - top) * t * t;
+  };
+  // Dots every 26 px along the curve, the last leaving room for the head.
+  std::vector<std::pair<double, double>> dots;
+  double x = x0 + 6, travelled = 0;
+  std::pair<double, double> last{x, yAt(x)};
+  dots.push_back(last);
+  for (; x < x1 - 38; x += 0.5) {
+    const double y = yAt(x);
+    travelled += std::hypot(x - last.first, y - last.second);
+    last = {x, y};
+    if (travelled >= 26) {
+      dots.push_back(last);
+      travelled = 0;
+    }
+  }
+  for (const auto& [dx, dy] : dots) {
+    cairo_new_path(cr);
+    ellipsePath(cr, dx, dy, 6.5, 6.5);
+    fillColor(cr, palette::white);
+    strokeOutline(cr, 2.5);
+  }
+  // The head, along the curve's slope at its end.
+  const double tipX = x1, tipY = yAt(x1 - 1) + 1;
+  const double angle = std::atan2(yAt(x1) - yAt(x1 - 1), 1.0);
+  cairo_save(cr);
+  cairo_translate(cr, tipX - 6 * std::cos(angle), tipY - 6 * std::sin(angle));
+  cairo_rotate(cr, angle);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 8, 0);
+  cairo_line_to(cr, -22, -16);
+  cairo_line_to(cr, -22, 16);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  softShape(cr, palette::lemon, 2.5);
+}
+
 void drawTimerBack(cairo_t* cr, double w, double h) {
   const double cx = w / 2, cy = h / 2 + 4, r = w / 2 - 10;
   ellipsePath(cr, cx, cy, r, r);
@@ -466,6 +513,8 @@ void registerAll() {
                    [i](cairo_t* cr, double w, double) { drawRing(cr, w, i); });
   addGamePicture(kFamily, kRecipe, "timer_background.png", drawTimerBack);
   addGamePicture(kFamily, kRecipe, "timer_foreground.png", drawTimerFront);
+  addGamePicture(kFamily, kRecipe, "Frog_hop_short.png", drawHopArc);
+  addGamePicture(kFamily, kRecipe, "Frog_hop_long.png", drawHopArc);
 }
 
 const AssetFamily family(kFamily, registerAll);

@@ -341,6 +341,9 @@ void addFrog(Table& t) {
   addRange(t, "Water_Ring_Anim1%d.png", 1, 8, 320, 400);       // at (384, 450): rings at y 305
   add(t, "timer_background.png", 120, 120);
   add(t, "timer_foreground.png", 120, 120);
+  // The hint's hops: ends 12 in from the bottom corners, so they span one slot (200) and two (400).
+  add(t, "Frog_hop_short.png", 224, 100);
+  add(t, "Frog_hop_long.png", 424, 150);
 }
 
 // Football: the judging compares the half-size ball with the goal zone, the keeper (at 0.7) and

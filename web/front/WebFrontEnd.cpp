@@ -6,9 +6,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
+#include "CanvasResolution.h"
 #include "ScriptParser.h"
 #include "engine/app/Application.h"
 #include "engine/base/JsonString.h"
@@ -29,6 +29,14 @@ constexpr size_t kFrameSamples = 18000;
 
 WebFrontEnd* current = nullptr;
 
+// The pixels the canvas should hold now: its CSS box at the screen's pixel ratio, within limits.
+engine::Size wantedCanvasPixels(engine::Size design) {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+  return driver::CanvasResolution::pixels({static_cast<float>(cssW), static_cast<float>(cssH)},
+                                          emscripten_get_device_pixel_ratio(), design);
+}
+
 // The page's side, in JavaScript (kept as written, not formatted as C++).
 // clang-format off
 // One trace line to the console; console.log keeps each line whole, as the trace file does.
@@ -48,13 +56,10 @@ WebFrontEnd::WebFrontEnd(engine::Application& app, const driver::DriverOptions& 
   });
 
   const engine::Size design = app_.designSize();
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   engine::SdlRenderer::Options render;
   render.mode = engine::SdlRenderer::Mode::Window;
   render.design = design;
-  render.windowPixels = {static_cast<float>(std::max(1.0, std::round(cssW))),
-                         static_cast<float>(std::max(1.0, std::round(cssH)))};
+  render.windowPixels = wantedCanvasPixels(design);
   render.title = page.productName;
   render.bars = kBars;
   renderer_ = engine::SdlRenderer::create(render);
@@ -86,6 +91,7 @@ bool WebFrontEnd::start(engine::Application& app, const driver::DriverOptions& o
   page_.reset(new WebFrontEnd(app, options, page));
   current = page_.get();
   WebFrontEnd& self = *page_;
+  self.fitCanvas();
   self.updateFrameSize();
   if (!self.session_->launch()) return false;
 
@@ -110,10 +116,14 @@ void WebFrontEnd::loopCallback(void* self) { static_cast<WebFrontEnd*>(self)->ti
 
 void WebFrontEnd::fitCanvas() {
   if (!renderer_) return;
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-  const int w = static_cast<int>(std::max(1.0, std::round(cssW)));
-  const int h = static_cast<int>(std::max(1.0, std::round(cssH)));
+  // SDL's window is the canvas in pixels (SDL is not told of the pixel ratio, so it sizes the
+  // canvas exactly as asked and gives mouse positions in canvas pixels). SDL's own resize handler
+  // sets the canvas to its CSS size first; this puts the pixel ratio back.
+  const engine::Size wanted = wantedCanvasPixels(app_.designSize());
+  const int w = static_cast<int>(wanted.width), h = static_cast<int>(wanted.height);
+  int haveW = 0, haveH = 0;
+  SDL_GetWindowSize(renderer_->window(), &haveW, &haveH);
+  if (w == haveW && h == haveH) return;
   SDL_SetWindowSize(renderer_->window(), w, h);
   updateFrameSize();
 }
@@ -144,6 +154,9 @@ void WebFrontEnd::setHidden(bool hidden) {
 }
 
 void WebFrontEnd::tick() {
+  // A pixel ratio can change without a resize (the page zoomed, the window moved to another
+  // screen): looked at every frame the browser draws.
+  fitCanvas();
   const double now = emscripten_get_now();
   if (waitingForScript_) {
     if (scripts_.empty()) {

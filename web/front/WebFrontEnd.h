@@ -1,9 +1,9 @@
 #pragma once
 // The browser page's front end: the canvas as the window (the design area as large as fits, lilac
-// bars beside it), touches, the mouse and keys through SDL's browser backend into the same
-// WindowInput the desktop uses, a main loop the browser drives (one game frame per 1/60 s of wall
-// time, however often the display refreshes), the page hidden and shown as background and
-// foreground, and scripts given from the page (window.lumi.script) played as `--script` plays
+// bars beside it; as many pixels as the screen shows there, CanvasResolution), touches, the mouse and keys
+// through SDL's browser backend into the same WindowInput the desktop uses, a main loop the browser drives
+// (one game frame per 1/60 s of wall time, however often the display refreshes), the page hidden and shown as
+// background and foreground, and scripts given from the page (window.lumi.script) played as `--script` plays
 // them. The trace goes to the console, one JSON line each, as `--trace -` writes it.
 #include <deque>
 #include <memory>
@@ -61,6 +61,7 @@ class WebFrontEnd {
   void tick();
   void runOneFrame();
   void updateFrameSize();
+  // Sizes the canvas's pixels to its CSS box and the screen's pixel ratio, when they changed.
   void fitCanvas();
   void setHidden(bool hidden);
 

@@ -223,6 +223,120 @@ async function playedByTouch(newContext, base) {
   }
 }
 
+async function sharpAtEveryPixelRatio(newContext, base) {
+  // The canvas holds the screen's pixels (CSS size x devicePixelRatio, up to the frame's own
+  // pixels across the design area), and a touch or a click lands on the same design point at
+  // every ratio, the ratio changing while the game runs as when a window moves to another screen.
+  // The title's play button logs the point it was pressed at.
+  const steps = [
+    { view: { width: 300, height: 400 }, ratio: 1, canvas: [300, 400], by: "touch" },
+    { view: { width: 300, height: 400 }, ratio: 2, canvas: [600, 800], by: "touch" },
+    { view: { width: 300, height: 400 }, ratio: 3, canvas: [768, 1024], by: "touch" },  // no more than the frame has
+    { view: { width: 480, height: 300 }, ratio: 2, canvas: [960, 600], by: "touch" },   // turned: bars beside
+    { view: { width: 480, height: 300 }, ratio: 2, canvas: [960, 600], by: "mouse" },
+  ];
+  const context = await newContext({ viewport: steps[0].view, deviceScaleFactor: 1, hasTouch: true });
+  try {
+    const game = await openGame(context, base, "?seed=1&lang=en");
+    await game.open();
+    await game.waitFor(isScene("Start_Screen"), "the title");
+    const client = await context.newCDPSession(game.page);
+    const points = new Map();
+    const seen = [];
+    for (const step of steps) {
+      await client.send("Emulation.setDeviceMetricsOverride", { ...step.view, deviceScaleFactor: step.ratio, mobile: false });
+      await game.play(1.3);
+      const canvas = await game.page.evaluate(() => [devicePixelRatio, canvas.width, canvas.height]);
+      const what = `${step.view.width}x${step.view.height} at ${step.ratio} by ${step.by}`;
+      if (canvas[0] !== step.ratio || canvas[1] !== step.canvas[0] || canvas[2] !== step.canvas[1]) {
+        throw new Error(`${what}: the canvas holds ${canvas[1]}x${canvas[2]} at ratio ${canvas[0]}, not ${step.canvas.join("x")}`);
+      }
+      // A mapping off by the ratio misses the button, or presses it at another point.
+      const scale = Math.min(step.view.width / 768, step.view.height / 1024);
+      const left = (step.view.width - 768 * scale) / 2, top = (step.view.height - 1024 * scale) / 2;
+      const x = left + 389 * scale, y = top + (1024 - 405) * scale;
+      const before = game.trace.length;
+      if (step.by === "touch") await game.page.touchscreen.tap(x, y);
+      else await game.page.mouse.click(x, y);
+      await game.waitFor((l) => game.trace.indexOf(l) >= before && isScene("Level_Screen")(l), `the salon chooser, ${what}`);
+      const pressed = game.since(before, (l) => l.type === "log" && l.text.startsWith("X=="))[0];
+      const key = `${step.view.width}x${step.view.height}`;
+      if (!points.has(key)) points.set(key, pressed && pressed.text);
+      if (!pressed || pressed.text !== points.get(key)) {
+        throw new Error(`${what}: pressed at ${pressed && pressed.text}, at ratio 1 ${points.get(key)}`);
+      }
+      seen.push(`${step.canvas.join("x")}`);
+      await game.play(1.2);
+      const back = game.trace.length;
+      await game.page.keyboard.press("Escape");
+      await game.waitFor((l) => game.trace.indexOf(l) >= back && l.type === "scene" && l.scene === "Start_Screen", `the title again, ${what}`);
+    }
+    return `canvas ${seen.join(", ")}; every tap on the same point`;
+  } finally {
+    await context.close();
+  }
+}
+
+// Headless chromium never hides a page (another tab, a minimised window: still "visible"), so the
+// page is told it is hidden or shown as the browser tells it: the document's state, then the event.
+async function setPageHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+async function hiddenAndShown(newContext, base) {
+  // The page hidden is the background: the game's background handler pauses the music and every
+  // effect, and the page's sound stops; shown again, both resume and the game plays on.
+  const context = await newContext({ viewport: VIEW, hasTouch: true });
+  try {
+    const game = await openGame(context, base, "?seed=1&lang=en");
+    await game.open();
+    await game.waitFor(isScene("Start_Screen"), "the title");
+    await game.play(1.3);
+    await tap(game.page, 389, 405);  // the first touch opens the page's sound: the music plays
+    await game.waitFor(isScene("Level_Screen"), "the salon chooser");
+    await game.play(1.2);
+    const music = () => game.page.evaluate(() => {
+      const s = window.Module.lumiSound;
+      const v = s.voices.get(0);
+      return { context: s.ctx && s.ctx.state, playing: !!(v && v.source && !v.paused), paused: !!(v && v.paused) };
+    });
+    const sounds = (since) => game.since(since, (l) => l.type === "sound").map((l) => l.op);
+    const playing = await music();
+    if (!playing.playing) throw new Error(`before hiding, the music is ${JSON.stringify(playing)}`);
+
+    const hidden = game.trace.length;
+    await setPageHidden(game.page, true);
+    // A second notice of the same state (browsers send one with pagehide too) changes nothing.
+    await setPageHidden(game.page, true);
+    await game.play(0.5);
+    const away = sounds(hidden);
+    if (away.join(",") !== "pauseMusic,pauseAllEffects") throw new Error(`hidden, the game asked for ${away.join(",") || "no sound change"}`);
+    const silent = await music();
+    if (silent.playing || !silent.paused) throw new Error(`hidden, the music is ${JSON.stringify(silent)}`);
+    if (game.since(hidden, (l) => l.type === "log" && l.text.includes("already in the background")).length) {
+      throw new Error("the second hidden notice reached the game");
+    }
+
+    const shown = game.trace.length;
+    await setPageHidden(game.page, false);
+    await game.play(0.5);
+    const back = sounds(shown);
+    if (back.join(",") !== "resumeMusic,resumeAllEffects") throw new Error(`shown, the game asked for ${back.join(",") || "no sound change"}`);
+    const again = await music();
+    if (!again.playing) throw new Error(`shown, the music is ${JSON.stringify(again)}`);
+    const before = game.trace.length;
+    await game.page.keyboard.press("Escape");
+    await game.waitFor((l) => game.trace.indexOf(l) >= before && isScene("Start_Screen")(l), "the title after coming back");
+    return "hidden: music and effects paused, the page silent; shown: resumed, and the game plays on";
+  } finally {
+    await context.close();
+  }
+}
+
 async function keysAndBackButton(newContext, base) {
   // Escape and the browser's back button are the back key; on the title the exit question has
   // nothing to exit to and the game stays.
@@ -314,7 +428,8 @@ async function main() {
   const foreign = [];
   let failed = 0;
   const cases = [["same as the desktop", sameAsDesktop], ["played by touch", playedByTouch],
-                 ["keys and the back button", keysAndBackButton],
+                 ["keys and the back button", keysAndBackButton], ["sharp at every pixel ratio", sharpAtEveryPixelRatio],
+                 ["hidden and shown", hiddenAndShown],
                  ["language kept, offline", languageAndOffline]];
   try {
     // LUMI_WEB_CASES=word runs only the cases whose name has it (while working on one).

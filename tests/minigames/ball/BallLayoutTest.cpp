@@ -3,7 +3,9 @@
 // differs between baseball and basketball filled in per game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,35 @@ TEST_P(BallLayout, ThePlayAreaStandsAsTheTableSays) {
     }
   }
   EXPECT_EQ(match->level(), 2);
+}
+
+// The hint speaks the game's language, in each of the eleven its own words (never the English key
+// but in English), Arabic in Arabic letters, and no lookup falls back.
+TEST_P(BallLayout, TheHintSpeaksTheGamesLanguage) {
+  const Column& c = GetParam();
+  std::set<std::string> seen;
+  for (int language = 0; language <= 10; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    store.setIntegerForKey("IsSeTLanguageManually", 1);
+    store.setIntegerForKey("LanguageTag", language);
+    level_no = 0;
+    BallMatch* match = c.create();
+    ASSERT_NE(match, nullptr);
+    std::string hint;
+    for (const engine::Node* child : match->getChildren())
+      if (auto* label = dynamic_cast<const engine::Label*>(child); label && label->getLocalZOrder() == 8)
+        hint = label->getString();
+    ASSERT_FALSE(hint.empty());
+    EXPECT_EQ(hint == "tap on the ball", language == 10) << hint;
+    const bool arabicLetters = std::any_of(hint.begin(), hint.end(), [](char byte) {
+      const auto lead = static_cast<unsigned char>(byte);
+      return lead >= 0xD8 && lead <= 0xDB;  // UTF-8 lead bytes of U+0600..U+06FF
+    });
+    EXPECT_EQ(arabicLetters, language == 8) << hint;
+    seen.insert(hint);
+  }
+  EXPECT_EQ(seen.size(), 11u) << "each language has words of its own";
+  EXPECT_FALSE(log.contains("KobMultiLanguageString")) << "no lookup fell back";
 }
 
 }  // namespace

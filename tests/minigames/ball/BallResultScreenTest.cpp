@@ -17,6 +17,8 @@
 #include "minigames/BasketBall.h"
 #include "minigames/BasketBallHittingViewLevel.h"
 #include "shared/HostBridge.h"
+#include "shared/LanguageResolution.h"
+#include "toolkit/KOBButtonImage.h"
 
 namespace balltest {
 namespace {
@@ -234,6 +236,33 @@ TEST_P(ResultScreen, TheNextButtonNeedsAStarAndALevelAfterThisOne) {
     BallResultScreen* screen = show(c.levelNo, c.stars);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->nextButton() != nullptr, c.next);
+    director()->popScene();
+    stepFrames(1);
+  }
+}
+
+// In a right-to-left language the next arrow points left, the way the child reads; the house and
+// the replay arrow (it turns like a clock) are never mirrored.
+TEST_P(ResultScreen, TheNextArrowPointsTheWayTheLanguageReads) {
+  const auto mirrored = [](engine::Menu* button) {
+    auto* item = dynamic_cast<KOBButtonImage*>(button->getChildren().front());
+    EXPECT_EQ(item->getNormalImage()->isFlipX(), item->getSelectedImage()->isFlipX());
+    return item->getNormalImage()->isFlipX();
+  };
+  for (const int language : {10, 2, kArabicLanguage}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    store.setIntegerForKey("IsSeTLanguageManually", 1);
+    store.setIntegerForKey("LanguageTag", language);
+    resolveLanguageID();
+    BallResultScreen* screen = show(1, 2);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->nextButton(), nullptr);
+    EXPECT_EQ(mirrored(screen->nextButton()), language == kArabicLanguage);
+    for (engine::Menu* button : buttons(screen)) {
+      if (button != screen->nextButton()) {
+        EXPECT_FALSE(mirrored(button));
+      }
+    }
     director()->popScene();
     stepFrames(1);
   }

@@ -11,6 +11,7 @@
 #include "engine/node/MenuItemImage.h"
 #include "minigames/boo/BooFixture.h"
 #include "shared/Globals.h"
+#include "shared/LanguageResolution.h"
 
 namespace {
 
@@ -98,6 +99,26 @@ TEST_F(BooLayoutTest, TheBuiltTreeMatchesTheLayoutTable) {
   EXPECT_EQ(item->getSelectedImage()->getFile(), "pause-button.png");
   EXPECT_FLOAT_EQ(item->getScale(), 1);
   EXPECT_EQ(which_screen, 10);
+}
+
+// In a right-to-left language the board's next arrow points left, the way the child reads; the
+// house and the replay arrow (it turns like a clock) are never mirrored.
+TEST_F(BooLayoutTest, TheNextArrowPointsTheWayTheLanguageReads) {
+  for (const int language : {10, 2, 8}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    store.setIntegerForKey("IsSeTLanguageManually", 1);
+    store.setIntegerForKey("LanguageTag", language);
+    resolveLanguageID();
+    start();
+    for (const engine::Node* node : game->fetchResultBoard()->getChildren()) {
+      const auto* picture = dynamic_cast<const engine::Sprite*>(node);
+      if (!picture || dynamic_cast<const engine::Label*>(node)) continue;
+      EXPECT_EQ(picture->isFlipX(), language == 8 && picture->getFile() == "ColorTap_Next.png")
+          << picture->getFile();
+    }
+    director()->popScene();
+    stepFrames(1);
+  }
 }
 
 struct LabelSize {

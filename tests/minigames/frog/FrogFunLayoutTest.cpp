@@ -3,6 +3,7 @@
 // board. Moving and random elements (sun, clouds) are checked against their ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/node/Menu.h"
 #include "engine/node/MenuItemImage.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "minigames/frog/FrogFixture.h"
 #include "shared/Globals.h"
 #include "toolkit/KOBLayer.h"
@@ -72,6 +74,11 @@ const Row kLayout[] = {
     {G, P, "froge_stand.png",                           0, 384,     320,     0.5, 0.5, 1,    1,    6,   255, true,  false},
     {G, P, "jelly_jump_Normal.png",                     0, 384,     350,     0.5, 0.5, 1,    1,    8,   255, true,  false},
     {G, P, "jelly_jump_Happy.png",                      0, 384,     350,     0.5, 0.5, 1,    1,    8,   255, false, false},
+    // The first visit's hint hand, hidden until its second of grace is over.
+    {G, P, "img_hand.png",                              0, 0,       0,       0.5, 0.5, 1,    1,    30,  255, false, false},
+    // Its hops from the frog, one slot and two, each shown with its tap.
+    {G, P, "Frog_hop_short.png",                        0, 484,     418,     0.5, 0.5, 1,    1,    7,   255, false, false},
+    {G, P, "Frog_hop_long.png",                         0, 584,     443,     0.5, 0.5, 1,    1,    7,   255, false, false},
     // The result board's children.
     {B, U, "frog_Lev_comp_bg.png",                      0, 384,     512,     0.5, 0.5, 1,    1,    50,  130, true,  false},
     {B, P, "ColorTap_Board1.png",                       0, 384,     512,     0.5, 0.5, 1,    1,    51,  255, true,  false},
@@ -104,6 +111,19 @@ engine::Node* find(engine::Node* parent, const Row& row, engine::MenuItemImage**
     return child;
   }
   return nullptr;
+}
+
+// Relative luminance and contrast ratio, as the web's accessibility guidelines define them.
+double luminance(engine::Color3B colour) {
+  const auto linear = [](uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+double contrast(engine::Color3B a, engine::Color3B b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class FrogFunLayout : public FrogFixture {};
@@ -156,8 +176,8 @@ TEST_F(FrogFunLayout, EveryElementStandsWhereTheTableSays) {
         static_cast<engine::Node*>(showing("jelly_jump_Happy.png").front())})
     EXPECT_EQ(yellow->getColor(), engine::Color3B(255, 255, 0));
 
-  // The labels' colours: the counter red, the timer black, the pops black between white.
-  EXPECT_EQ(labelsReading("0").front()->getColor(), engine::Color3B(215, 0, 0));
+  // The labels' colours: the counter coin gold, the timer black, the pops black between white.
+  EXPECT_EQ(labelsReading("0").front()->getColor(), engine::Color3B(255, 230, 120));
   EXPECT_EQ(labelsReading("20").front()->getColor(), engine::Color3B(0, 0, 0));
   const std::vector<engine::Label*> pops = labelsReading("+1 \n Coin");
   ASSERT_EQ(pops.size(), 3u);
@@ -178,6 +198,22 @@ TEST_F(FrogFunLayout, EveryElementStandsWhereTheTableSays) {
       EXPECT_EQ(label->getColor(), engine::Color3B(110, 50, 140)) << label->getString();
     }
   }
+
+  // The counter reads on its box: against every pixel of the box where its digits stand (the
+  // counter is 40 right of the box's centre), at least 4.5 : 1.
+  const engine::TextureCache::Decoded box =
+      engine::TextureCache::decode(std::string(LUMI_BUILD_RESOURCES) + "/ColorTap_Box.png", 4096);
+  ASSERT_EQ(box.outcome, engine::TextureCache::Decoded::Outcome::Pixels);
+  double lowest = 100;
+  for (int y = box.height / 2 - 15; y < box.height / 2 + 17; ++y) {
+    for (int x = box.width / 2 + 10; x < box.width / 2 + 100; ++x) {
+      const uint8_t* pixel = &box.rgba[(static_cast<size_t>(y) * box.width + x) * 4];
+      if (pixel[3] < 200) continue;
+      lowest =
+          std::min(lowest, contrast(labelsReading("0").front()->getColor(), {pixel[0], pixel[1], pixel[2]}));
+    }
+  }
+  EXPECT_GE(lowest, 4.5);
 
   // Random and moving elements: the sun within its ranges, the five clouds starting off the left.
   const std::vector<engine::Sprite*> sun = showing("Frog_sun.png");

@@ -16,6 +16,8 @@
 #include "engine/node/MenuItemImage.h"
 #include "minigames/frog/FrogFixture.h"
 #include "shared/Globals.h"
+#include "toolkit/KOBGestureHint.h"
+#include "toolkit/KOBImage.h"
 #include "toolkit/KOBPausePanel.h"
 
 namespace frogtest {
@@ -64,6 +66,13 @@ class FrogFunPlay : public FrogFixture {
     return nullptr;
   }
   std::string yourScore() const { return boardLabel(250, 530)->getString(); }
+  std::string counter() const {
+    for (engine::Node* child : game->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(child);
+      if (label && label->getPositionX() == 220 && label->getPositionY() == 150) return label->getString();
+    }
+    return "no counter";
+  }
   std::string bestScoreShown() const { return boardLabel(550, 530)->getString(); }
   engine::MenuItemImage* boardButton(const std::string& file) const {
     for (engine::Node* child : game->fetchResultBoard()->getChildren()) {
@@ -313,6 +322,102 @@ TEST_F(FrogFunPlay, AJumpInFlightWhenTheTimeRunsOutCollectsNothing) {
   EXPECT_EQ(yourScore(), "00");
   EXPECT_EQ(labelsReading("0").size(), 2u) << "the counter and the best value still read 0";
   EXPECT_FALSE(store.contains(Best_Score));
+}
+
+// The counter shows a coin 0.3 s after its pickup; a coin taken in the last 0.3 s still counts,
+// and the counter then keeps the final score while the board counts down the coins it counts up.
+TEST_F(FrogFunPlay, ACoinTakenJustBeforeTheTimeRunsOutCountsAndTheCounterKeepsTheFinalScore) {
+  ASSERT_NE(openWithFirstBatch("-c"), nullptr);
+  touchAt(kRightX);  // onto 784; the timer starts
+  stepFrames(kLongFrames + 1);
+  // A short jump onto the coin's stand that lands six frames before the game ends.
+  const int untilEnd = 21 * 60 - 1 - (kLongFrames + 1);
+  stepFrames(untilEnd - 19);
+  touchAt(kLeftX);
+  stepFrames(kShortFrames);
+  ASSERT_FALSE(game->fetchGameOver());
+  ASSERT_EQ(game->fetchCoins(), 1) << "landed on the coin";
+  EXPECT_EQ(counter(), "0") << "the counter follows 0.3 s later";
+  while (!game->fetchGameOver()) stepFrames(1);
+  EXPECT_EQ(counter(), "1") << "the final score, at once";
+  advance(1.0);  // past the pickup's own counter update and the whole count-up
+  EXPECT_EQ(yourScore(), "1");
+  EXPECT_EQ(counter(), "1");
+  EXPECT_EQ(store.getIntegerForKey(Best_Score), 1);
+  // Nothing after the end is collected: the frog stays where it landed and the board stays put.
+  touchAt(kLeftX);
+  advance(1.0);
+  EXPECT_EQ(counter(), "1");
+  EXPECT_EQ(yourScore(), "1");
+}
+
+// --- the first visit's hint -----------------------------------------------------------------------
+
+TEST_F(FrogFunPlay, AHandTapsTheLeftHalfThenTheRightUntilTheFirstTouchOncePerVisitToTheTitle) {
+  using Phase = KOBGestureHint::Phase;
+  ASSERT_NE(openWithFirstBatch("--"), nullptr);
+  const KOBGestureHint& hint = game->fetchJumpHint();
+  KOBImage* hand = hint.fetchHand();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->getParent(), game);
+  EXPECT_EQ(hand->getLocalZOrder(), 30) << "over the counters, under the pause panel";
+  advance(0.9);
+  EXPECT_FALSE(hand->isVisible()) << "a second's grace before the hint";
+  KOBImage* shortHop = hint.fetchTapMark(0);
+  KOBImage* longHop = hint.fetchTapMark(1);
+  ASSERT_NE(shortHop, nullptr);
+  ASSERT_NE(longHop, nullptr);
+  EXPECT_EQ(shortHop->getFile(), "Frog_hop_short.png");
+  EXPECT_EQ(longHop->getFile(), "Frog_hop_long.png");
+  // The fingertip (50 left of and 40 below the hand's centre) taps the left half, then the right,
+  // each tap with its hop: one slot, then two.
+  std::vector<float> tipXs;
+  for (int frame = 0; frame < 150; ++frame) {
+    stepFrames(1);
+    EXPECT_FALSE(shortHop->isVisible() && longHop->isVisible());
+    if (!hand->isVisible()) continue;
+    const float tipX = hand->getPositionX() - 50;
+    if (tipXs.empty() || tipXs.back() != tipX) tipXs.push_back(tipX);
+    EXPECT_FLOAT_EQ(hand->getPositionY() - 40, 240);
+    EXPECT_EQ(shortHop->isVisible(), tipX < 384) << "frame " << frame;
+    EXPECT_EQ(longHop->isVisible(), tipX > 384) << "frame " << frame;
+  }
+  EXPECT_EQ(hint.fetchPhase(), Phase::Showing);
+  EXPECT_EQ(tipXs, (std::vector<float>{200, 570, 200})) << "left, right, and again";
+  EXPECT_EQ(played("short jump .ogg") + played("long jump.ogg"), 0u) << "the hint itself jumps nothing";
+
+  // The first touch takes the hand away and is still a jump: the hint takes no touch of its own.
+  touchAt(kLeftX);
+  EXPECT_EQ(hint.fetchPhase(), Phase::Done);
+  EXPECT_EQ(hand->getParent(), nullptr);
+  EXPECT_EQ(shortHop->getParent(), nullptr);
+  EXPECT_EQ(longHop->getParent(), nullptr);
+  EXPECT_EQ(game->fetchPhase(), FrogFun::Phase::InTheAir);
+  EXPECT_EQ(played("short jump .ogg"), 1u);
+
+  // Another game in the same visit to the title: no hint.
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(game->fetchJumpHint().fetchHand(), nullptr);
+  // After a visit to the title, again; a jump before it shows means it never does.
+  firstTimeHintsOffered = 0;  // what the title screen does
+  ASSERT_NE(open(), nullptr);
+  KOBImage* again = game->fetchJumpHint().fetchHand();
+  ASSERT_NE(again, nullptr);
+  advance(0.5);
+  touchAt(kRightX);
+  EXPECT_EQ(played("long jump.ogg"), 1u);
+  EXPECT_EQ(again->getParent(), nullptr);
+  advance(2.0);
+  EXPECT_EQ(game->fetchJumpHint().fetchPhase(), Phase::Done);
+  EXPECT_FALSE(again->isVisible());
+  // The pause button is a touch too: the hint goes with it.
+  firstTimeHintsOffered = 0;
+  ASSERT_NE(open(), nullptr);
+  advance(1.5);
+  ASSERT_EQ(game->fetchJumpHint().fetchPhase(), Phase::Showing);
+  game->pause(nullptr);
+  EXPECT_EQ(game->fetchJumpHint().fetchPhase(), Phase::Done);
+  EXPECT_EQ(game->fetchJumpHint().fetchHand()->getParent(), nullptr);
 }
 
 TEST_F(FrogFunPlay, PauseStopsOnlyTheGameLayersOwnTimersAndActions) {
