@@ -213,7 +213,10 @@ SceneTable::Pictures scenePictures() {
                            "ColorTap_Replay.png",
                            "pause-button.png",
                            "ColorTap_resume.png",
-                           "Frog_Time-plus.png"};
+                           "Frog_Time-plus.png",
+                           "img_hand.png",
+                           "Frog_hop_short.png",
+                           "Frog_hop_long.png"};
   return pictures;
 }
 
