@@ -10,7 +10,6 @@
 #include "engine/host/SdlExitPrompt.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/ReplayHttpClient.h"
-#include "engine/services/Services.h"
 #include "engine/storage/FileKeyValueStore.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 
@@ -62,22 +61,13 @@ PlatformServices::PlatformServices(const ServiceSetup& setup) {
   messages_ = std::make_unique<engine::MessageBridge>();
   device_ = std::make_unique<engine::SystemDevice>(setup.language);
 
-  previousSound_ = engine::Services::setSound(sound_.get());
-  previousStore_ = engine::Services::setStore(store_.get());
-  previousHttp_ = engine::Services::setHttp(http_.get());
-  previousHost_ = engine::Services::setHost(host_.get());
-  previousMessages_ = engine::Services::setMessages(messages_.get());
-  previousDevice_ = engine::Services::setDevice(device_.get());
+  installed_ = std::make_unique<engine::InstalledServices>(engine::InstalledServices::Set{
+      sound_.get(), store_.get(), http_.get(), host_.get(), messages_.get(), device_.get()});
 }
 
 PlatformServices::~PlatformServices() {
   http_->shutdown();
-  engine::Services::setSound(previousSound_);
-  engine::Services::setStore(previousStore_);
-  engine::Services::setHttp(previousHttp_);
-  engine::Services::setHost(previousHost_);
-  engine::Services::setMessages(previousMessages_);
-  engine::Services::setDevice(previousDevice_);
+  installed_.reset();
 }
 
 void PlatformServices::allowSoundDecoding() { mixer_->allowDecoding(); }

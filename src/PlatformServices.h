@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/host/ExitPrompt.h"
+#include "engine/services/InstalledServices.h"
 
 struct SDL_Window;
 
@@ -90,12 +91,7 @@ class PlatformServices {
   std::unique_ptr<engine::MessageBridge> messages_;
   std::unique_ptr<engine::Device> device_;
 
-  engine::SoundEngine* previousSound_ = nullptr;
-  engine::KeyValueStore* previousStore_ = nullptr;
-  engine::HttpClient* previousHttp_ = nullptr;
-  engine::HostBridge* previousHost_ = nullptr;
-  engine::MessageBridge* previousMessages_ = nullptr;
-  engine::Device* previousDevice_ = nullptr;
+  std::unique_ptr<engine::InstalledServices> installed_;
 };
 
 }  // namespace driver

@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,11 @@ namespace {
 // LUMI_VERBOSE set to anything but empty or 0 is --verbose for runs started by other tools.
 bool verboseFromEnvironment() {
   const char* value = std::getenv("LUMI_VERBOSE");
+  return value && *value && std::string(value) != "0";
+}
+
+bool fullExitFromEnvironment() {
+  const char* value = std::getenv("LUMI_FULL_EXIT");
   return value && *value && std::string(value) != "0";
 }
 
@@ -75,15 +82,36 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
   setup.prepareOffscreen = options.headless && (!options.screenshotPath.empty() ||
                                                 script.commands.contains(CommandKind::Screenshot));
 
+  // The trace's last lines out, and a trace that could not be written fails the run.
+  const auto finishTrace = [&](int status) {
+    if (!trace) return status;
+    trace->flush();
+    if (!trace->healthy()) {
+      std::fprintf(stderr, "lumisalon: the trace %s could not be written completely\n",
+                   options.tracePath.c_str());
+      if (status == 0) status = 1;
+    }
+    return status;
+  };
+
   const CommandList* commands = options.scriptPath.empty() ? nullptr : &script.commands;
   int status = 0;
   if (options.headless) {
-    Session session(app, setup);
+    auto session = std::make_unique<Session>(app, setup);
     HeadlessRun run;
     run.script = commands;
     run.frameLimit = options.frames;
     run.screenshotPath = options.screenshotPath;
-    status = HeadlessRunner::run(session, run);
+    status = HeadlessRunner::run(*session, run);
+    if (settings.leaveWithoutTeardown && !fullExitFromEnvironment()) {
+      // Every screenshot is closed by now; the trace and the settings are written here. What is
+      // left (threads, the GL driver, the pictures) is the process's own and goes with it.
+      session->finishBeforeExit();
+      status = finishTrace(status);
+      std::fflush(nullptr);
+      _exit(status);
+    }
+    session.reset();
   } else {
     WindowRun run;
     run.session = setup;
@@ -97,15 +125,7 @@ int Program::run(const DriverOptions& options, engine::Application& app, const P
     status = WindowFrontEnd::run(app, run);
   }
 
-  if (trace) {
-    trace->flush();
-    if (!trace->healthy()) {
-      std::fprintf(stderr, "lumisalon: the trace %s could not be written completely\n",
-                   options.tracePath.c_str());
-      if (status == 0) status = 1;
-    }
-  }
-  return status;
+  return finishTrace(status);
 }
 
 }  // namespace driver

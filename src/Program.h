@@ -27,6 +27,12 @@ struct ProgramSettings {
   std::string dataFolderName;
   // Built-in asset folders; empty: found from the executable's location.
   std::vector<std::string> builtInAssetFolders;
+  // Whether a headless run, once its files are written and closed (the trace, the settings, its
+  // screenshots), leaves the process at once instead of tearing down the renderer, the pictures
+  // and the services, which the process's end frees anyway (about 10 ms of a one-shot run). Only
+  // the executable asks for it: a program that runs the game in-process goes on after it.
+  // LUMI_FULL_EXIT=1 in the environment keeps the whole teardown (leak checkers want it).
+  bool leaveWithoutTeardown = false;
 };
 
 class Program {

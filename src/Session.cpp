@@ -20,11 +20,14 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/services/Services.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace driver {
 
 Session::Session(engine::Application& app, const SessionSetup& setup)
-    : app_(app), trace_(setup.trace), startup_(setup.prepareOffscreen, app.designSize()) {
+    : app_(app),
+      trace_(setup.trace),
+      startup_(setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr) {
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -97,6 +100,13 @@ Session::~Session() {
   offscreen_.reset();
 }
 
+void Session::finishBeforeExit() {
+  if (trace_) trace_->flush();
+  engine::Services::http().setObserver({});
+  hooks_.reset();
+  services_->store().saveUnsaved();
+}
+
 bool Session::launch() {
   const bool launched = app_.applicationDidFinishLaunching();
   startup_.launched();
@@ -109,6 +119,7 @@ void Session::runFrame() {
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
+  if (renderer_) startup_.frameShown();  // a window's frames are drawn and shown in their step
   if (trace_) trace_->flush();
 }
 

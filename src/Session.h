@@ -75,6 +75,10 @@ class Session {
   void setRenderer(engine::Renderer* renderer);
   // Draws the current frame into a PNG; false (logged) when that failed.
   bool screenshot(const std::string& path);
+  // For a run about to leave the process without tearing anything down: writes now what the
+  // teardown would still write (the trace's last lines, settings set since their last flush), and
+  // silences the trace, as the teardown does.
+  void finishBeforeExit();
   // How many screenshots could not be written.
   int failedScreenshots() const { return failedScreenshots_; }
 

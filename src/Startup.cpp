@@ -5,7 +5,8 @@
 
 namespace driver {
 
-Startup::Startup(bool screenshotRun, engine::Size design) : holdsSounds_(screenshotRun), design_(design) {
+Startup::Startup(bool screenshotRun, engine::Size design, bool windowRun)
+    : holdsSounds_(screenshotRun || windowRun), design_(design) {
   if (!screenshotRun) return;
   madeAhead_ = true;
   engine::holdLogOnThisThread(&held_);
@@ -34,6 +35,8 @@ bool Startup::releaseSoundsNow() {
 void Startup::screenshotTaken() {
   if (stage_ == Stage::HoldingSounds) stage_ = Stage::ReleasingSounds;
 }
+
+void Startup::frameShown() { screenshotTaken(); }
 
 std::optional<std::unique_ptr<engine::SdlRenderer>> Startup::takeRenderer(engine::Size design) {
   if (!madeAhead_) return std::nullopt;

@@ -4,7 +4,10 @@
 // LLVM is the longest single step of the first frame, and the loader relocating LLVM slows by a
 // fifth with anything else busy beside it), and keeps the sound engine from decoding until its
 // first picture is taken (FFmpeg holds the dynamic loader a good while, as the GL driver does).
-// Other runs go straight from launching to running.
+// A window run holds the sounds until its first frame is shown: FFmpeg's hundred libraries loading
+// on the sound worker beside that frame hold the dynamic loader, which llvmpipe's shader compiler
+// needs for the first frame's drawing, so the window waited for both. Other runs go straight from
+// launching to running.
 //
 // Everything here happens on the engine thread, the main one: SDL's video and the GL context are
 // made where SDL expects them, and no other thread runs the dynamic loader while the GL driver
@@ -26,15 +29,16 @@ class Startup {
  public:
   enum class Stage {
     Launching,        // the application builds its first scene
-    HoldingSounds,    // frames run; no sound is decoded before the first screenshot
-    ReleasingSounds,  // the first screenshot is taken: decoding is let go before the next frame
+    HoldingSounds,    // frames run; no sound is decoded before the first screenshot (or frame shown)
+    ReleasingSounds,  // the first picture is made: decoding is let go before the next frame
     Running,          // nothing is held
   };
 
   // A run that takes a screenshot (`screenshotRun`) makes a renderer of `design` size now. What
   // making it logs is held until the renderer is taken, so the trace reads as if it had been made
   // then.
-  Startup(bool screenshotRun, engine::Size design);
+  // A window run (`windowRun`) holds its sounds until its first frame is shown.
+  Startup(bool screenshotRun, engine::Size design, bool windowRun = false);
   ~Startup();
   Startup(const Startup&) = delete;
   Startup& operator=(const Startup&) = delete;
@@ -49,6 +53,8 @@ class Startup {
   bool releaseSoundsNow();
   // A screenshot was attempted (written or not): the first one ends the hold.
   void screenshotTaken();
+  // A frame was drawn and shown in the window: the first one ends the hold.
+  void frameShown();
 
   // The renderer made ahead (null when it could not be made), when one was made with `design`
   // size; logs what making it logged and gives the texture cache its limit. Its attempt counts as

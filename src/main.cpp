@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     return engine::ExitWording{KobMultiLanguageString("Quit Lumi Salon?"), KobMultiLanguageString("Stay"),
                                KobMultiLanguageString("Quit")};
   };
+#ifndef LUMI_SANITIZED
+  // The sanitizer build tears everything down, so its leak check sees what is left.
+  programSettings.leaveWithoutTeardown = true;
+#endif
   SalonApp app;
   return driver::Program::run(options, app, programSettings);
 }

@@ -100,6 +100,7 @@ bool LanguageSelection::init() {
 void LanguageSelection::hideMore(float) { HostBridge::hideMore(); }
 
 void LanguageSelection::Button_TouchMethod(engine::Ref* item) {
+  if (phase_ != Phase::Open) return;
   auto* node = dynamic_cast<engine::Node*>(item);
   if (!node) return;
   const int tag = node->getTag();
@@ -112,6 +113,7 @@ void LanguageSelection::Button_TouchMethod(engine::Ref* item) {
 }
 
 void LanguageSelection::close() {
+  enterPhase(Phase::Closed);
   chk_lang_page = 0;
   isOpenMore = 0;
   KOBSound::playEffect(kClickSound);
@@ -127,6 +129,7 @@ void LanguageSelection::close() {
 }
 
 void LanguageSelection::choose(int language) {
+  enterPhase(Phase::LanguageChosen);
   engine::KeyValueStore& store = engine::Services::store();
   KOBSound::playEffect(kClickSound);
   LanguageID = language;
@@ -143,10 +146,13 @@ void LanguageSelection::choose(int language) {
   engine::Scene* title = scenes::startScreen();
   if (!title) {
     engine::warn("LanguageSelection: the title screen could not be built; staying here");
+    enterPhase(Phase::Open);
     return;
   }
   KOBNavigation::presentView(title);
 }
+
+void LanguageSelection::enterPhase(Phase phase) { phase_ = phase; }
 
 void LanguageSelection::logTouchEnded(engine::Vec2 point) {
   engine::log("X==%f ,%f", static_cast<double>(point.x), static_cast<double>(point.y));

@@ -28,6 +28,12 @@ class LanguageSelection : public KOBOverlayLayer {
   void Button_TouchMethod(engine::Ref* item);
   void hideMore(float elapsed = 0);
 
+  // Open while the player chooses; LanguageChosen once a language is stored and the title in it is
+  // on its way (Open again if that title cannot be built); Closed once its close button has parked
+  // it. Only an open selection answers its buttons.
+  enum class Phase { Open, LanguageChosen, Closed };
+  Phase fetchPhase() const { return phase_; }
+
   static constexpr int kBackgroundTag = 1000;
   static constexpr int kCloseTag = 1001;
   static constexpr int kLanguageCount = 11;
@@ -45,6 +51,8 @@ class LanguageSelection : public KOBOverlayLayer {
   KOBButton* addButton(KOBButtonImage* item, float x, float y, float scale, int tag);
   void close();
   void choose(int language);
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
 
   engine::Size windowSize_;
   float screenFactorX_ = 1;
@@ -56,4 +64,6 @@ class LanguageSelection : public KOBOverlayLayer {
   KOBButton* closeButton_ = nullptr;
   KOBButtonImage* languageItems_[kLanguageCount] = {};
   KOBButton* languageButtons_[kLanguageCount] = {};
+
+  Phase phase_ = Phase::Open;
 };

@@ -31,7 +31,6 @@ namespace {
 namespace layout = menus::chooser;
 
 constexpr const char* kClickSound = "other button.ogg";
-constexpr float kButtonActionDelay = 0.3f;
 
 }  // namespace
 
@@ -108,40 +107,95 @@ void Level_Screen::addChoice(KOBImage* choice, const menus::Spot& spot) {
       KOBSpawn::applySpawn(KOBScaleTo::applyScale(0.5f, 1), KOBRotateTo::applyRotate(0.3f, 360), nullptr));
 }
 
-void Level_Screen::phase1_call(float) {
-  engine::Scene* spa = scenes::phase1();
-  if (!spa) {
-    engine::warn("Level_Screen: the spa scene could not be built; staying here");
-    return;
+void Level_Screen::choose(Phase chosen) {
+  if (phase_ != Phase::Choosing) return;
+  enterPhase(chosen);
+  // What the choice opens is built when the delay ends: its pictures are decoded meanwhile.
+  switch (chosen) {
+    case Phase::SpaChosen:
+      scenes::readAheadPhase1();
+      break;
+    case Phase::MakeUpChosen:
+      scenes::readAheadMakeUp();
+      break;
+    case Phase::TitleChosen:
+      scenes::readAheadStartScreen();
+      break;
+    case Phase::MiniGamesChosen:
+      MiniGame_LavelScreen::readAhead();
+      break;
+    default:
+      break;
   }
-  KOBNavigation::presentView(spa);
+  KOBTimer::KOBScheduleOnce(this, &Level_Screen::carryOutChoice, kChoiceDelay);
 }
 
-void Level_Screen::phase2_call(float) {
-  engine::Scene* makeUp = scenes::makeUp();
-  if (!makeUp) {
-    engine::warn("Level_Screen: the make-up scene could not be built; staying here");
+void Level_Screen::carryOutChoice(float) {
+  switch (phase_) {
+    case Phase::SpaChosen:
+      phase1_call();
+      break;
+    case Phase::MakeUpChosen:
+      phase2_call();
+      break;
+    case Phase::TitleChosen:
+      back_call();
+      break;
+    case Phase::MiniGamesChosen:
+      mini_call();
+      break;
+    case Phase::LanguagesChosen:
+      Lang_call();
+      break;
+    case Phase::Choosing:
+    case Phase::Leaving:
+      break;
+  }
+}
+
+void Level_Screen::phase1_call(float) { present(scenes::phase1(), "the spa scene"); }
+
+void Level_Screen::phase2_call(float) { present(scenes::makeUp(), "the make-up scene"); }
+
+void Level_Screen::present(engine::Scene* scene, const char* what) {
+  if (phase_ == Phase::Leaving) return;
+  if (!scene) {
+    engine::warn("Level_Screen: %s could not be built; staying here", what);
+    enterPhase(Phase::Choosing);
     return;
   }
-  KOBNavigation::presentView(makeUp);
+  enterPhase(Phase::Leaving);
+  KOBNavigation::presentView(scene);
 }
 
 void Level_Screen::back_call(float) { goToTitle(); }
 
 void Level_Screen::goToTitle() {
+  if (phase_ == Phase::Leaving) return;
   engine::Scene* title = Start_Screen::scene();
-  if (title) KOBNavigation::presentView(title);
+  if (!title) {
+    enterPhase(Phase::Choosing);
+    return;
+  }
+  enterPhase(Phase::Leaving);
+  KOBNavigation::presentView(title);
 }
 
 void Level_Screen::mini_call(float) {
+  if (phase_ == Phase::Leaving) return;
+  enterPhase(Phase::Choosing);
   isOpenMore = 1;
   openOverlay(this, mini5, MiniGame_LavelScreen::create(), kOverlayZ);
 }
 
 void Level_Screen::Lang_call(float) {
+  if (phase_ == Phase::Leaving) return;
+  enterPhase(Phase::Choosing);
   chk_lang_page = kOverlayOpen;
   openOverlay(this, multi1, LanguageSelection::create(), kOverlayZ);
 }
+
+void Level_Screen::enterPhase(Phase phase) { phase_ = phase; }
 
 void Level_Screen::showMore(float) { HostBridge::showMore(); }
 
@@ -164,25 +218,21 @@ void Level_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
-    MiniGame_LavelScreen::readAhead();
-    KOBTimer::KOBScheduleOnce(this, &Level_Screen::mini_call, kButtonActionDelay);
+    choose(Phase::MiniGamesChosen);
   } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(languageButton_);
     KOBSound::playEffect(kClickSound);
-    KOBTimer::KOBScheduleOnce(this, &Level_Screen::Lang_call, kButtonActionDelay);
+    choose(Phase::LanguagesChosen);
   } else if (KOBTouch::fetchHit(backButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(backButton_);
     KOBSound::playEffect(kClickSound);
-    scenes::readAheadStartScreen();  // decoded during the delay, not in the call's frame
-    KOBTimer::KOBScheduleOnce(this, &Level_Screen::back_call, kButtonActionDelay);
+    choose(Phase::TitleChosen);
   } else if (KOBTouch::fetchHit(spaChoice_, touchPoint_)) {
     pickChoice(spaChoice_);
-    scenes::readAheadPhase1();
-    KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase1_call, kButtonActionDelay);
+    choose(Phase::SpaChosen);
   } else if (KOBTouch::fetchHit(makeUpChoice_, touchPoint_)) {
     pickChoice(makeUpChoice_);
-    scenes::readAheadMakeUp();
-    KOBTimer::KOBScheduleOnce(this, &Level_Screen::phase2_call, kButtonActionDelay);
+    choose(Phase::MakeUpChosen);
   }
 }
 

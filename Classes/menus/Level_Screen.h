@@ -27,7 +27,24 @@ class Level_Screen : public engine::Layer {
   // The screen itself, auto-released; null when init() fails.
   static Level_Screen* create();
 
-  // The delayed actions of the buttons (run 0.3 s after the touch); `elapsed` is the timer's.
+  // The screen's one state. A touched button pops and sounds at once and its choice is carried out
+  // kChoiceDelay later: Choosing until a button is touched, the chosen one while it waits (the
+  // first choice wins: a button touched meanwhile only pops and sounds), Choosing again once an
+  // overlay is open over the screen or a scene could not be built, Leaving once another screen is
+  // on its way (a second way out in the same frame does nothing).
+  enum class Phase {
+    Choosing,
+    SpaChosen,
+    MakeUpChosen,
+    TitleChosen,
+    MiniGamesChosen,
+    LanguagesChosen,
+    Leaving
+  };
+  Phase fetchPhase() const { return phase_; }
+  static constexpr float kChoiceDelay = 0.3f;
+
+  // What each choice does, at once; `elapsed` is unused.
   void phase1_call(float elapsed = 0);
   void phase2_call(float elapsed = 0);
   void back_call(float elapsed = 0);
@@ -60,7 +77,14 @@ class Level_Screen : public engine::Layer {
   // The same for a choice, which grows and turns in from nothing.
   void addChoice(KOBImage* choice, const menus::Spot& spot);
   void pickChoice(KOBImage* choice);
+  // Waits kChoiceDelay before `chosen` is carried out, unless a choice already waits.
+  void choose(Phase chosen);
+  // The timer of choose(): carries out the choice that waits.
+  void carryOutChoice(float elapsed);
+  void present(engine::Scene* scene, const char* what);
   void goToTitle();
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
 
   engine::Vec2 touchPoint_;
   engine::Size windowSize_;
@@ -73,4 +97,6 @@ class Level_Screen : public engine::Layer {
   KOBImage* backButton_ = nullptr;
   KOBImage* miniGameButton_ = nullptr;
   KOBImage* languageButton_ = nullptr;
+
+  Phase phase_ = Phase::Choosing;
 };

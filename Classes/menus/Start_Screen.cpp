@@ -21,7 +21,6 @@
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "shared/LanguageResolution.h"
-#include "shared/SceneTable.h"
 #include "shared/SoundSwitch.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
@@ -48,7 +47,6 @@ constexpr const char* kClickSound = "other button.ogg";
 constexpr const char* kPlaySound = "Button.m4a";
 constexpr const char* kMiniGameSound = "main_Button.ogg";
 
-constexpr float kButtonActionDelay = 0.3f;
 // Building the title with sound on sets this effects volume; the sound engine takes it as full volume.
 constexpr float kBuildEffectsVolume = 10.0f;
 
@@ -188,9 +186,46 @@ void Start_Screen::applySoundSwitchPicture() {
   }
 }
 
-void Start_Screen::play_call(float) { KOBNavigation::presentView(Level_Screen::scene()); }
+void Start_Screen::choose(Phase chosen) {
+  if (phase_ != Phase::Choosing) return;
+  enterPhase(chosen);
+  // What the choice opens is built when the delay ends: its pictures are decoded meanwhile.
+  if (chosen == Phase::PlayChosen) scenes::readAheadLevelScreen();
+  if (chosen == Phase::MiniGamesChosen) MiniGame_LavelScreen::readAhead();
+  KOBTimer::KOBScheduleOnce(this, &Start_Screen::carryOutChoice, kChoiceDelay);
+}
+
+void Start_Screen::carryOutChoice(float) {
+  switch (phase_) {
+    case Phase::PlayChosen:
+      play_call();
+      break;
+    case Phase::MiniGamesChosen:
+      mini_call();
+      break;
+    case Phase::LanguagesChosen:
+      Lang_call();
+      break;
+    case Phase::Choosing:
+    case Phase::Leaving:
+      break;
+  }
+}
+
+void Start_Screen::play_call(float) {
+  if (phase_ == Phase::Leaving) return;
+  engine::Scene* chooser = Level_Screen::scene();
+  if (!chooser) {
+    enterPhase(Phase::Choosing);
+    return;
+  }
+  enterPhase(Phase::Leaving);
+  KOBNavigation::presentView(chooser);
+}
 
 void Start_Screen::Lang_call(float) {
+  if (phase_ == Phase::Leaving) return;
+  enterPhase(Phase::Choosing);
   HostBridge::hideMore();
   isOpenMore = 1;
   HostBridge::mainScreenFalse();
@@ -199,6 +234,8 @@ void Start_Screen::Lang_call(float) {
 }
 
 void Start_Screen::mini_call(float) {
+  if (phase_ == Phase::Leaving) return;
+  enterPhase(Phase::Choosing);
   KOBSound::playEffect(kMiniGameSound);
   isOpenMore = 1;
   HostBridge::mainScreenFalse();
@@ -206,6 +243,8 @@ void Start_Screen::mini_call(float) {
 }
 
 void Start_Screen::showMore(float) { HostBridge::showMore(); }
+
+void Start_Screen::enterPhase(Phase phase) { phase_ = phase; }
 
 void Start_Screen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
   if (touches.empty()) return;
@@ -229,17 +268,15 @@ void Start_Screen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
   if (KOBTouch::fetchHit(miniGameButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(miniGameButton_);
     KOBSound::playEffect(kClickSound);
-    MiniGame_LavelScreen::readAhead();
-    KOBTimer::KOBScheduleOnce(this, &Start_Screen::mini_call, kButtonActionDelay);
+    choose(Phase::MiniGamesChosen);
   } else if (KOBTouch::fetchHit(languageButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(languageButton_);
     KOBSound::playEffect(kClickSound);
-    KOBTimer::KOBScheduleOnce(this, &Start_Screen::Lang_call, kButtonActionDelay);
+    choose(Phase::LanguagesChosen);
   } else if (KOBTouch::fetchHit(playButton_, touchPoint_)) {
     KOBActionEffects::applyButtonPop(playButton_);
     KOBSound::playEffect(kPlaySound);
-    scenes::readAheadLevelScreen();  // decoded during the button's pop, not in play_call's frame
-    KOBTimer::KOBScheduleOnce(this, &Start_Screen::play_call, kButtonActionDelay);
+    choose(Phase::PlayChosen);
   } else if (KOBTouch::fetchHit(soundButton_, touchPoint_)) {
     KOBSound::playEffect(kClickSound);
     KOBActionEffects::applyButtonPop(soundButton_);

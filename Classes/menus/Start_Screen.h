@@ -29,7 +29,16 @@ class Start_Screen : public engine::Layer {
   // The screen itself, auto-released; null when init() fails.
   static Start_Screen* create();
 
-  // The delayed actions of the buttons (run 0.3 s after the tap); `elapsed` is the timer's.
+  // The screen's one state. A tapped button pops and sounds at once and its choice is carried out
+  // kChoiceDelay later: Choosing until a button is tapped, the chosen one while it waits (the first
+  // choice wins: a button tapped meanwhile only pops and sounds), Choosing again once an overlay is
+  // open over the title, Leaving once the salon chooser is on its way. The sound switch is no
+  // choice: it turns at once.
+  enum class Phase { Choosing, PlayChosen, MiniGamesChosen, LanguagesChosen, Leaving };
+  Phase fetchPhase() const { return phase_; }
+  static constexpr float kChoiceDelay = 0.3f;
+
+  // What each choice does, at once; `elapsed` is unused.
   void play_call(float elapsed = 0);
   void Lang_call(float elapsed = 0);
   void mini_call(float elapsed = 0);
@@ -62,6 +71,12 @@ class Start_Screen : public engine::Layer {
   void wobblePlayButton();
   void toggleSound();
   void sendAppViewHit();
+  // Waits kChoiceDelay before `chosen` is carried out, unless a choice already waits.
+  void choose(Phase chosen);
+  // The timer of choose(): carries out the choice that waits.
+  void carryOutChoice(float elapsed);
+  // The one place the phase changes.
+  void enterPhase(Phase phase);
 
   engine::Vec2 touchPoint_;
   engine::Size windowSize_;
@@ -74,4 +89,6 @@ class Start_Screen : public engine::Layer {
   KOBImage* soundButton_ = nullptr;
   KOBImage* miniGameButton_ = nullptr;
   KOBImage* languageButton_ = nullptr;
+
+  Phase phase_ = Phase::Choosing;
 };

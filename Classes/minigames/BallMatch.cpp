@@ -59,8 +59,6 @@ constexpr LevelRow kLevels[BallMatch::kLastLevel] = {
     {true, false, 1.5f, 1.6f, 40, 10}, {false, true, 1.5f, 1.4f, 40, 10}, {true, true, 1.35f, 1.3f, 35, 5},
     {true, true, 1.25f, 1.2f, 30, 5},  {true, true, 1.0f, 1.1f, 25, 5},
 };
-// The first level with both girls, where the left girl takes her second place.
-constexpr int kBothGirlsLevel = 3;
 
 // --- girls --------------------------------------------------------------------------------------
 struct GirlRow {

@@ -1,8 +1,9 @@
 #include "minigames/BallResultScreen.h"
 
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Menu.h"
 #include "engine/node/Scene.h"
@@ -226,15 +227,3 @@ void BallResultScreen::ChangeLabelSelector(engine::Node*, const std::string&) {
 }
 
 void BallResultScreen::onBackKey() { wayOut_.backKey(); }
-
-void BallResultScreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallResultScreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}
-
-void BallResultScreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!touches.empty()) touchPoint_ = touches.front()->getLocation();
-}

@@ -6,10 +6,8 @@
 // It reads what the match left in level_no, level_status and star_count. Baseball's and basketball's
 // result screens are this one with their own background, button pictures and game.
 #include <string>
-#include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/input/Touch.h"
 #include "engine/label/Label.h"
 #include "engine/node/Layer.h"
 #include "engine/node/Menu.h"
@@ -47,9 +45,6 @@ class BallResultScreen : public engine::Layer {
   // The host's message: an interstitial, then back to the chooser.
   void ChangeLabelSelector(engine::Node* sender, const std::string& data);
 
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   void onBackKey() override;
 
   // For tests: the next button, or null when this result offers none.
@@ -67,8 +62,9 @@ class BallResultScreen : public engine::Layer {
   void startGame();
 
   const BallResultLook look_;
+  // The screen's only state of its own: whether a way out has been taken. The rest is a fixed
+  // timeline of actions that nothing the player does changes.
   KOBWayOut wayOut_;
-  engine::Vec2 touchPoint_;
 
   KOBImage* background_ = nullptr;
   KOBImage* board_ = nullptr;

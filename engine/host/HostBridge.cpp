@@ -48,13 +48,7 @@ bool HostBridge::admitStaticCall(const std::string& className, const std::string
   // Only built when someone listens: scenes call the host every frame, and the copies would be the
   // only allocations of such a frame.
   if (observer_) {
-    HostEvent e;
-    e.kind = HostEvent::Kind::StaticCall;
-    e.className = className;
-    e.method = method;
-    e.signature = signature;
-    e.args = args;
-    report(e);
+    report(HostEvent::call(HostEvent::Kind::StaticCall, className, method, signature, args));
   }
   return true;
 }
@@ -88,13 +82,7 @@ void HostBridge::callInstanceMethod(const HostObject& object, const std::string&
         object.className.c_str());
     return;
   }
-  HostEvent e;
-  e.kind = HostEvent::Kind::InstanceCall;
-  e.className = object.className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  report(e);
+  report(HostEvent::call(HostEvent::Kind::InstanceCall, object.className, method, signature, args));
   invokeInstance(object, method, signature, args);
 }
 

@@ -29,6 +29,18 @@ struct HostEvent {
   std::string signature;  // the calls
   std::vector<std::string> args;
   std::string url;  // OpenUrl
+
+  // The event of a static or an instance call.
+  static HostEvent call(Kind kind, const std::string& className, const std::string& method,
+                        const std::string& signature, const std::vector<std::string>& args) {
+    HostEvent e;
+    e.kind = kind;
+    e.className = className;
+    e.method = method;
+    e.signature = signature;
+    e.args = args;
+    return e;
+  }
 };
 
 class HostBridge {

@@ -36,13 +36,7 @@ std::optional<HostObject> RecordingHostBridge::invokeStatic(const std::string& c
                                                             const std::string& method,
                                                             const std::string& signature,
                                                             const std::vector<std::string>& args) {
-  HostEvent e;
-  e.kind = HostEvent::Kind::StaticCall;
-  e.className = className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  calls_.push_back(e);
+  calls_.push_back(HostEvent::call(HostEvent::Kind::StaticCall, className, method, signature, args));
   if (!returnsObject(signature)) return std::nullopt;
   const size_t open = signature.find(")L");
   const std::string returned = signature.substr(open + 2, signature.size() - open - 3);
@@ -56,13 +50,7 @@ bool RecordingHostBridge::hasInstanceMethod(const HostObject&, const std::string
 
 void RecordingHostBridge::invokeInstance(const HostObject& object, const std::string& method,
                                          const std::string& signature, const std::vector<std::string>& args) {
-  HostEvent e;
-  e.kind = HostEvent::Kind::InstanceCall;
-  e.className = object.className;
-  e.method = method;
-  e.signature = signature;
-  e.args = args;
-  calls_.push_back(e);
+  calls_.push_back(HostEvent::call(HostEvent::Kind::InstanceCall, object.className, method, signature, args));
 }
 
 void RecordingHostBridge::invokeOpenUrl(const std::string& url) {

@@ -51,13 +51,7 @@ bool FontLibrary::ready() {
   return ready_;
 }
 
-FontLibrary::~FontLibrary() {
-  // Only while SDL_ttf is still up: closing after its shutdown would touch freed state.
-  if (!ready_ || !lib().TTF_WasInit()) return;
-  for (auto& entry : open_) {
-    if (entry.second.font) lib().TTF_CloseFont(entry.second.font);
-  }
-}
+FontLibrary::~FontLibrary() = default;
 
 FontFace FontLibrary::faceFor(const std::string& pattern) {
   auto it = byPattern_.find(pattern);
@@ -117,41 +111,11 @@ FontFace FontLibrary::fallbackFor(char32_t codepoint, const std::string& pattern
 
 _TTF_Font* FontLibrary::open(const FontFace& face, int pixelSize) {
   if (!face.valid() || pixelSize <= 0 || !ready()) return nullptr;
-  const auto key = std::make_pair(face, pixelSize);
-  auto it = open_.find(key);
-  if (it != open_.end()) {
-    it->second.usedSinceRelease = true;
-    return it->second.font;
-  }
-  TTF_Font* font = lib().TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-  if (!font) warn("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
-  open_[key] = OpenFont{font, true};
-  return font;
+  return fonts_.open(face, pixelSize);
 }
 
-size_t FontLibrary::releaseUnused() {
-  size_t closed = 0;
-  for (auto it = open_.begin(); it != open_.end();) {
-    if (it->second.font && !it->second.usedSinceRelease) {
-      lib().TTF_CloseFont(it->second.font);
-      it = open_.erase(it);
-      ++closed;
-    } else {
-      it->second.usedSinceRelease = false;
-      ++it;
-    }
-  }
-  return closed;
-}
+size_t FontLibrary::releaseUnused() { return fonts_.releaseUnused(); }
 
-size_t FontLibrary::openFonts() const {
-  size_t count = 0;
-  for (const auto& entry : open_) count += entry.second.font ? 1 : 0;
-  return count;
-}
-
-bool FontLibrary::provides(_TTF_Font* font, char32_t codepoint) {
-  return font && lib().TTF_GlyphIsProvided32(font, static_cast<Uint32>(codepoint)) != 0;
-}
+size_t FontLibrary::openFonts() const { return fonts_.openFonts(); }
 
 }  // namespace engine

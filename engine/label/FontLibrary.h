@@ -3,22 +3,16 @@
 // face for a character the chosen face lacks (fontconfig charset queries, with a language hint so
 // that Han characters get Japanese, Korean or Chinese forms as the text needs), and SDL_ttf fonts
 // by face and pixel size. Everything is cached: a label re-rendered every second costs no lookup.
+// The browser finds its faces in a bundled table instead (web/engine/FontLibrary.cpp); both open
+// them through the same cache.
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
-struct _TTF_Font;
+#include "engine/label/OpenFontCache.h"
 
 namespace engine {
-
-struct FontFace {
-  std::string file;
-  int index = 0;  // face inside a collection (.ttc)
-  bool operator<(const FontFace& o) const { return std::tie(file, index) < std::tie(o.file, o.index); }
-  bool operator==(const FontFace& o) const { return file == o.file && index == o.index; }
-  bool valid() const { return !file.empty(); }
-};
 
 class FontLibrary {
  public:
@@ -32,7 +26,9 @@ class FontLibrary {
   // The face opened at `pixelSize` (null, logged once, when the file cannot be opened).
   _TTF_Font* open(const FontFace& face, int pixelSize);
   // Whether the opened font has a glyph for `codepoint` (its character map, not a drawn box).
-  static bool provides(_TTF_Font* font, char32_t codepoint);
+  static bool provides(_TTF_Font* font, char32_t codepoint) {
+    return OpenFontCache::provides(font, codepoint);
+  }
   // Closes the fonts no label has rendered with since the last call (at a scene change: each
   // face at each size costs megabytes, the fallback faces of Asian scripts most). Fonts that could
   // not be opened stay known, so they are still reported once. Returns how many were closed.
@@ -51,11 +47,7 @@ class FontLibrary {
   bool ready_ = false;
   std::unordered_map<std::string, FontFace> byPattern_;
   std::map<std::tuple<char32_t, std::string, std::string>, FontFace> fallbacks_;
-  struct OpenFont {
-    _TTF_Font* font = nullptr;
-    bool usedSinceRelease = true;
-  };
-  std::map<std::pair<FontFace, int>, OpenFont> open_;
+  OpenFontCache fonts_;
 };
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_generations{0};
+}  // namespace
+
+uint64_t Texture::nextGeneration() { return ++g_generations; }
 
 Texture* Texture::createWithPixels(int width, int height, std::vector<uint8_t> rgba,
                                    const std::string& name) {
@@ -61,7 +68,7 @@ void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba
       changed_.end = std::max(changed_.end, end);
     }
   }
-  ++generation_;
+  generation_ = nextGeneration();
 }
 
 Texture::Rows Texture::rowsToUpload(uint64_t held) const {
@@ -86,7 +93,7 @@ void Texture::pixelsReplaced(int width, int height) {
     pixels_.resize(expected, 0);
   }
   // The backend keeps its upload and refreshes it when it sees the new generation; every row is new.
-  ++generation_;
+  generation_ = nextGeneration();
   changedSince_ = generation_;
   changed_ = {};
 }

@@ -34,6 +34,8 @@ class Texture : public Ref {
   // publishes its picture after every stroke of a rubbing finger, and a new buffer each time
   // would be megabytes allocated a frame.
   void copyPixels(int width, int height, const std::vector<uint8_t>& rgba);
+  // Counted over every texture of the process, so a texture and one of its generations name one
+  // set of pixels for good (a renderer that keeps what it drew can tell it is still current).
   uint64_t generation() const { return generation_; }
 
   // The rows (top to bottom, `end` past the last) a backend that holds generation `held` must
@@ -57,6 +59,7 @@ class Texture : public Ref {
 
  private:
   Texture() = default;
+  static uint64_t nextGeneration();
   // Pads pixels_ to the size `width` and `height` call for and marks the new generation.
   void pixelsReplaced(int width, int height);
   int width_ = 0, height_ = 0;

@@ -125,8 +125,10 @@ FileKeyValueStore::FileKeyValueStore(std::string folder) : folder_(std::move(fol
   load();
 }
 
-FileKeyValueStore::~FileKeyValueStore() {
-  if (hasUnsavedChanges() && canSave_) save(values());
+FileKeyValueStore::~FileKeyValueStore() { saveUnsaved(); }
+
+void FileKeyValueStore::saveUnsaved() {
+  if (hasUnsavedChanges() && canSave_ && save(values())) markSaved();
 }
 
 std::string FileKeyValueStore::temporaryPath() const {

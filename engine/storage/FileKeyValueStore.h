@@ -27,6 +27,7 @@ class FileKeyValueStore : public KeyValueStore {
   explicit FileKeyValueStore(std::string folder);
   // Saves changes that were never flushed, so nothing set is lost at a normal exit.
   ~FileKeyValueStore() override;
+  void saveUnsaved() override;
 
   const std::string& folder() const { return folder_; }
   const std::string& filePath() const { return path_; }

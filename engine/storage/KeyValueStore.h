@@ -56,6 +56,10 @@ class KeyValueStore {
   const Values& values() const { return values_; }
   // True when a set happened since the last successful flush.
   bool hasUnsavedChanges() const { return dirty_; }
+  // Writes what was set since the last flush, as closing the store does, and tells no observer
+  // (it is no flush of the game's): for a run that leaves without closing what it holds. Backends
+  // that keep nothing beyond the process do nothing.
+  virtual void saveUnsaved() {}
 
   void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -63,6 +67,8 @@ class KeyValueStore {
   KeyValueStore() = default;
   // Writes all values wherever the backend keeps them; false when that failed.
   virtual bool save(const Values& values) = 0;
+  // The values set so far are saved.
+  void markSaved() { dirty_ = false; }
   // For backends that load values when they open.
   void replaceValues(Values values) { values_ = std::move(values); }
 

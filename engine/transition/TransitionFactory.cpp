@@ -50,7 +50,7 @@ TransitionScene* createTransition(int kind, float duration, Scene* incoming) {
     case 8:
       return TransitionFlip::create(duration, incoming, Flip::Vertical);
     case 9:
-      return TransitionJumpZoom::create(duration, incoming, TransitionJumpZoom::Style::Standard);
+      return TransitionJumpZoom::create(duration, incoming);
     case 10:
       return TransitionMoveIn::create(duration, incoming, Move::FromBottom);
     case 11:
@@ -60,7 +60,7 @@ TransitionScene* createTransition(int kind, float duration, Scene* incoming) {
     case 13:
       return TransitionMoveIn::create(duration, incoming, Move::FromTop);
     case 14:
-      return TransitionPageTurn::create(duration, incoming, TransitionPageTurn::Style::Forwards);
+      return TransitionPageTurn::create(duration, incoming);
     case 15:
       return TransitionProgress::create(duration, incoming, Wipe::Corner);
     case 16:
@@ -76,9 +76,9 @@ TransitionScene* createTransition(int kind, float duration, Scene* incoming) {
     case 21:
       return TransitionProgress::create(duration, incoming, Wipe::Vertical);
     case 22:
-      return TransitionRotoZoom::create(duration, incoming, TransitionRotoZoom::Style::Standard);
+      return TransitionRotoZoom::create(duration, incoming);
     case 23:
-      return TransitionShrinkGrow::create(duration, incoming, TransitionShrinkGrow::Style::Standard);
+      return TransitionShrinkGrow::create(duration, incoming);
     case 24:
       return TransitionMoveIn::create(duration, incoming, Move::FromBottom, kPush);
     case 25:

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-TransitionJumpZoom* TransitionJumpZoom::create(float duration, Scene* incoming, Style style) {
-  auto* transition = new TransitionJumpZoom(style);
+TransitionJumpZoom* TransitionJumpZoom::create(float duration, Scene* incoming) {
+  auto* transition = new TransitionJumpZoom();
   if (!transition->initWith(duration, incoming)) {
     delete transition;
     return nullptr;

@@ -7,17 +7,13 @@ namespace engine {
 
 class TransitionJumpZoom : public TransitionScene {
  public:
-  enum class Style { Standard };
-  static TransitionJumpZoom* create(float duration, Scene* incoming, Style style);
+  static TransitionJumpZoom* create(float duration, Scene* incoming);
 
   std::string className() const override { return "TransitionJumpZoom"; }
 
  protected:
-  explicit TransitionJumpZoom(Style style) : style_(style) {}
+  TransitionJumpZoom() = default;
   void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
-
- private:
-  Style style_;
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* incoming, Style style) {
-  auto* transition = new TransitionPageTurn(style);
+TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* incoming) {
+  auto* transition = new TransitionPageTurn();
   if (!transition->initWith(duration, incoming)) {
     delete transition;
     return nullptr;

@@ -7,17 +7,13 @@ namespace engine {
 
 class TransitionPageTurn : public TransitionScene {
  public:
-  enum class Style { Forwards };
-  static TransitionPageTurn* create(float duration, Scene* incoming, Style style);
+  static TransitionPageTurn* create(float duration, Scene* incoming);
 
   std::string className() const override { return "TransitionPageTurn"; }
 
  protected:
-  explicit TransitionPageTurn(Style style) : style_(style) {}
+  TransitionPageTurn() = default;
   void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
-
- private:
-  Style style_;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TransitionRotoZoom* TransitionRotoZoom::create(float duration, Scene* incoming, Style style) {
-  auto* transition = new TransitionRotoZoom(style);
+TransitionRotoZoom* TransitionRotoZoom::create(float duration, Scene* incoming) {
+  auto* transition = new TransitionRotoZoom();
   if (!transition->initWith(duration, incoming)) {
     delete transition;
     return nullptr;

@@ -7,17 +7,13 @@ namespace engine {
 
 class TransitionRotoZoom : public TransitionScene {
  public:
-  enum class Style { Standard };
-  static TransitionRotoZoom* create(float duration, Scene* incoming, Style style);
+  static TransitionRotoZoom* create(float duration, Scene* incoming);
 
   std::string className() const override { return "TransitionRotoZoom"; }
 
  protected:
-  explicit TransitionRotoZoom(Style style) : style_(style) {}
+  TransitionRotoZoom() = default;
   void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
-
- private:
-  Style style_;
 };
 
 }  // namespace engine

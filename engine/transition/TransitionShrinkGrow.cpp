@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TransitionShrinkGrow* TransitionShrinkGrow::create(float duration, Scene* incoming, Style style) {
-  auto* transition = new TransitionShrinkGrow(style);
+TransitionShrinkGrow* TransitionShrinkGrow::create(float duration, Scene* incoming) {
+  auto* transition = new TransitionShrinkGrow();
   if (!transition->initWith(duration, incoming)) {
     delete transition;
     return nullptr;

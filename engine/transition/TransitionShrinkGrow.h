@@ -6,17 +6,13 @@ namespace engine {
 
 class TransitionShrinkGrow : public TransitionScene {
  public:
-  enum class Style { Standard };
-  static TransitionShrinkGrow* create(float duration, Scene* incoming, Style style);
+  static TransitionShrinkGrow* create(float duration, Scene* incoming);
 
   std::string className() const override { return "TransitionShrinkGrow"; }
 
  protected:
-  explicit TransitionShrinkGrow(Style style) : style_(style) {}
+  TransitionShrinkGrow() = default;
   void compose(Renderer& renderer, float t, const Texture& outgoing, const Texture& incoming) override;
-
- private:
-  Style style_;
 };
 
 }  // namespace engine

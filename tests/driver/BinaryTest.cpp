@@ -214,6 +214,47 @@ TEST_F(BinaryTest, TakingScreenshotsChangesNothingInTheTrace) {
   }
 }
 
+// A headless run leaves as soon as its files are written, without tearing down what the process's
+// end frees: the trace, the stored settings and the screenshots are exactly those of a run that
+// tears everything down (LUMI_FULL_EXIT=1).
+TEST_F(BinaryTest, LeavingWithoutTeardownLeavesTheSameTraceSettingsAndScreenshots) {
+  // The sound switch stores its position; a screenshot during the run and one at its end.
+  writeFile(dir.file("switch.txt"),
+            "wait 1.5\ntap 544 284\nwait 0.5\nscreenshot " + dir.file("during-%s.png") + "\nframes 3\n");
+  struct Run {
+    std::string name;
+    std::vector<std::string> env;
+  };
+  const Run runs[] = {{"full", {"LUMI_FULL_EXIT=1"}}, {"quick", {}}};
+  std::vector<std::string> traces, settings, during, end;
+  for (const Run& run : runs) {
+    std::string script = readFile(dir.file("switch.txt"));
+    script.replace(script.find("%s"), 2, run.name);
+    writeFile(dir.file("script-" + run.name + ".txt"), script);
+    std::vector<std::string> args = headless(dir.file("script-" + run.name + ".txt"),
+                                             dir.file(run.name + ".jsonl"), dir.file("data-" + run.name));
+    args.push_back("--screenshot");
+    args.push_back(dir.file("end-" + run.name + ".png"));
+    const ProcessResult result = runProcess(args, run.env, {"LUMI_FULL_EXIT"});
+    ASSERT_EQ(result.status, 0) << run.name << ": " << result.err;
+    traces.push_back(readFile(dir.file(run.name + ".jsonl")));
+    settings.push_back(readFile(dir.file("data-" + run.name + "/settings.xml")));
+    during.push_back(readFile(dir.file("during-" + run.name + ".png")));
+    end.push_back(readFile(dir.file("end-" + run.name + ".png")));
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_NE(settings[0].find("SoundOn"), std::string::npos) << settings[0];
+  EXPECT_EQ(settings[0], settings[1]);
+  EXPECT_FALSE(during[0].empty());
+  EXPECT_EQ(during[0], during[1]);
+  EXPECT_FALSE(end[0].empty());
+  EXPECT_EQ(end[0], end[1]);
+  const std::vector<nlohmann::json> events = readTrace(dir.file("quick.jsonl"));
+  const std::vector<nlohmann::json> stored = ofType(events, "store");
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(stored.front()["key"], "SoundOn");
+}
+
 TEST_F(BinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
   const ProcessResult full = runProcess({LUMI_BINARY, "--headless", "--seed", "1", "--frames", "30",
                                          "--trace", "/dev/full", "--data-dir", dir.file("data")});

@@ -18,6 +18,8 @@
 #include "WindowFrontEnd.h"
 #include "WindowInput.h"
 #include "engine/director/Director.h"
+#include "engine/net/HttpClient.h"
+#include "engine/services/Services.h"
 
 namespace drivertest {
 namespace {
@@ -364,11 +366,25 @@ TEST(WindowRecordReplayTest, ASlowHttpAnswerIsRecordedAtItsFrameAndReplayedWitho
 // launch lasts until its requests have gone out, so a quick answer is recorded before frame 1
 // however long the library took to open (this one takes a third of a second), and the replay of
 // the recording reads as the window did.
+//
+// Whether the request went out during the launch is asked of the server, not of the clock: before
+// frame 1 the window is held until the server has been reached. Only the launch can have sent it,
+// since the worker sends nothing until the engine thread has finished starting the library, which
+// it does only in the launch's wait or in a frame. The answer's trip back over the loopback is then
+// taken out of the race with frame 1 as a headless run takes it out: that one frame waits for it.
 TEST(WindowRecordReplayTest, ARecordedLaunchWaitsForItsRequestsToGoOutButNotForTheirAnswers) {
   TempFolder dir;
   testsupport::LoopbackServer server;
-  server.server().Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+  std::mutex reachedLock;
+  std::condition_variable reachedChanged;
+  bool reached = false;
+  server.server().Get("/quick", [&](const httplib::Request&, httplib::Response& res) {
     res.set_content("quick", "text/plain");
+    {
+      std::lock_guard<std::mutex> lock(reachedLock);
+      reached = true;
+    }
+    reachedChanged.notify_all();
   });
   ASSERT_TRUE(server.start());
   driver::WindowRun run = probeWindowRun(dir);
@@ -381,6 +397,17 @@ TEST(WindowRecordReplayTest, ARecordedLaunchWaitsForItsRequestsToGoOutButNotForT
   std::unique_ptr<driver::TraceWriter> trace = driver::TraceWriter::openFile(dir.file("window.jsonl"), error);
   ASSERT_TRUE(trace) << error;
   run.session.trace = trace.get();
+  bool sentAtLaunch = false;
+  run.beforeEvents = [&](uint64_t frame) {
+    if (frame == 0) {
+      std::unique_lock<std::mutex> lock(reachedLock);
+      // Bounded only so that a launch that did not send it fails rather than hangs.
+      sentAtLaunch = reachedChanged.wait_for(lock, std::chrono::seconds(30), [&] { return reached; });
+      engine::Services::http().setDeterministic(true);
+    } else if (frame == 1) {
+      engine::Services::http().setDeterministic(false);
+    }
+  };
   probe::ProbeApp windowApp(server.url("/quick"));
 
   const std::string gate = dir.file("gate");
@@ -394,6 +421,7 @@ TEST(WindowRecordReplayTest, ARecordedLaunchWaitsForItsRequestsToGoOutButNotForT
   unsetenv("LUMI_CURL_GATE");
   ASSERT_EQ(status, 0);
   trace.reset();
+  EXPECT_TRUE(sentAtLaunch) << "the request had not gone out when the launch was over";
 
   const std::string recording = readFile(dir.file("recorded.txt"));
   const size_t answer = recording.find("\nhttp 200 ");

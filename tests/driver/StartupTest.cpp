@@ -33,6 +33,20 @@ TEST(Startup, AScreenshotRunHoldsTheSoundsUntilTheFrameAfterItsFirstPicture) {
   EXPECT_EQ(startup.stage(), Stage::Running);
 }
 
+TEST(Startup, AWindowRunHoldsTheSoundsUntilTheFrameAfterItsFirstFrameShownAndMakesNoRenderer) {
+  Startup startup(false, kDesign, true);
+  EXPECT_TRUE(startup.holdsSounds());
+  startup.launched();
+  EXPECT_EQ(startup.stage(), Stage::HoldingSounds);
+  EXPECT_FALSE(startup.releaseSoundsNow());
+  startup.frameShown();
+  EXPECT_TRUE(startup.releaseSoundsNow());
+  EXPECT_EQ(startup.stage(), Stage::Running);
+  startup.frameShown();
+  EXPECT_FALSE(startup.releaseSoundsNow());
+  EXPECT_EQ(startup.takeRenderer(kDesign), std::nullopt);
+}
+
 TEST(Startup, ARunWithoutScreenshotsHoldsNothingAndMakesNoRenderer) {
   Startup startup(false, kDesign);
   EXPECT_FALSE(startup.holdsSounds());

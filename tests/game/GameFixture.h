@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "engine/node/Layer.h"
 #include "engine/node/Scene.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/InstalledServices.h"
 #include "engine/services/Services.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "shared/Globals.h"
@@ -122,37 +124,18 @@ class GameFixture : public testsupport::HeadlessFixture {
 
  private:
   void installServices() {
-    previous_.sound = engine::Services::setSound(&sound);
-    previous_.store = engine::Services::setStore(&store);
-    previous_.host = engine::Services::setHost(&host);
-    previous_.messages = engine::Services::setMessages(&messages);
-    previous_.http = engine::Services::setHttp(&http);
-    previous_.device = engine::Services::setDevice(&device);
+    installed_ = std::make_unique<engine::InstalledServices>(
+        engine::InstalledServices::Set{&sound, &store, &http, &host, &messages, &device});
     engine::Services::attachToDirector(*director());
   }
-  void restoreServices() {
-    engine::Services::setSound(previous_.sound);
-    engine::Services::setStore(previous_.store);
-    engine::Services::setHost(previous_.host);
-    engine::Services::setMessages(previous_.messages);
-    engine::Services::setHttp(previous_.http);
-    engine::Services::setDevice(previous_.device);
-  }
+  void restoreServices() { installed_.reset(); }
 
   void searchAssetFolderFirst() {
     previousSearchPaths_ = engine::FileUtils::instance().searchPaths();
     engine::FileUtils::instance().addSearchPathFront(assetFolder_.str());
   }
 
-  struct PreviousServices {
-    engine::SoundEngine* sound = nullptr;
-    engine::KeyValueStore* store = nullptr;
-    engine::HostBridge* host = nullptr;
-    engine::MessageBridge* messages = nullptr;
-    engine::HttpClient* http = nullptr;
-    engine::Device* device = nullptr;
-  };
-  PreviousServices previous_;
+  std::unique_ptr<engine::InstalledServices> installed_;
   testsupport::TempFolder assetFolder_{"lumi-game-test"};  // every test has its own
   std::vector<std::string> previousSearchPaths_;
 };

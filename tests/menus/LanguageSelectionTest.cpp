@@ -165,7 +165,9 @@ TEST_F(LanguageSelectionTest, EachButtonChoosesItsOwnLanguage) {
   for (int language = 0; language <= 10; ++language) {
     SCOPED_TRACE(language);
     openOverTheTitle();
+    EXPECT_EQ(selection->fetchPhase(), LanguageSelection::Phase::Open);
     tapLanguage(language);
+    EXPECT_EQ(selection->fetchPhase(), LanguageSelection::Phase::LanguageChosen);
     EXPECT_EQ(LanguageID, language);
     EXPECT_EQ(store.getIntegerForKey(languagekeys::LanguageTag), language);
     EXPECT_EQ(store.getIntegerForKey(languagekeys::MyLanguageCode), language);
@@ -199,6 +201,7 @@ TEST_P(LanguageSelectionCloseTest, CloseParksTheOverlayAndTellsTheHostWhatTheScr
   EXPECT_FLOAT_EQ(selection->getPositionY(), LanguageSelection::kParkedY);
   EXPECT_EQ(selection->getParent(), opener);
   EXPECT_TRUE(storeEvents.empty());
+  EXPECT_EQ(selection->fetchPhase(), LanguageSelection::Phase::Closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, LanguageSelectionCloseTest,

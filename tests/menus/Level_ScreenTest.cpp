@@ -119,6 +119,7 @@ struct ChoiceCase {
   const char* name;
   float x, y;
   void (*standIn)(testsupport::SceneFactory);
+  Level_Screen::Phase chosen;
 };
 
 class LevelScreenChoiceTest : public LevelScreenTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -128,9 +129,11 @@ TEST_P(LevelScreenChoiceTest, ATouchDownOnAChoicePresentsItsSceneAfterAShortPaus
   engine::Scene* salon = nullptr;
   c.standIn([&salon] { return salon = standInScene(); });
   showChooserAtRest();
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::Choosing);
   touchDown(c.x, c.y);
   stepFrames(1);  // answers as the finger goes down
   EXPECT_EQ(sound.playedEffects(), (std::vector<std::string>{"other button.ogg"}));
+  EXPECT_EQ(chooser->fetchPhase(), c.chosen);
   advance(0.2);
   EXPECT_EQ(salon, nullptr);
   advance(0.15);
@@ -152,12 +155,15 @@ TEST_P(LevelScreenChoiceTest, WhenTheSalonSceneCannotBeBuiltTheChoiceLogsAndStay
   size_t notBuilt = 0;
   for (const std::string& line : log.lines) notBuilt += line.find("could not be built") != std::string::npos;
   EXPECT_EQ(notBuilt, 1u);
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::Choosing) << "it can be chosen again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LevelScreenChoiceTest,
-                         ::testing::Values(ChoiceCase{"Spa", kSpaX, kSpaY, testsupport::standInPhase1},
+                         ::testing::Values(ChoiceCase{"Spa", kSpaX, kSpaY, testsupport::standInPhase1,
+                                                      Level_Screen::Phase::SpaChosen},
                                            ChoiceCase{"MakeUp", kMakeUpX, kMakeUpY,
-                                                      testsupport::standInMakeUp}),
+                                                      testsupport::standInMakeUp,
+                                                      Level_Screen::Phase::MakeUpChosen}),
                          [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(LevelScreenTest, ATouchedChoiceTipsToMinusTenDegreesAndBackWhilePulsing) {
@@ -182,6 +188,37 @@ TEST_F(LevelScreenTest, BackButtonReturnsToTheTitle) {
   advance(0.35);
   EXPECT_NE(layerOf<Start_Screen>(), nullptr);
   EXPECT_EQ(interstitials(), 0u);
+}
+
+// A button touched while another's choice waits pops and sounds, but the first choice wins: the
+// spa is not presented over the mini-game chooser that was chosen first, nor the title over it.
+TEST_F(LevelScreenTest, AButtonTouchedWhileAChoiceWaitsOnlyPopsAndSounds) {
+  engine::Scene* salon = nullptr;
+  testsupport::standInPhase1([&salon] { return salon = standInScene(); });
+  showChooserAtRest();
+  tap(kMiniGameX, kMiniGameY);
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::MiniGamesChosen);
+  tap(kSpaX, kSpaY);
+  tap(kBackX, kBackY);
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::MiniGamesChosen);
+  EXPECT_EQ(sound.playedEffects(), (std::vector<std::string>(3, "other button.ogg")));
+  advance(0.5);
+  EXPECT_NE(mini5.get(), nullptr);
+  EXPECT_EQ(salon, nullptr);
+  EXPECT_EQ(layerOf<Level_Screen>(), chooser);
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::Choosing);
+}
+
+// Leaving is one-way: two back keys in one frame (or a key and the host's message) build one title.
+TEST_F(LevelScreenTest, TwoWaysOutInOneFrameBuildOneTitle) {
+  showChooserAtRest();
+  director()->getKeypadDispatcher()->queueBackKey();
+  director()->getKeypadDispatcher()->queueBackKey();
+  stepFrames(1);
+  EXPECT_EQ(chooser->fetchPhase(), Level_Screen::Phase::Leaving);
+  hostMessage();
+  EXPECT_NE(layerOf<Start_Screen>(), nullptr);
+  EXPECT_EQ(log.count("Lumi Salon....init"), 1u);
 }
 
 TEST_F(LevelScreenTest, BackWithNothingOpenGoesToTheTitleWithoutAnInterstitial) {

@@ -220,9 +220,29 @@ TEST_F(StartScreenTest, PlayButtonWobblesOnceAndItsEndOpensTheSalonChooserAfterA
   stepFrames(1);
   EXPECT_EQ(sound.playedEffects(), (std::vector<std::string>{"Lumi Salon.ogg", "Button.m4a", "Button.m4a"}));
 
+  EXPECT_EQ(title->fetchPhase(), Start_Screen::Phase::PlayChosen);
+
   advance(0.35);
   EXPECT_NE(layerOf<Level_Screen>(), nullptr);
   EXPECT_EQ(director()->getSceneDepth(), 1u);
+}
+
+// A button tapped while another's choice waits pops and sounds, but the first choice wins: one
+// overlay opens, and the salon chooser is not presented behind it.
+TEST_F(StartScreenTest, AButtonTappedWhileAChoiceWaitsOnlyPopsAndSounds) {
+  showTitleAtRest();
+  EXPECT_EQ(title->fetchPhase(), Start_Screen::Phase::Choosing);
+  tap(kMiniGameX, kMiniGameY);
+  EXPECT_EQ(title->fetchPhase(), Start_Screen::Phase::MiniGamesChosen);
+  tap(kLanguageX, kLanguageY);
+  tap(kPlayX, kPlayY);
+  EXPECT_EQ(title->fetchPhase(), Start_Screen::Phase::MiniGamesChosen);
+  advance(0.35);
+  EXPECT_NE(mini2.get(), nullptr);
+  EXPECT_EQ(multi.get(), nullptr);
+  EXPECT_EQ(layerOf<Start_Screen>(), title);
+  EXPECT_EQ(title->fetchPhase(), Start_Screen::Phase::Choosing);
+  EXPECT_EQ(sound.count(SoundOp::PlayEffect), 5u) << "three pops, the title's tune, the chooser's sound";
 }
 
 TEST_F(StartScreenTest, PlayButtonWobbleEndsUprightAtItsOwnSize) {

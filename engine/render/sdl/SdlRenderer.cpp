@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/RowCoverage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,18 +16,35 @@ namespace {
 // The generation an upload records before its first upload: no texture reaches it.
 constexpr uint64_t kNeverUploaded = std::numeric_limits<uint64_t>::max();
 
-// Our upload of one texture, kept in the texture's backend slot.
-struct SdlTextureData : Texture::BackendData {
-  const void* owner = nullptr;
-  std::weak_ptr<int> ownerAlive;
-  SDL_Texture* texture = nullptr;
-  uint64_t generation = 0;
-  int width = 0, height = 0;
-  ~SdlTextureData() override {
-    // SDL frees every texture of a renderer with it; after that the handle is dead.
-    if (texture && !ownerAlive.expired()) SDL_DestroyTexture(texture);
-  }
-};
+// Pictures of at least this many texels keep a record of their rows, and quads of at least this
+// many target pixels are drawn in bands (RowCoverage.h): below that a band's extra draw call costs
+// more than the fill it saves.
+constexpr long kCoveredTexels = 256L * 256L;
+constexpr float kBandedPixels = 256.0f * 256.0f;
+// The leading quads of a frame are drawn once into a backdrop when they cover at least this many
+// times the target's area, and there are at least two of them: below that, copying the backdrop
+// costs about what it saves.
+constexpr float kBackdropCover = 1.5f;
+constexpr size_t kBackdropMinQuads = 2;
+
+bool sameQuad(const Quad& a, const Quad& b) {
+  if (a.texture != b.texture || !(a.blend == b.blend) || a.flipX != b.flipX || a.flipY != b.flipY)
+    return false;
+  if (a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
+    return false;
+  if (a.textureRect.origin.x != b.textureRect.origin.x || a.textureRect.origin.y != b.textureRect.origin.y ||
+      a.textureRect.size.width != b.textureRect.size.width ||
+      a.textureRect.size.height != b.textureRect.size.height)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+  return true;
+}
+
+// Runs of clear or solid rows shorter than this are drawn with their neighbours, and a band that
+// blends may draw this many pixels more than its rows hold before a new band is cheaper.
+constexpr int kMinBandRows = 16;
+constexpr long kMaxBandWaste = 16L * 768L;
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
   switch (f) {
@@ -59,6 +77,26 @@ bool isSoftware(const char* driver) { return std::strcmp(driver, "software") == 
 void (*g_madeObserver)() = nullptr;
 
 }  // namespace
+
+// Our upload of one texture, kept in the texture's backend slot.
+struct SdlTextureData : Texture::BackendData {
+  const void* owner = nullptr;
+  std::weak_ptr<int> ownerAlive;
+  SDL_Texture* texture = nullptr;
+  uint64_t generation = 0;
+  int width = 0, height = 0;
+  // Large pictures with pixels here may be drawn in bands; their rows are read at their second
+  // draw (a picture drawn once, as a one-shot run's screenshot, never pays for it) and kept up to
+  // date with every upload after that.
+  bool coverable = false;
+  bool covered = false;
+  int draws = 0;
+  RowCoverage coverage;
+  ~SdlTextureData() override {
+    // SDL frees every texture of a renderer with it; after that the handle is dead.
+    if (texture && !ownerAlive.expired()) SDL_DestroyTexture(texture);
+  }
+};
 
 void SdlRenderer::setMadeObserver(void (*observer)()) { g_madeObserver = observer; }
 
@@ -165,6 +203,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+  SdlTextureData* data = uploadFor(texture);
+  return data ? data->texture : nullptr;
+}
+
+SdlTextureData* SdlRenderer::uploadFor(const Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
   auto* data = dynamic_cast<SdlTextureData*>(texture.backend.get());
   if (data && (data->owner != this || data->ownerAlive.lock() != alive_)) data = nullptr;
@@ -186,6 +229,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeLinear);
     fresh->generation = kNeverUploaded;  // forces the first upload, of every row
+    fresh->coverable =
+        !texture.isRenderTarget() &&
+        static_cast<long>(texture.width()) * static_cast<long>(texture.height()) >= kCoveredTexels;
     data = fresh.get();
     texture.backend = std::move(fresh);
   }
@@ -198,11 +244,18 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
       SDL_UpdateTexture(data->texture, &band,
                         texture.pixels().data() + rowBytes * static_cast<size_t>(rows.first),
                         texture.width() * 4);
+      if (data->covered) {
+        if (texture.pixels().size() >= rowBytes * static_cast<size_t>(texture.height())) {
+          data->coverage.update(texture.pixels().data(), rows.first, rows.end);
+        } else {
+          data->covered = data->coverable = false;  // its pixels went: drawn whole from now on
+        }
+      }
     }
     data->generation = texture.generation();
     texture.markUploaded();
   }
-  return data->texture;
+  return data;
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(BlendFunc blend) {
@@ -261,15 +314,128 @@ void SdlRenderer::beginFrame(Color4B clear) {
   useTarget(frameTarget_, design_.height);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
+  clear_ = clear;
+  leading_.clear();
+  leadingOpen_ = true;
+  matched_ = 0;
+  matching_ = backdrops_ && !previous_.empty();
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
   if (quad.color.a == 0 && quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) return;  // draws nothing
+  if (targets_.empty() && leadingOpen_) {
+    // A render target's pixels can change with no new generation: it ends the leading quads.
+    if (quad.texture && quad.texture->isRenderTarget()) {
+      endLeading();
+    } else {
+      leading_.push_back({quad, quad.texture ? quad.texture->generation() : 0});
+      if (matching_) {
+        const Recorded& now = leading_.back();
+        if (matched_ < previous_.size() && previous_[matched_].generation == now.generation &&
+            sameQuad(previous_[matched_].quad, now.quad)) {
+          ++matched_;  // drawn with the backdrop, or when the run of matches ends
+          return;
+        }
+        settleMatches();
+      }
+    }
+  }
+  drawQuadNow(quad);
+}
+
+void SdlRenderer::endLeading() {
+  if (matching_) settleMatches();
+  leadingOpen_ = false;
+}
+
+void SdlRenderer::settleMatches() {
+  matching_ = false;
+  const size_t held = matched_;
+  if (held == 0) {
+    backdropQuads_ = 0;
+    return;
+  }
+  const bool current = backdrop_ && backdropQuads_ > 0 && held >= backdropQuads_ &&
+                       backdropClear_.r == clear_.r && backdropClear_.g == clear_.g &&
+                       backdropClear_.b == clear_.b && backdropClear_.a == clear_.a;
+  if (current && held == backdropQuads_) {
+    drawBackdrop();
+    return;
+  }
+  // A new backdrop (or a longer one) when the quads that stayed cover enough to pay for it.
+  float covered = 0;
+  const Rect target = viewport();
+  for (size_t i = 0; i < held; ++i) {
+    const Quad& q = previous_[i].quad;
+    float minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+    for (const Vec2& p : q.corners) {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    const float w = std::min(maxX, target.maxX()) - std::max(minX, target.minX());
+    const float h = std::min(maxY, target.maxY()) - std::max(minY, target.minY());
+    if (w > 0 && h > 0) covered += w * h;
+  }
+  if (held >= kBackdropMinQuads && covered >= kBackdropCover * target.size.width * target.size.height &&
+      makeBackdrop(held)) {
+    drawBackdrop();
+    return;
+  }
+  if (current) {
+    drawBackdrop();
+    for (size_t i = backdropQuads_; i < held; ++i) drawQuadNow(previous_[i].quad);
+    return;
+  }
+  backdropQuads_ = 0;
+  for (size_t i = 0; i < held; ++i) drawQuadNow(previous_[i].quad);
+}
+
+bool SdlRenderer::makeBackdrop(size_t quads) {
+  flush();
+  if (!backdrop_) {
+    backdrop_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                  static_cast<int>(design_.width), static_cast<int>(design_.height));
+    if (!backdrop_) {
+      backdrops_ = false;  // said once; frames are drawn whole from now on
+      warn("renderer: no backdrop texture (%s), drawing every quad of every frame", SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(renderer_, backdrop_);
+  SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(renderer_);
+  for (size_t i = 0; i < quads; ++i) drawQuadNow(previous_[i].quad);
+  flush();
+  SDL_SetRenderTarget(renderer_, frameTarget_);
+  backdropQuads_ = quads;
+  backdropClear_ = clear_;
+  return true;
+}
+
+void SdlRenderer::drawBackdrop() {
+  // Every pixel of the frame so far, copied as it is.
+  prepareBatch(backdrop_, SDL_BLENDMODE_NONE);
+  const int base = static_cast<int>(vertices_.size());
+  const Color4B white{255, 255, 255, 255};
+  addVertex({0, 0}, 0, 1, white);
+  addVertex({design_.width, 0}, 1, 1, white);
+  addVertex({0, design_.height}, 0, 0, white);
+  addVertex({design_.width, design_.height}, 1, 0, white);
+  for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+  flush();
+}
+
+void SdlRenderer::drawQuadNow(const Quad& quad) {
   SDL_Texture* texture = nullptr;
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
   if (quad.texture) {
-    texture = textureFor(*quad.texture);
-    if (!texture) return;
+    SdlTextureData* data = uploadFor(*quad.texture);
+    if (!data) return;
+    if (data->coverable && drawInBands(quad, *data)) return;
+    texture = data->texture;
     const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
     u0 = quad.textureRect.minX() / w;
     u1 = quad.textureRect.maxX() / w;
@@ -288,8 +454,71 @@ void SdlRenderer::drawQuad(const Quad& quad) {
   for (int i : order) indices_.push_back(base + i);
 }
 
+bool SdlRenderer::drawInBands(const Quad& quad, SdlTextureData& data) {
+  if (!bands_ || !(quad.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED)) return false;
+  if (!data.covered) {
+    if (++data.draws < 2) return false;
+    // A picture that keeps no pixels here (the GPU alone holds them) is drawn whole.
+    const size_t bytes =
+        static_cast<size_t>(quad.texture->width()) * static_cast<size_t>(quad.texture->height()) * 4;
+    if (quad.texture->pixels().size() < bytes) {
+      data.coverable = false;
+      return false;
+    }
+    data.coverage.reset(quad.texture->width(), quad.texture->height());
+    data.coverage.update(quad.texture->pixels().data(), 0, quad.texture->height());
+    data.covered = true;
+  }
+  // Upright and unturned only: corners 0-1 the bottom edge, 2-3 the top, left before right.
+  const Vec2* c = quad.corners;
+  if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
+  if (!(c[1].x > c[0].x) || !(c[2].y > c[0].y)) return false;
+  if ((c[1].x - c[0].x) * (c[2].y - c[0].y) < kBandedPixels) return false;
+
+  RowCoverage::Placement at;
+  at.left = c[0].x;
+  at.right = c[1].x;
+  at.top = targetHeight_ - c[2].y;
+  at.bottom = targetHeight_ - c[0].y;
+  at.texLeft = quad.textureRect.minX();
+  at.texRight = quad.textureRect.maxX();
+  at.texTop = quad.textureRect.minY();
+  at.texBottom = quad.textureRect.maxY();
+  if (quad.flipX) std::swap(at.texLeft, at.texRight);
+  if (quad.flipY) std::swap(at.texTop, at.texBottom);
+  int targetW = 0, targetH = 0;
+  SDL_QueryTexture(SDL_GetRenderTarget(renderer_), nullptr, nullptr, &targetW, &targetH);
+  at.targetWidth = targetW;
+  at.targetHeight = targetH;
+  data.coverage.plan(at, kMinBandRows, kMaxBandWaste, plannedBands_);
+  // One band over the whole quad that still blends is the quad as usual.
+  if (plannedBands_.size() == 1 && !plannedBands_[0].solid && plannedBands_[0].top <= at.top &&
+      plannedBands_[0].bottom >= at.bottom && plannedBands_[0].left <= at.left &&
+      plannedBands_[0].right >= at.right)
+    return false;
+
+  const float w = static_cast<float>(quad.texture->width()), h = static_cast<float>(quad.texture->height());
+  const float u0 = at.texLeft / w, u1 = at.texRight / w, vTop = at.texTop / h, vBottom = at.texBottom / h;
+  flush();
+  for (const RowCoverage::Band& band : plannedBands_) {
+    const SDL_Rect clip{band.left, band.top, band.right - band.left, band.bottom - band.top};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const bool write = band.solid && quad.color.a == 255;
+    prepareBatch(data.texture, write ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    addVertex(c[0], u0, vBottom, quad.color);
+    addVertex(c[1], u1, vBottom, quad.color);
+    addVertex(c[2], u0, vTop, quad.color);
+    addVertex(c[3], u1, vTop, quad.color);
+    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(i);
+    flush();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
 void SdlRenderer::drawMesh(const Mesh& mesh) {
   if (mesh.vertices.size() < 3) return;
+  if (targets_.empty() && leadingOpen_) endLeading();
   SDL_Texture* texture = nullptr;
   float w = 1, h = 1;
   if (mesh.texture) {
@@ -308,6 +537,10 @@ void SdlRenderer::drawMesh(const Mesh& mesh) {
 }
 
 void SdlRenderer::endFrame() {
+  if (targets_.empty() && leadingOpen_) endLeading();
+  // The next frame's leading quads are held against this one's.
+  previous_.swap(leading_);
+  leadingOpen_ = false;
   flush();
   while (!targets_.empty()) endTarget();  // a node that forgot its endTarget
   if (mode_ != Mode::Window) {
@@ -332,6 +565,7 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::beginTarget(Texture& target, Color4B clear) {
+  if (targets_.empty() && leadingOpen_) endLeading();
   if (!target.isRenderTarget()) {
     log("renderer: %s is no render target, drawing into the frame instead", target.name().c_str());
     targets_.push_back({nullptr, 0});  // keeps begin and end paired
@@ -361,6 +595,7 @@ void SdlRenderer::endTarget() {
 }
 
 bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
+  if (targets_.empty() && leadingOpen_) endLeading();
   flush();
   width = static_cast<int>(design_.width);
   height = static_cast<int>(design_.height);
@@ -377,6 +612,7 @@ bool SdlRenderer::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 }
 
 void SdlRenderer::finish() {
+  if (targets_.empty() && leadingOpen_) endLeading();
   flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, frameTarget_);

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/RowCoverage.h"
 
 namespace engine {
+
+struct SdlTextureData;
 
 class SdlRenderer : public Renderer {
  public:
@@ -52,6 +55,20 @@ class SdlRenderer : public Renderer {
   // Tells the texture cache the largest picture this renderer holds.
   void applyTextureLimit() const;
   bool hasCustomBlending() const { return customBlending_; }
+  // Large upright pictures are drawn in bands that skip their clear rows and write their solid
+  // ones without blending (RowCoverage.h): the same pixels, less fill. On unless turned off (tests
+  // compare both ways).
+  void setDrawInBands(bool on) { bands_ = on; }
+  // The quads a frame starts with that are the same as the last frame's (pictures that did not
+  // move or change: backgrounds, a girl waiting) are drawn once into a backdrop, and each frame
+  // that starts with them again copies it instead of drawing them (the same pixels, less fill).
+  // On unless turned off (tests compare both ways).
+  void setDrawBackdrops(bool on) {
+    backdrops_ = on;
+    backdropQuads_ = 0;
+  }
+  // How many quads the backdrop holds now (0: none), for tests and benchmarks.
+  size_t backdropQuads() const { return backdropQuads_; }
 
   void beginFrame(Color4B clear) override;
   void drawQuad(const Quad& quad) override;
@@ -75,6 +92,19 @@ class SdlRenderer : public Renderer {
   SdlRenderer() = default;
   bool initWith(const Options& options, const char* driver);
   SDL_Texture* textureFor(const Texture& texture);
+  void drawQuadNow(const Quad& quad);
+  // The leading quads end (a mesh, a target, a render texture, the frame's end): what was held
+  // back as matching the last frame's is drawn, from the backdrop or quad by quad.
+  void endLeading();
+  void settleMatches();
+  // Draws the last frame's first `quads` quads into the backdrop; false when it cannot be made.
+  bool makeBackdrop(size_t quads);
+  void drawBackdrop();
+  // Our upload of `texture`, made or brought up to date first (null when it cannot be made).
+  SdlTextureData* uploadFor(const Texture& texture);
+  // Draws a large axis-aligned picture in bands (RowCoverage.h); false when it does not apply and
+  // the quad is to be drawn as usual.
+  bool drawInBands(const Quad& quad, SdlTextureData& data);
   SDL_BlendMode blendModeFor(BlendFunc blend);
   // Starts a new batch when the texture or blend function changes.
   void prepareBatch(SDL_Texture* texture, SDL_BlendMode blend);
@@ -94,6 +124,21 @@ class SdlRenderer : public Renderer {
   bool accelerated_ = false;
   bool customBlending_ = false;
   bool warnedBlend_ = false;
+  bool bands_ = true;
+  struct Recorded {
+    Quad quad;
+    uint64_t generation;  // of its texture, so changed pixels never match
+  };
+  bool backdrops_ = true;
+  std::vector<Recorded> leading_, previous_;  // this frame's leading quads, and the last frame's
+  bool leadingOpen_ = false;
+  bool matching_ = false;
+  size_t matched_ = 0;  // leading quads held back, matching the last frame's
+  Color4B clear_{0, 0, 0, 255};
+  SDL_Texture* backdrop_ = nullptr;  // freed with the renderer
+  size_t backdropQuads_ = 0;         // the last frame's first quads it holds (0: none)
+  Color4B backdropClear_{0, 0, 0, 255};
+  std::vector<RowCoverage::Band> plannedBands_;
   // Cleared before SDL goes away, so uploads that outlive us never touch a dead renderer.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

@@ -273,7 +273,7 @@ TEST_F(SceneStack, FrameRunsSceneChangeHooksInputThenTimers) {
   JournalLayer* layer = JournalLayer::make(&journal);
   scene->addChild(layer);
   director()->runWithScene(scene);
-  director()->addFrameStartHook([&journal, this] {
+  director()->addFrameStartHook([&journal] {
     journal.push_back(director()->getRunningScene() ? "hook after change" : "hook before change");
   });
   director()->getKeypadDispatcher()->queueBackKey();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/node/LayerColor.h"
 #include "engine/node/Scene.h"
@@ -153,6 +154,110 @@ TEST_F(RenderTest, NewPixelsInATextureAreUploadedAgain) {
   for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
   texture->updatePixels(40, 40, green);
   EXPECT_THAT(at(drawn(), 200, 200), Near(Color4B{0, 255, 0, 255}, 1));
+}
+
+// Large pictures drawn in bands (their clear rows left out, their solid rows written without
+// blending) give exactly the pixels of drawing them whole: pictures with clear, solid and
+// translucent rows, as large as they are, enlarged, shrunk, between pixels, flipped, faded,
+// tinted and in part, over a background with detail in every pixel.
+TEST_F(RenderTest, PicturesDrawnInBandsGiveExactlyThePixelsOfDrawingThemWhole) {
+  std::vector<uint8_t> noise(768 * 1024 * 4);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  for (size_t i = 3; i < noise.size(); i += 4) noise[i] = 255;
+  // Rows 0-99 clear, 100-219 solid, 220-299 translucent in part, 300-339 clear, 340-399 solid.
+  std::vector<uint8_t> banded(320 * 400 * 4, 0);
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      uint8_t* p = &banded[static_cast<size_t>((y * 320 + x) * 4)];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(y);
+      p[2] = static_cast<uint8_t>(x ^ y);
+      if ((y >= 100 && y < 220) || y >= 340) p[3] = 255;
+      if (y >= 220 && y < 300 && x > 60 && x < 200) p[3] = static_cast<uint8_t>(x + y);
+    }
+  }
+  engine::Texture* picture = engine::Texture::createWithPixels(320, 400, banded, "banded.png");
+  engine::Scene* scene = sceneOn({0, 0, 0, 255});
+  add(scene, engine::Texture::createWithPixels(768, 1024, noise, "noise.png"), 384, 512, -1);
+  add(scene, picture, 170, 210);
+  add(scene, picture, 470.4f, 230.7f)->setScale(1.37f);
+  add(scene, picture, 640, 800)->setScale(0.81f, 0.66f);
+  engine::Sprite* flipped = add(scene, picture, 200.5f, 760);
+  flipped->setFlipY(true);
+  flipped->setFlipX(true);
+  add(scene, picture, 520, 700)->setOpacity(150);
+  add(scene, picture, 360, 500)->setColor({200, 255, 90});
+  engine::Sprite* part = engine::Sprite::createWithTexture(picture, engine::Rect{30, 80, 280, 300});
+  part->setPosition(700.25f, 120);
+  scene->addChild(part);
+  runScene(scene);
+  // A picture's rows are read at its second draw: the first frame is drawn whole.
+  drawn();
+  const std::vector<uint8_t> inBands = drawn();
+  renderer_->setDrawInBands(false);
+  const std::vector<uint8_t> whole = drawn();
+  renderer_->setDrawInBands(true);
+  ASSERT_EQ(whole.size(), inBands.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != inBands[i];
+  EXPECT_EQ(differing, 0u);
+  // The picture really is on screen: its solid rows over the background, its clear ones not.
+  EXPECT_THAT(at(inBands, 170, 210), Near(Color4B{160, 200, 104, 255}, 1));
+  EXPECT_EQ(at(inBands, 170, 400), at(whole, 170, 400));
+}
+
+// Frames that start with the same quads as the last one copy them from a backdrop drawn once:
+// exactly the pixels of drawing every quad, frame after frame, while nothing changes and after a
+// picture in the middle moves, changes its pixels or fades.
+TEST_F(RenderTest, FramesDrawnOverABackdropGiveExactlyThePixelsOfDrawingEveryQuad) {
+  std::vector<uint8_t> noise(768 * 1024 * 4);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>((i * 2246822519u) >> 11);
+  for (size_t i = 3; i < noise.size(); i += 4) noise[i] = static_cast<uint8_t>(noise[i] | 0x80);
+  engine::Texture* translucent = engine::Texture::createWithPixels(768, 1024, noise, "noise.png");
+  engine::Texture* red = solidTexture(300, 200, {255, 0, 0, 160}, "red.png");
+  engine::Scene* scene = sceneOn({30, 60, 90, 255});
+  add(scene, translucent, 384, 512);
+  add(scene, translucent, 390.5f, 500)->setOpacity(120);
+  engine::Sprite* middle = add(scene, red, 300, 600);
+  add(scene, solidTexture(400, 300, {0, 0, 255, 90}, "blue.png"), 420, 420);
+  runScene(scene);
+  const auto filled = [](uint8_t r, uint8_t g) {
+    std::vector<uint8_t> px(300 * 200 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+      px[i] = r;
+      px[i + 1] = g;
+      px[i + 3] = 160;
+    }
+    return px;
+  };
+  // Two frames of each state, the backdrop kept from one state to the next when it is on.
+  const auto play = [&](bool savings, size_t& heldAtTheEnd) {
+    renderer_->setDrawBackdrops(savings);
+    renderer_->setDrawInBands(savings);
+    middle->setPosition(300, 600);
+    middle->setOpacity(255);
+    red->updatePixels(300, 200, filled(255, 0));
+    std::vector<std::vector<uint8_t>> frames;
+    const std::function<void()> changes[] = {[] {}, [&] { middle->setPosition(310.25f, 590); },
+                                             [&] { red->updatePixels(300, 200, filled(0, 200)); },
+                                             [&] { middle->setOpacity(40); }};
+    for (const auto& change : changes) {
+      change();
+      for (int frame = 0; frame < 3; ++frame) frames.push_back(drawn());
+    }
+    heldAtTheEnd = renderer_->backdropQuads();
+    return frames;
+  };
+  size_t held = 0, none = 0;
+  const auto whole = play(false, none);
+  const auto over = play(true, held);
+  EXPECT_GT(held, 2u);
+  ASSERT_EQ(whole.size(), over.size());
+  for (size_t f = 0; f < whole.size(); ++f) {
+    size_t differing = 0;
+    for (size_t i = 0; i < whole[f].size(); ++i) differing += whole[f][i] != over[f][i];
+    EXPECT_EQ(differing, 0u) << "frame " << f;
+  }
 }
 
 // A window of another shape still gives design-sized frames, and a texture drawn by one renderer is

@@ -63,6 +63,25 @@ TEST(FileKeyValueStore, ChangesNeverFlushedAreSavedWhenTheStoreCloses) {
   EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("HighScore"), 12);
 }
 
+// A run that leaves without closing its store saves what was never flushed first, and that save
+// is no flush of the game's: no observer hears it (the trace shows only the game's own flushes).
+TEST(FileKeyValueStore, ChangesNeverFlushedAreSavedBeforeLeavingWithoutClosing) {
+  TempFolder folder;
+  auto store = std::make_unique<FileKeyValueStore>(folder.str());
+  int heard = 0;
+  store->setIntegerForKey("HighScore", 12);
+  store->setObserver([&heard](const engine::StoreEvent&) { ++heard; });
+  store->saveUnsaved();
+  EXPECT_FALSE(store->hasUnsavedChanges());
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("HighScore"), 12);
+  // Nothing new: nothing written (the file a later run changed stays as it is).
+  FileKeyValueStore(folder.str()).setIntegerForKey("HighScore", 30);
+  store->saveUnsaved();
+  store.reset();
+  EXPECT_EQ(FileKeyValueStore(folder.str()).getIntegerForKey("HighScore"), 30);
+}
+
 TEST(FileKeyValueStore, AMissingFileStartsFromDefaultsQuietly) {
   TempFolder folder;
   LogCapture log;
