@@ -21,6 +21,7 @@
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "shared/LanguageResolution.h"
+#include "shared/SceneTable.h"
 #include "shared/SoundSwitch.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
