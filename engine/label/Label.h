@@ -44,19 +44,15 @@ class Label : public Sprite {
 
  private:
   void redraw();
-  void warnIfSizeNotPositive() const;
-  // Shows `rendered`, saying what it left out.
-  void show(RenderedText rendered);
 
   std::string text_, fontName_;
   float fontSize_ = 12;
   TextAlign align_ = TextAlign::Center;
   int outline_ = 0;
+  bool drawnBefore_ = false, roomMade_ = false;
   RefPtr<Texture> picture_;
   std::vector<char32_t> missing_;
   std::vector<std::string> faces_;
-  std::string limited_;     // what the text shown left out
-  bool plainKept_ = false;  // the picture is the text drawn without an outline
 };
 
 }  // namespace engine
