@@ -135,14 +135,19 @@ SceneTable::Pictures scenePictures() {
                            "loading_panel_progress2.png",
                            "time-button.png",
                            "Count3.png",
-                           "particle_spark.png"};
+                           "particle_spark.png",
+                           "char1_face_2.png",
+                           "char2_face_2.png",
+                           "char3_face_2.png",
+                           "char4_face_2.png"};
   // football
   pictures.miniGames[2] = {
       "footballsky.png",        "footballcloud1.png",  "footballcloud2.png",     "footballcloud3.png",
       "footballbackground.png", "footballsun.png",     "footballnet.png",        "footballtarget.png",
       "footballside.png",       "mainShadow-1.png",    "footballjellyHappy.png", "football.png",
       "ColorTap_Box.png",       "img_hand.png",        "pause-button.png",       "ColorTap_Board1.png",
-      "ColorTap_menu.png",      "ColorTap_resume.png", "ColorTap_Replay.png"};
+      "ColorTap_menu.png",      "ColorTap_resume.png", "ColorTap_Replay.png",    "footballjellyNormal.png",
+      "footballjellySad.png"};
   // flying fruit
   pictures.miniGames[3] = {"Icon.png",
                            "Flying_Bird_Ani1.png",
@@ -183,7 +188,11 @@ SceneTable::Pictures scenePictures() {
                            "particle_spark.png",
                            "baseball_char1_shadow1.png",
                            "char1_body_1.png",
-                           "char1_face_1.png"};
+                           "char1_face_1.png",
+                           "char1_face_2.png",
+                           "char2_face_2.png",
+                           "char3_face_2.png",
+                           "char4_face_2.png"};
   // frog jump
   pictures.miniGames[5] = {"Frog_sky.png",
                            "Frog_sun.png",
@@ -216,7 +225,14 @@ SceneTable::Pictures scenePictures() {
                            "Frog_Time-plus.png",
                            "img_hand.png",
                            "Frog_hop_short.png",
-                           "Frog_hop_long.png"};
+                           "Frog_hop_long.png",
+                           "Water_Ring_Anim11.png",
+                           "Water_Ring_Anim12.png",
+                           "Water_Ring_Anim13.png",
+                           "Water_Ring_Anim14.png",
+                           "Water_Ring_Anim15.png",
+                           "Water_Ring_Anim16.png",
+                           "Water_Ring_Anim17.png"};
   return pictures;
 }
 
