@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PictureReader.h"
 
 namespace engine {
 
@@ -94,6 +95,52 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
+namespace {
+// A WebAssembly build without pthreads has no second thread to decode on: std::thread cannot start.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHaveThreads = false;
+#else
+constexpr bool kHaveThreads = true;
+#endif
+}  // namespace
+
+TextureCache::TextureCache() : reader_(std::make_unique<PictureReader>(kHaveThreads)) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setPreloading(bool on) {
+  on = on && kHaveThreads;
+  if (on != reader_->threaded()) reader_ = std::make_unique<PictureReader>(on);
+}
+
+bool TextureCache::preloading() const { return reader_->threaded(); }
+
+size_t TextureCache::preloadedBytes() const { return reader_->outstandingBytes(); }
+
+void TextureCache::finishPreloads() { reader_->waitUntilIdle(); }
+
+bool TextureCache::readingAhead() const { return reader_->working(); }
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+  if (!reader_->threaded()) return;
+  for (const std::string& file : files) {
+    // A picture only the cache holds goes at the next scene change (the one that opens the scene
+    // it is read for, or the one the asker is entering now), so it is read again.
+    if (auto held = textures_.find(file);
+        held != textures_.end() && held->second.texture->referenceCount() > 1)
+      continue;
+    if (reader_->holds(file)) continue;
+    // The path is found here, on the engine thread: the search path is the engine thread's.
+    auto path = FileUtils::instance().fullPathFor(file);
+    if (!path) continue;
+    uint32_t width = 0, height = 0;
+    if (!readPngSize(*path, width, height) || width > static_cast<uint32_t>(maxSide_) ||
+        height > static_cast<uint32_t>(maxSide_))
+      continue;
+    reader_->read(file, *path, maxSide_, bytesOf(width, height), kPreloadBytes);
+  }
+}
+
 TextureCache::Decoded TextureCache::decode(const std::string& path, int maxSide) {
   Decoded out;
   uint32_t width = 0, height = 0;
@@ -109,7 +156,19 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, int maxSide)
   return out;
 }
 
+void TextureCache::startRecording() {
+  recording_ = true;
+  recorded_.clear();
+}
+
+std::vector<std::string> TextureCache::stopRecording() {
+  recording_ = false;
+  return std::move(recorded_);
+}
+
 Texture* TextureCache::addImage(const std::string& file) {
+  if (recording_ && std::find(recorded_.begin(), recorded_.end(), file) == recorded_.end())
+    recorded_.push_back(file);
   if (auto it = textures_.find(file); it != textures_.end()) {
     it->second.lastUse = ++clock_;
     return it->second.texture.get();
@@ -128,8 +187,10 @@ Texture* TextureCache::addImage(const std::string& file) {
     refused.outcome = Decoded::Outcome::Pixels;
     refused.width = static_cast<int>(width);
     refused.height = static_cast<int>(height);
+    reader_->take(file, *path);  // not kept, so what was read ahead goes too
     return adopt(file, std::move(refused));
   }
+  if (auto ahead = reader_->take(file, *path)) return adopt(file, std::move(*ahead));
   return adopt(file, decode(*path, maxSide_));
 }
 
@@ -220,6 +281,7 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 void TextureCache::removeAll() {
+  reader_->clear();
   textures_.clear();
   heldBytes_ = 0;
 }

@@ -15,6 +15,7 @@
 // its result on the engine thread, where the budget, the log and the cache live.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,8 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class PictureReader;
 
 class TextureCache {
  public:
@@ -45,7 +48,15 @@ class TextureCache {
     std::string error;          // libpng's reason (Damaged)
   };
 
+  // Pictures decoded ahead and not asked for yet stay within this (the largest scene, the frog's,
+  // shows 17 MiB of pictures).
+  static constexpr size_t kPreloadBytes = size_t{32} << 20;
+
   static TextureCache& instance();
+  TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   // The texture of asset `file` (retained by the cache); never null.
   Texture* addImage(const std::string& file);
@@ -55,6 +66,26 @@ class TextureCache {
   // Keeps what decode() made of asset `file` (engine thread): the budget is applied, a refusal
   // logged and a placeholder kept in its place. The file already held wins over `decoded`.
   Texture* adopt(const std::string& file, Decoded decoded);
+
+  // Starts decoding asset `files` off the engine thread, for a scene about to be built, so that its
+  // addImage finds the pixels made. Pictures a scene shows already, missing, refused from their header or
+  // past kPreloadBytes (after forgetting the oldest pictures read ahead and not asked for) are left
+  // to addImage, as is everything when preloading is off. What is kept,
+  // logged and refused is the same whether or not a picture was read ahead in time.
+  void preload(const std::vector<std::string>& files);
+  // Off: every picture is decoded on demand on the engine thread (a backend without threads).
+  void setPreloading(bool on);
+  bool preloading() const;
+  // Bytes of pictures read ahead and not asked for yet.
+  size_t preloadedBytes() const;
+  // Returns once every picture asked to be read ahead is decoded (tests and benchmarks).
+  void finishPreloads();
+  // True while a picture asked to be read ahead is still being decoded.
+  bool readingAhead() const;
+  // Between these two, every file addImage is asked for is noted, in order and once (what a scene
+  // showed when it was built, for reading it ahead the next time).
+  void startRecording();
+  std::vector<std::string> stopRecording();
 
   Texture* find(const std::string& file) const;
   void removeAll();
@@ -92,6 +123,9 @@ class TextureCache {
   size_t heldBytes_ = 0;
   uint64_t clock_ = 0;
   std::unordered_map<std::string, Entry> textures_;
+  std::unique_ptr<PictureReader> reader_;
+  bool recording_ = false;
+  std::vector<std::string> recorded_;
 };
 
 }  // namespace engine
