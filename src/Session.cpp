@@ -24,10 +24,7 @@
 
 namespace driver {
 
-Session::Session(engine::Application& app, const SessionSetup& setup)
-    : app_(app),
-      trace_(setup.trace),
-      startup_(setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr) {
+Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app), trace_(setup.trace) {
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -41,11 +38,15 @@ Session::Session(engine::Application& app, const SessionSetup& setup)
   engine::seedRandom(seed_);
 
   setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
+  // The first scene's pictures are decoded while the renderer is made, when one is made now.
+  startup_.emplace(
+      setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr,
+      setup.prepareOffscreen ? app.launchPictures(setup.services.language) : std::vector<std::string>{});
   ServiceSetup services = setup.services;
   // A run that takes a screenshot gets its picture first: the sounds wait for the frame after the
   // first screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on
   // when a decode runs.
-  services.holdSoundDecoding = startup_.holdsSounds();
+  services.holdSoundDecoding = startup_->holdsSounds();
   services_ = std::make_unique<PlatformServices>(services);
 
   director_ = engine::Director::getInstance();
@@ -95,7 +96,7 @@ Session::~Session() {
   // The next session in this process loads its pictures afresh, as a new process would (and logs
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
-  startup_.dropRenderer();
+  startup_->dropRenderer();
   services_.reset();
   offscreen_.reset();
 }
@@ -109,17 +110,17 @@ void Session::finishBeforeExit() {
 
 bool Session::launch() {
   const bool launched = app_.applicationDidFinishLaunching();
-  startup_.launched();
+  startup_->launched();
   if (!launched) engine::warn("driver: the application could not start");
   return launched;
 }
 
 void Session::runFrame() {
-  if (startup_.releaseSoundsNow()) services_->allowSoundDecoding();
+  if (startup_->releaseSoundsNow()) services_->allowSoundDecoding();
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
-  if (renderer_) startup_.frameShown();  // a window's frames are drawn and shown in their step
+  if (renderer_) startup_->frameShown();  // a window's frames are drawn and shown in their step
   if (trace_) trace_->flush();
 }
 
@@ -214,7 +215,7 @@ bool Session::screenshot(const std::string& path) {
     if (!offscreen_) {
       // The one made ahead serves when it has the design size (its attempt counts as this one's);
       // an application with another gets its own, made now.
-      if (auto ahead = startup_.takeRenderer(director_->getWinSize())) {
+      if (auto ahead = startup_->takeRenderer(director_->getWinSize())) {
         offscreen_ = std::move(*ahead);
       } else {
         engine::SdlRenderer::Options options;
@@ -231,7 +232,7 @@ bool Session::screenshot(const std::string& path) {
     return false;
   }
   const bool saved = engine::Screenshot::saveFrame(*director_, *renderer, path);
-  startup_.screenshotTaken();  // decoding starts with the next frame (after the last picture, never)
+  startup_->screenshotTaken();  // decoding starts with the next frame (after the last picture, never)
   if (!saved) {
     ++failedScreenshots_;
     return false;

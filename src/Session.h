@@ -68,7 +68,7 @@ class Session {
   bool ended() const;
   bool inBackground() const { return inBackground_; }
   uint32_t seed() const { return seed_; }
-  Startup::Stage startupStage() const { return startup_.stage(); }
+  Startup::Stage startupStage() const { return startup_->stage(); }
 
   // Window runs draw every frame through `renderer` (not owned); headless runs draw only for
   // screenshots, through an offscreen renderer made the first time one is asked for.
@@ -98,7 +98,7 @@ class Session {
   engine::Application& app_;
   TraceWriter* trace_;
   // First of the members: the renderer it makes is begun before anything else.
-  Startup startup_;
+  std::optional<Startup> startup_;  // made once the search path is set (it may read pictures ahead)
   std::unique_ptr<PlatformServices> services_;
   std::unique_ptr<TraceHooks> hooks_;
   engine::Director* director_;

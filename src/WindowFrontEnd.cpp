@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "InputRecorder.h"
 #include "ScriptPlayer.h"
@@ -160,6 +161,11 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     session.setRenderer(renderer.get());
     WindowInput input;
     updateFrameSize(window, design, session.director(), input);
+    // Launching is frame 0 and has its frame period, as every frame does: the period counts from
+    // its start, so a launch that took most of it is followed by what is left, not a whole period
+    // more. Recording, frame 0 starts once the launch's requests are sent (below).
+    std::optional<FramePacer> pacer;
+    if (!recorder) pacer.emplace();
     if (!session.launch()) return 1;
 
     std::unique_ptr<ScriptPlayer> player;
@@ -172,11 +178,11 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
       // not move an answer in the recording, so the same play records the same. The answers
       // themselves are not waited for, and play that is not recorded never waits for the library.
       session.services().http().waitUntilSent(std::chrono::steady_clock::now() + kLaunchSendWait);
+      // However quickly all that went, an answer to a request sent at launch has a whole frame
+      // period to arrive before frame 1.
+      pacer.emplace();
     }
-    // Launching is frame 0 and has its frame period, as every frame does, however quickly it went:
-    // an answer to a request sent at launch has that long to arrive before frame 1.
-    FramePacer pacer;
-    pacer.waitForNextFrame();
+    pacer->waitForNextFrame();
     std::vector<ScriptCommand> frameCommands;
     bool open = true;
     while (open && !session.ended()) {
@@ -201,7 +207,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
       if (player && !player->prepareFrame(session)) break;
       if (run.frameLimit && static_cast<int64_t>(session.frame()) >= *run.frameLimit) break;
       session.runFrame();
-      pacer.waitForNextFrame();
+      pacer->waitForNextFrame();
     }
     if (recorder) recorder->finish(session.frame());
     if (!run.screenshotPath.empty()) session.screenshot(run.screenshotPath);

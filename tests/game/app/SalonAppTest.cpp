@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SalonApp.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameFixture.h"
 #include "shared/LanguageResolution.h"
 #include "shared/SoundSwitch.h"
@@ -104,6 +105,20 @@ TEST_F(SalonAppTest, ItalianAndHungarianDevicesStartInEnglish) {
   device.setLanguage("hu");
   launch();
   EXPECT_EQ(LanguageID, 10);
+}
+
+// A start decodes these while its renderer is made; a picture the title asks for and the list
+// lacks is decoded late, on the engine thread, and one it lists and the title never asks for is
+// decoded for nothing.
+TEST_F(SalonAppTest, TheLaunchPicturesAreWhatTheTitleAsksForInItsDeviceLanguage) {
+  for (const char* code : {"en", "de", "ar", "it"}) {
+    SalonApp game;
+    restartDirector();
+    device.setLanguage(code);
+    engine::TextureCache::instance().startRecording();
+    ASSERT_TRUE(game.applicationDidFinishLaunching());
+    EXPECT_EQ(engine::TextureCache::instance().stopRecording(), game.launchPictures(code)) << code;
+  }
 }
 
 TEST_F(SalonAppTest, ASoundSwitchedOffStaysOffAfterARestart) {
