@@ -3,8 +3,9 @@
 // and a grown ball batted every 0.75 s (bat, particles, bar fill). Each match is played from
 // the end of its countdown to the end of its clock; the benchmark times every frame on its own and
 // reports the median and the 99th percentile, and counts heap allocations a frame, over all frames
-// and over the steady ones (no throw, no touch, no sound, no new clock text in that frame). What
-// is left in steady frames is an animation's first run loading its pictures (a face's first blink).
+// and over the steady ones (no throw, no touch, no sound, no new clock text in that frame). Frame
+// animations load their pictures when made, at the match's build, so a face's first blink in play
+// decodes and allocates nothing: no steady frame allocates.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -4,10 +4,11 @@
 // everything, so nothing ends the game and nothing new is collected: this is steady play.
 //
 // Goal: median at most 1 ms and 99th percentile at most 2 ms a frame. Every frame of this game
-// makes one new camera move and asks the host to hide its more-games button; the counter shows
-// what that costs. One allocation a frame: the move itself (the pool that takes it keeps its
-// storage, and the host makes no answer for a call that wants none), and once a second the
-// clock's new text.
+// starts a camera move and asks the host to hide its more-games button, and every second the clock
+// shows a new text; none of it may allocate (the moves are kept and run again, the clock's label
+// draws in storage it keeps, the host makes no answer for a call that wants none). The counters:
+// heap allocations a frame over every frame, and over the steady ones, which are all but the
+// frames in which a bee comes (the bee is made then).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -102,13 +103,20 @@ void BM_FlappyFrame(benchmark::State& state) {
 
   std::vector<double> micros;
   micros.reserve(kMeasuredFrames);
-  long allocations = 0;
+  long allocations = 0, steadyAllocations = 0, steadyFrames = 0;
   for (auto _ : state) {
+    const int beesBefore = game->fetchBeeCount();
     const long before = benchalloc::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     director->step(kFrame);
     const auto end = std::chrono::steady_clock::now();
-    allocations += benchalloc::allocationCount() - before;
+    const long made = benchalloc::allocationCount() - before;
+    allocations += made;
+    // A frame in which a bee comes makes the bee: every other frame is steady play.
+    if (game->fetchBeeCount() == beesBefore) {
+      steadyAllocations += made;
+      ++steadyFrames;
+    }
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
   if (game->fetchIsGameOver()) state.SkipWithError("the game ended while it was measured");
@@ -118,6 +126,8 @@ void BM_FlappyFrame(benchmark::State& state) {
   state.counters["p99_us"] = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(std::max<size_t>(1, micros.size()));
+  state.counters["steady_allocations_per_frame"] =
+      static_cast<double>(steadyAllocations) / static_cast<double>(std::max<long>(1, steadyFrames));
   state.counters["pillars"] = game->fetchPillarCount();
   state.counters["items"] = game->fetchItemCount();
   state.counters["bees"] = game->fetchBeeCount();

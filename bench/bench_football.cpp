@@ -5,8 +5,8 @@
 //
 // Reported per frame over whole shot cycles: the median and 99th percentile of the frame time
 // (goal: at most 1 ms and 2 ms), and the heap allocations of the steady frames of the flight,
-// where the game creates nothing new (goal: none; a spent star burst leaving the tree and a cloud
-// starting a new crossing are the only things that allocate there). The game calls the host's "hideMore"
+// where the game creates nothing new (goal and result: none; a spent star burst leaving the tree
+// and a cloud starting a new crossing reuse what earlier ones left). The game calls the host's "hideMore"
 // every frame: the first run answers it with a host that does nothing, the second with the desktop
 // host the game ships with (whose answer object would cost an allocation if the call asked for
 // one), and the third leaves the call out, to show which allocations are the host bridge's rather

@@ -4,11 +4,12 @@
 // rise, the sparkles burn, the clouds and the river drift and the timer ticks. When the time runs
 // out the next game is built with the clock stopped. Every frame is timed on its own: the figures
 // are the median and the 99th percentile of a frame, and the heap allocations a frame, over all
-// frames and over the steady ones (no touch, no landing or fall, no pickup, no tick). Goal: median
-// at most 1 ms, 99th percentile at most 2 ms. The every-frame "hideMore" allocates nothing (the host
-// makes no answer for a call that wants none); a steady frame allocates now and then for what the
-// game makes by design: the river's moves started every 0.5 s and the counters' texts refreshed
-// 0.3 s after a pickup.
+// frames and over the steady ones (no touch, no landing or fall (the game's phase changes), no
+// pickup, no tick). Goal: median at most 1 ms, 99th percentile at most 2 ms, and no allocation in a
+// steady frame: the every-frame "hideMore" makes no answer, the river's drifts started every 0.5 s
+// are run again from the game's pool, and the counters' texts refreshed 0.3 s after a pickup draw
+// in storage their labels keep. What is left is once per game: a new game's first drift makes the
+// strips' bookkeeping, and a counter's first change makes room for the texts to come.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void BM_FrogBusiestPlay(benchmark::State& state) {
   bool touching = false;
   // What a frame that creates something changes.
   const auto mark = [](const FrogFun* g) {
-    return std::make_tuple(g->fetchCanJump(), g->fetchCoins(), g->fetchTimeLeft(), g->fetchStands().nextTag);
+    return std::make_tuple(g->fetchPhase(), g->fetchCoins(), g->fetchTimeLeft(), g->fetchStands().nextTag);
   };
 
   for (auto _ : state) {

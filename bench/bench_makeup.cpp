@@ -7,8 +7,8 @@
 // counted by the replaced operator new (support/AllocationCount.h), for the rubbing frames and for
 // still frames after them (the finger resting, the hand bobbing, "hideMore" asked for as every
 // frame). A rubbing frame reuses the touch lists, the timer's key and the still picture's storage,
-// and the cream's sound, started anew every 0.4 s, reuses its ended stop timer and its name: what is
-// left (0.04 a frame) is the first rubbing frame of each freshly built scene growing those.
+// and the cream's sound, started anew every 0.4 s, reuses its ended stop timer and its name, whose
+// storage and key the scene makes when it is built: no rubbing frame allocates.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

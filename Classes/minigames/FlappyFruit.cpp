@@ -219,7 +219,8 @@ engine::Label* placeLabel(engine::Node* parent, const std::string& text, const T
   return label;
 }
 
-std::string numberText(int value) { return KOBString::stringWithFormat("%d", value)->fetchstring(); }
+// A short string: the clock asks for one every second.
+std::string numberText(int value) { return std::to_string(value); }
 
 engine::RepeatForever* pulse(const float (&steps)[2][2]) {
   return KOBRepeatForever::applyRepeatForever(
@@ -441,8 +442,13 @@ void FlappyFruit::flap() {
 
 void FlappyFruit::update(float) {
   if (phase_ == Phase::Over) return;
-  camera_->runAction(
-      KOBMoveTo::applyMove(kCameraStepSeconds, camera_->fetchPositionX() + kCameraStep, kCameraY));
+  const float nextX = camera_->fetchPositionX() + kCameraStep;
+  engine::MoveTo* step = cameraMoves_.idle();
+  if (step)
+    step->setEnd({nextX, kCameraY});
+  else
+    step = cameraMoves_.keep(KOBMoveTo::applyMove(kCameraStepSeconds, nextX, kCameraY));
+  camera_->runAction(step);
   followCamera();
   if (checkPillars() || checkBees()) return;
   if (bird_->fetchPositionY() < kGroundY) {

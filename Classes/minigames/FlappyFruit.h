@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/MoveTo.h"
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBActionPool.h"
 #include "toolkit/KOBWayOut.h"
 
 namespace engine {
@@ -137,6 +139,8 @@ class FlappyFruit : public engine::Layer {
   int highScore_ = 0;
 
   KOBImage* camera_ = nullptr;
+  // The camera's moves, one started every frame and each running 0.3 s: about twenty at a time.
+  KOBActionPool<engine::MoveTo> cameraMoves_{24};
   KOBImage* bird_ = nullptr;
   KOBImage* hitBox_ = nullptr;
   KOBImage* topPanel_ = nullptr;

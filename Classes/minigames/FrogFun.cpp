@@ -258,10 +258,15 @@ const FrogTexts& textsFor(int languageId) {
 
 // The river strips and the background panels: a ring of pieces that each start a move of `step`
 // in x over `time`; a piece at or past `wrapAt` then follows the piece before it in the ring (the
-// first follows the last).
+// first follows the last). Each piece's moves are kept in its pool and run again once ended.
 template <size_t N>
-void driftAndWrap(KOBImage* (&pieces)[N], float time, float step, float wrapAt) {
-  for (KOBImage* piece : pieces) piece->applyAction(engine::MoveBy::create(time, {step, 0}));
+void driftAndWrap(KOBImage* (&pieces)[N], KOBActionPool<engine::MoveBy> (&moves)[N], float time, float step,
+                  float wrapAt) {
+  for (size_t i = 0; i < N; ++i) {
+    engine::MoveBy* move = moves[i].idle();
+    if (!move) move = moves[i].keep(engine::MoveBy::create(time, {step, 0}));
+    pieces[i]->applyAction(move);
+  }
   for (size_t i = 0; i < N; ++i) {
     if (pieces[i]->fetchPositionX() <= wrapAt)
       pieces[i]->applyPositionX(pieces[(i + N - 1) % N]->fetchPositionX() - wrapAt);
@@ -326,6 +331,7 @@ bool FrogFun::init() {
     panels_[i] = addStretched(kPanel, kPanelX[i], kPanelY, kPanelZ);
     panels_[i]->applyAnchorPoint(0, 0.5f);
     panels_[i]->applyFlipX(kPanelMirrored[i]);
+    panelMoves_[i].keep(engine::MoveBy::create(kBackgroundStepTime, {kBackgroundStep * factorX_, 0}));
   }
   fun_setCloud();
   river_ = addStretched(kRiver, kRiverAt.x, kRiverAt.y, kRiverZ);
@@ -351,6 +357,7 @@ bool FrogFun::init() {
   ripple_ = addStretched(kRippleFirst, kRippleAt.x, kRippleAt.y, kRippleZ);
   for (int i = 1; i <= kRippleFrames; ++i)
     rippleFrames_.setObject(KOBString::stringWithFormat(kRippleFormat, i));
+  rippleRuns_.keep(KOBFrameAnimation::applyFrame(kRippleFrameTime, rippleFrames_));
 
   timerBack_ = KOBImage::imageAdd(kTimerBack);
   timerBack_->applyPosition(kTimerAt.x * factorX_, kTimerAt.y * factorY_);
@@ -445,15 +452,19 @@ void FrogFun::fun_SetRiverAnimation() {
   for (int i = 0; i < 3; ++i) {
     riverStrips_[i] = addStretched(kRiverStrip, kStripX[i], kStripY, kStripZ);
     riverStrips_[i]->applyAnchorPoint(0, 0.5f);
+    // Made now, so no drift in play makes one: a drift is started as the one before it ends.
+    for (int k = 0; k < 2; ++k)
+      riverMoves_[i].keep(engine::MoveBy::create(kRiverInterval, {kRiverStep * factorX_, 0}));
   }
 }
 
 void FrogFun::fun_RiverMove(float) {
-  driftAndWrap(riverStrips_, kRiverInterval, kRiverStep * factorX_, kRiverWrapAt * factorX_);
+  driftAndWrap(riverStrips_, riverMoves_, kRiverInterval, kRiverStep * factorX_, kRiverWrapAt * factorX_);
 }
 
 void FrogFun::fun_backGround_Move() {
-  driftAndWrap(panels_, kBackgroundStepTime, kBackgroundStep * factorX_, kBackgroundWrapAt * factorX_);
+  driftAndWrap(panels_, panelMoves_, kBackgroundStepTime, kBackgroundStep * factorX_,
+               kBackgroundWrapAt * factorX_);
 }
 
 // --- Stands ---------------------------------------------------------------------------------------
@@ -639,11 +650,18 @@ bool FrogFun::fetchCanJump() const { return phase_ == Phase::BeforeFirstJump || 
 
 void FrogFun::settleOnStand() {
   ripple_->stopAllActions();
-  ripple_->applyAction(KOBFrameAnimation::applyFrame(kRippleFrameTime, rippleFrames_));
-  if (engine::Node* stand = standUnderFrog())
-    stand->runAction(KOBJumpBy::applyJump(kDipTime, 0, 0, kStandDip, 1));
+  engine::FrameAnimation* ripple = rippleRuns_.idle();
+  if (!ripple) ripple = rippleRuns_.keep(KOBFrameAnimation::applyFrame(kRippleFrameTime, rippleFrames_));
+  ripple_->applyAction(ripple);
+  if (engine::Node* stand = standUnderFrog()) {
+    engine::JumpBy* dip = standDips_.idle();
+    if (!dip) dip = standDips_.keep(KOBJumpBy::applyJump(kDipTime, 0, 0, kStandDip, 1));
+    stand->runAction(dip);
+  }
   collectPickups();
-  normalFrog_->applyAction(KOBJumpBy::applyJump(kDipTime, 0, 0, kFrogDip, 1));
+  engine::JumpBy* dip = frogDips_.idle();
+  if (!dip) dip = frogDips_.keep(KOBJumpBy::applyJump(kDipTime, 0, 0, kFrogDip, 1));
+  normalFrog_->applyAction(dip);
 }
 
 void FrogFun::collectPickups() {

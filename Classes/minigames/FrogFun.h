@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/FrameAnimation.h"
+#include "engine/action/JumpBy.h"
+#include "engine/action/MoveBy.h"
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "toolkit/KOBActionPool.h"
 #include "toolkit/KOBArray.h"
 #include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBWayOut.h"
@@ -160,6 +164,12 @@ class FrogFun : public engine::Layer {
   KOBImage* clouds_[5] = {};
   KOBImage* river_ = nullptr;
   KOBImage* riverStrips_[3] = {};
+  // Each strip's and panel's drifts, started again every half second (the panels at every jump).
+  KOBActionPool<engine::MoveBy> riverMoves_[3];
+  KOBActionPool<engine::MoveBy> panelMoves_[4];
+  // What every settling on a stand runs: the ripple and the dips of the stand and the frog.
+  KOBActionPool<engine::FrameAnimation> rippleRuns_{1};
+  KOBActionPool<engine::JumpBy> standDips_, frogDips_;
   KOBImage* scoreBox_ = nullptr;
   KOBImage* coinIcon_ = nullptr;
   engine::Label* coinCounter_ = nullptr;

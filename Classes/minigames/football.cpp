@@ -7,6 +7,7 @@
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Services.h"
 #include "minigames/FootballShotTable.h"
 #include "shared/BuildSettings.h"
@@ -230,6 +231,9 @@ bool football::buildLayout() {
     if (clouds_[i])
       clouds_[i]->applyAction(KOBMoveTo::applyMove(kCloudFirstCrossing[i], kCloudEnd.x * screenFactorX_,
                                                    kCloudEnd.y * screenFactorY_));
+    // Made now, so no crossing in play makes one.
+    cloudCrossings_.keep(
+        KOBMoveTo::applyMove(kCloudCrossing, kCloudEnd.x * screenFactorX_, kCloudEnd.y * screenFactorY_));
   }
   add(kBackground, 1, kBackZ);
   add(kSun, 1, kBackZ);  // a plain scale 1: the mean of the window factors
@@ -239,6 +243,10 @@ bool football::buildLayout() {
   add(kRightPost, 1, kBackZ);
   keeperShadow_ = add(kKeeperShadow, kKeeperScale, kKeeperZ);
   keeper_ = add(kKeeper, kKeeperScale, kKeeperZ);
+  // Held from the start: the keeper changes face every few seconds, and a face shown for the
+  // first time in play would be decoded then.
+  for (const char* face : kKeeperFaces)
+    keeperFaces_.emplace_back(engine::TextureCache::instance().addImage(face));
   goalZone_ = add(kTarget, 1, kBackZ);
   if (goalZone_) goalZone_->applyHidden(true);
   ball_ = addBall();
@@ -295,7 +303,7 @@ KOBImage* football::fetchCloud(int number) const {
 
 void football::jellyexp(float) {
   if (phase_ == Phase::Kicked) return;
-  keeper_->imageChange(kKeeperFaces[keeperMood_]);
+  keeper_->imageChange(keeperFaces_[keeperMood_].get());
   keeperMood_ = (keeperMood_ + 1) % 3;
 }
 
@@ -307,7 +315,12 @@ void football::restartCloud(KOBImage* cloud) {
   const engine::Vec2 end{kCloudEnd.x * screenFactorX_, kCloudEnd.y * screenFactorY_};
   if (cloud->fetchPositionX() != end.x || cloud->fetchPositionY() != end.y) return;
   cloud->applyPosition(kCloudRestart.x * screenFactorX_, kCloudRestart.y * screenFactorY_);
-  cloud->applyAction(KOBMoveTo::applyMove(kCloudCrossing, end.x, end.y));
+  engine::MoveTo* crossing = cloudCrossings_.idle();
+  if (crossing)
+    crossing->setEnd(end);
+  else
+    crossing = cloudCrossings_.keep(KOBMoveTo::applyMove(kCloudCrossing, end.x, end.y));
+  cloud->applyAction(crossing);
 }
 
 void football::hi(float) { HostBridge::hideMore(); }

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/MoveTo.h"
 #include "engine/base/Types.h"
 #include "engine/node/Layer.h"
+#include "engine/render/Texture.h"
+#include "toolkit/KOBActionPool.h"
 #include "toolkit/KOBArray.h"
 #include "toolkit/KOBGestureHint.h"
 #include "toolkit/KOBWayOut.h"
@@ -125,6 +128,7 @@ class football : public engine::Layer {
   int dragFrames_ = 0;
   // The keeper's next face (see jellyexp).
   int keeperMood_ = 0;
+  std::vector<engine::RefPtr<engine::Texture>> keeperFaces_;  // kKeeperFaces, in order
   // Child tag of the current ball.
   int ballTag_ = 1;
   // The target place drawn last (1..5); the marker starts at place 5.
@@ -140,6 +144,8 @@ class football : public engine::Layer {
   float screenFactorY_ = 1;
 
   KOBImage* clouds_[3] = {nullptr, nullptr, nullptr};
+  // Each cloud's crossing, run again whenever the cloud has reached the far side.
+  KOBActionPool<engine::MoveTo> cloudCrossings_;
   KOBImage* net_ = nullptr;
   KOBImage* target_ = nullptr;
   KOBImage* keeperShadow_ = nullptr;

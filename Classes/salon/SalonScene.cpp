@@ -90,6 +90,12 @@ void SalonScene::applySalonStart(const char* logLine) {
   setTouchEnabled(true);
 }
 
+SalonScene::SalonScene() {
+  loopEffectFile.reserve(64);
+  // Named now, not at the first rub: a tool's sound is stopped by this timer.
+  KOBTimer::keyOf(&SalonScene::soundCheck);
+}
+
 bool SalonScene::addTopButtons() {
   const float k = meanFactor();
   settingButton = KOBImage::imageAdd(kSettingButton);

@@ -92,7 +92,9 @@ class SalonScene : public engine::XTLayer {
     engine::Vec2 soundButtonClosed;
   };
 
-  SalonScene() = default;
+  // Room for any tool's sound name, and its stop timer named, so that not even the first rub of
+  // the first scene builds anything.
+  SalonScene();
 
   static constexpr const char* kClickSound = "other button.ogg";
   // Where the rewards' particles are drawn.

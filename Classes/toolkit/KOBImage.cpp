@@ -39,8 +39,12 @@ KOBImage* KOBImage::imageAdd(engine::Node* parent, const std::string& file) {
 KOBImage* KOBImage::imageAdd(const std::string& file) { return create(file); }
 
 void KOBImage::imageChange(const std::string& file) {
+  imageChange(engine::TextureCache::instance().addImage(file));
+}
+
+void KOBImage::imageChange(engine::Texture* picture) {
   const engine::Rect kept = getTextureRect();
-  setTexture(file);
+  setTexture(picture);
   // An empty sprite takes its first picture whole; every other keeps the rectangle it had.
   if (kept.size.width > 0 || kept.size.height > 0) setTextureRect(kept);
 }

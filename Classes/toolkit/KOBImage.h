@@ -26,6 +26,9 @@ class KOBImage : public engine::Sprite {
   // Shows the texture of `file` in the sprite's current rectangle: a larger picture is cut to the
   // old size, as the scenes only swap pictures of equal size.
   void imageChange(const std::string& file);
+  // The same with a picture the scene holds already: a face changed every few seconds in play
+  // then neither looks its file up nor decodes it again.
+  void imageChange(engine::Texture* picture);
 
   void applyPosition(float x, float y) { setPosition(x, y); }
   void applyPositionX(float x) { setPositionX(x); }

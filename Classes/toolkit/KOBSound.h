@@ -10,6 +10,10 @@ class KOBSound {
   static unsigned int playEffect(const std::string& file);
   // Plays `file`, looping while `loop` is true; returns its effect id.
   static unsigned int playEffect(const std::string& file, bool loop);
+  // The same for a name the scene keeps as a constant: it is copied into storage kept from call to
+  // call, so a sound started in play (most names are longer than a short string) allocates nothing.
+  static unsigned int playEffect(const char* file);
+  static unsigned int playEffect(const char* file, bool loop);
   static void stopEffect(unsigned int id);
   static void stopAllEffects();
   static void pauseAllEffects();

@@ -25,6 +25,14 @@ struct TargetEntry {
   unsigned long long activeSince = 0;  // frame of the last resume: no time passes for it then
   std::vector<Slot> actions;           // in order of running
   bool dead = false;
+
+  void reuse() {
+    target = nullptr;
+    paused = false;
+    activeSince = 0;
+    actions.clear();
+    dead = false;
+  }
 };
 
 }  // namespace

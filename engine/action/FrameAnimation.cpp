@@ -18,6 +18,8 @@ FrameAnimation::FrameAnimation(float delayPerFrame, std::vector<std::string> fil
     : ActionInterval(std::max(0.0f, delayPerFrame) * static_cast<float>(files.size())),
       files_(std::move(files)) {
   if (files_.empty()) log("FrameAnimation: created without pictures; it changes nothing");
+  textures_.reserve(files_.size());
+  for (const std::string& file : files_) textures_.emplace_back(TextureCache::instance().addImage(file));
 }
 
 void FrameAnimation::startWithTarget(Node* target) {
@@ -28,8 +30,6 @@ void FrameAnimation::startWithTarget(Node* target) {
     log("FrameAnimation: %s is not a sprite; nothing to animate", target->className().c_str());
     return;
   }
-  if (textures_.empty())
-    for (const std::string& file : files_) textures_.emplace_back(TextureCache::instance().addImage(file));
 }
 
 void FrameAnimation::stop() {

@@ -1,8 +1,9 @@
 #pragma once
 // Shows pictures one after the other on a sprite, each for a fixed time, once: the sprite's texture
 // is swapped (its rectangle kept) and it keeps the last picture when the run ends. Pictures load
-// through the texture cache when the animation first runs; a missing one shows the cache's
-// placeholder. On a node that is not a sprite it logs once and does nothing.
+// through the texture cache when the animation is made, which scenes do while they are built, so
+// a face's first blink in play decodes nothing; a missing one shows the cache's placeholder. On a
+// node that is not a sprite it logs once and does nothing.
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class FrameAnimation : public ActionInterval {
 
  private:
   std::vector<std::string> files_;
-  std::vector<RefPtr<Texture>> textures_;  // loaded on the first run
+  std::vector<RefPtr<Texture>> textures_;  // one for each file
   Sprite* sprite_ = nullptr;               // the target, when it is a sprite
   size_t shown_ = 0;                       // frame shown now + 1 (0: none yet this run)
 };

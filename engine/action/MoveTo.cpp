@@ -1,5 +1,6 @@
 #include "engine/action/MoveTo.h"
 
+#include "engine/base/Log.h"
 #include "engine/node/Node.h"
 
 namespace engine {
@@ -11,6 +12,14 @@ MoveTo::MoveTo(float duration, Vec2 position) : MoveBy(duration, Vec2{}), end_(p
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
   delta_ = end_ - origin_;
+}
+
+void MoveTo::setEnd(Vec2 position) {
+  if (isScheduled()) {
+    log("MoveTo: a new end refused while the move runs");
+    return;
+  }
+  end_ = position;
 }
 
 Vec2 MoveTo::positionAt(float t) const { return t == 1.0f ? end_ : origin_ + delta_ * t; }

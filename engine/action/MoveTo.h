@@ -11,6 +11,10 @@ class MoveTo : public MoveBy {
   static MoveTo* create(float duration, Vec2 position);
 
   void startWithTarget(Node* target) override;
+  // Where the next run ends: a move kept to be run again (a camera stepping every frame) goes
+  // somewhere new each time. Refused (a log line) while the move runs: its end is its last step.
+  void setEnd(Vec2 position);
+  Vec2 getEnd() const { return end_; }
 
  protected:
   MoveTo(float duration, Vec2 position);

@@ -24,6 +24,13 @@ class Touch : public Ref {
   void moveTo(Vec2 location);
 
  private:
+  friend class TouchDispatcher;
+  // A touch no one holds any more begins again as a new finger (the dispatcher keeps a few, so a
+  // finger going down allocates nothing).
+  void restart(int id, Vec2 location) {
+    id_ = id;
+    location_ = previous_ = start_ = location;
+  }
   Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
   int id_;
   Vec2 location_, previous_, start_;

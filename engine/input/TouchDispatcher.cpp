@@ -70,7 +70,7 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
       dispatch(scene, Phase::Cancelled, id, found->second.touch->getLocation());
     }
     ActiveTouch entry;
-    entry.touch = Touch::create(id, location);
+    entry.touch = freshTouch(id, location);
     BorrowedCandidates borrowed(spareCandidates_);
     Candidates& candidates = *borrowed;
     if (scene) {
@@ -85,7 +85,7 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
     }
     RefPtr<Touch> touch = entry.touch;
     const bool claimed = static_cast<bool>(entry.claimedBy);
-    active_[id] = std::move(entry);
+    addActive(id, std::move(entry));
     if (!claimed) deliverToLayers(scene, phase, touch.get(), candidates);
     return;
   }
@@ -96,7 +96,7 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
   }
   ActiveTouch entry = found->second;  // retained copies: handlers may re-enter the dispatcher
   entry.touch->moveTo(location);
-  if (phase != Phase::Moved) active_.erase(id);
+  if (phase != Phase::Moved) removeActive(id);
   if (entry.swallowed) return;
 
   if (Menu* menu = entry.claimedBy.get()) {
@@ -128,6 +128,43 @@ void TouchDispatcher::dispatch(Scene* scene, Phase phase, int id, Vec2 location)
   BorrowedCandidates borrowed(spareCandidates_);
   collect(scene, *borrowed);
   deliverToLayers(scene, phase, entry.touch.get(), *borrowed);
+}
+
+RefPtr<Touch> TouchDispatcher::freshTouch(int id, Vec2 location) {
+  if (!spareSlots_.empty()) {
+    RefPtr<Touch>& kept = spareSlots_.back().mapped().touch;
+    if (kept && kept->referenceCount() == 1) {
+      kept->restart(id, location);
+      RefPtr<Touch> touch;
+      touch.swap(kept);
+      return touch;
+    }
+  }
+  return RefPtr<Touch>(Touch::create(id, location));
+}
+
+void TouchDispatcher::addActive(int id, ActiveTouch entry) {
+  if (spareSlots_.empty()) {
+    active_[id] = std::move(entry);
+    return;
+  }
+  ActiveTouches::node_type slot = std::move(spareSlots_.back());
+  spareSlots_.pop_back();
+  slot.key() = id;
+  slot.mapped() = std::move(entry);
+  active_.insert(std::move(slot));
+}
+
+void TouchDispatcher::removeActive(int id) {
+  ActiveTouches::node_type slot = active_.extract(id);
+  if (!slot) return;
+  // The menu is let go of now, as erasing the slot would; the touch stays for reuse.
+  slot.mapped().claimedBy.reset();
+  slot.mapped().swallowed = false;
+  if (spareSlots_.size() < kSpareSlots) {
+    if (spareSlots_.capacity() == 0) spareSlots_.reserve(kSpareSlots);
+    spareSlots_.push_back(std::move(slot));
+  }
 }
 
 void TouchDispatcher::deliverToLayers(Scene* scene, Phase phase, Touch* touch, Candidates& candidates) {

@@ -86,13 +86,22 @@ class TouchDispatcher {
   static void collect(Node* node, Candidates& out);
   static bool stillTakesPart(const Node* node, const Scene* scene);
   void deliverToLayers(Scene* scene, Phase phase, Touch* touch, Candidates& candidates);
+  // A touch for a finger going down: one an ended finger left, when no one holds it any more.
+  RefPtr<Touch> freshTouch(int id, Vec2 location);
+  void addActive(int id, ActiveTouch entry);
+  void removeActive(int id);
 
   std::vector<Event> queue_;
   // The events being dispatched, swapped with queue_ each frame so both keep their storage.
   std::vector<Event> dispatching_;
   bool isDispatchingQueue_ = false;
   std::vector<Candidates> spareCandidates_;
-  std::unordered_map<int, ActiveTouch> active_;
+  using ActiveTouches = std::unordered_map<int, ActiveTouch>;
+  ActiveTouches active_;
+  // The slots of fingers that went up, each with its touch, for the next fingers going down: a tap
+  // every few frames would otherwise make a touch and a slot each time.
+  static constexpr size_t kSpareSlots = 10;
+  std::vector<ActiveTouches::node_type> spareSlots_;
 };
 
 }  // namespace engine

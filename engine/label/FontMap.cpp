@@ -30,6 +30,7 @@ FontMap& FontMap::instance() {
 
 void FontMap::reload() {
   loaded_ = true;
+  ++generation_;
   patterns_.clear();
   if (auto text = FileUtils::instance().readFile(kFile)) {
     if (loadFromText(*text, kFile) == 0)
@@ -40,6 +41,7 @@ void FontMap::reload() {
 }
 
 int FontMap::loadFromText(const std::string& text, const std::string& source) {
+  ++generation_;
   patterns_.clear();
   std::istringstream in(text);
   std::string line;

@@ -25,11 +25,14 @@ class FontMap {
   std::string patternFor(const std::string& fontName) const;
   // Lower case, without a trailing ".ttf" / ".otf": the key names are compared by.
   static std::string normalise(const std::string& fontName);
+  // Changes whenever the mappings are replaced: what was looked up before may be stale.
+  unsigned generation() const { return generation_; }
 
  private:
   FontMap() = default;
   std::unordered_map<std::string, std::string> patterns_;
   bool loaded_ = false;
+  unsigned generation_ = 0;
 };
 
 }  // namespace engine

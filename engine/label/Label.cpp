@@ -52,6 +52,9 @@ void Label::setAlignment(TextAlign align) {
 
 namespace {
 
+// What the shared picture storage keeps between labels: more than any counter or clock needs.
+constexpr size_t kKeptPictureBytes = size_t{1} << 20;
+
 // A label's text as a log line shows it: a text of thousands of characters stays one short line.
 std::string shownInLog(const std::string& text) {
   constexpr size_t kShown = 80;
@@ -74,9 +77,11 @@ void Label::redraw() {
     log("label \"%s\": font size %g is not positive, drawn at 1", shownInLog(text_).c_str(),
         static_cast<double>(fontSize_));
   }
-  RenderedText rendered;
+  // Shared by every label: one picture's storage, not one for each, and a text drawn again (a
+  // clock's every second) finds it grown already. The texture copies the picture into its own.
+  thread_local RenderedText rendered;
   try {
-    rendered = TextRenderer::render(text_, fontName_, fontSize_, align_);
+    TextRenderer::renderInto(rendered, text_, fontName_, fontSize_, align_);
     TextRenderer::addOutline(rendered, outline_);
   } catch (const std::bad_alloc&) {
     rendered = RenderedText();
@@ -88,10 +93,24 @@ void Label::redraw() {
     warn("label \"%s\": %zu character(s) have no glyph in any installed face", shownInLog(text_).c_str(),
          rendered.missing.size());
   }
-  missing_ = std::move(rendered.missing);
-  faces_ = std::move(rendered.faces);
+  missing_ = rendered.missing;
+  faces_ = rendered.faces;
   const Rect rect{0, 0, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
-  picture_->updatePixels(rendered.width, rendered.height, std::move(rendered.rgba));
+  // A text that has changed once changes again (a clock, a counter): at its first change the
+  // label makes room for a picture three times as large (a counter's next digit), and twice the
+  // size whenever a text outgrows that, so that the texts to come fit in storage it has. A text
+  // never changed costs nothing extra.
+  const size_t bytes = rendered.rgba.size();
+  if (drawnBefore_ && !roomMade_) {
+    picture_->reservePixels(3 * std::max(bytes, picture_->pixels().size()));
+    roomMade_ = true;
+  } else if (drawnBefore_ && picture_->pixelCapacity() < bytes) {
+    picture_->reservePixels(2 * bytes);
+  }
+  drawnBefore_ = true;
+  picture_->copyPixels(rendered.width, rendered.height, rendered.rgba);
+  // A rare large text (a long translation over many lines) does not keep its storage for the rest.
+  if (rendered.rgba.capacity() > kKeptPictureBytes) rendered.rgba = {};
   setTexture(picture_.get());
   setTextureRect(rect);
 }

@@ -49,6 +49,7 @@ class Label : public Sprite {
   float fontSize_ = 12;
   TextAlign align_ = TextAlign::Center;
   int outline_ = 0;
+  bool drawnBefore_ = false, roomMade_ = false;
   RefPtr<Texture> picture_;
   std::vector<char32_t> missing_;
   std::vector<std::string> faces_;

@@ -17,15 +17,14 @@ OpenFontCache::~OpenFontCache() {
 }
 
 _TTF_Font* OpenFontCache::open(const FontFace& face, int pixelSize) {
-  const auto key = std::make_pair(face, pixelSize);
-  auto it = open_.find(key);
+  auto it = open_.find(FaceAtSize{face, pixelSize});
   if (it != open_.end()) {
     it->second.usedSinceRelease = true;
     return it->second.font;
   }
   TTF_Font* font = lib().TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
   if (!font) warn("fonts: cannot open %s: %s", face.file.c_str(), SDL_GetError());
-  open_[key] = OpenFont{font, true};
+  open_[std::make_pair(face, pixelSize)] = OpenFont{font, true};
   return font;
 }
 

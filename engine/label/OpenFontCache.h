@@ -44,7 +44,26 @@ class OpenFontCache {
     _TTF_Font* font = nullptr;
     bool usedSinceRelease = true;
   };
-  std::map<std::pair<FontFace, int>, OpenFont> open_;
+  using Key = std::pair<FontFace, int>;
+  // A face and size looked up as they are, without the copy a key would make: a label whose text
+  // changes every second opens its font each time.
+  struct FaceAtSize {
+    const FontFace& face;
+    int pixelSize;
+  };
+  struct Order {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const { return a < b; }
+    bool operator()(const Key& a, const FaceAtSize& b) const {
+      return std::tie(a.first.file, a.first.index, a.second) <
+             std::tie(b.face.file, b.face.index, b.pixelSize);
+    }
+    bool operator()(const FaceAtSize& a, const Key& b) const {
+      return std::tie(a.face.file, a.face.index, a.pixelSize) <
+             std::tie(b.first.file, b.first.index, b.second);
+    }
+  };
+  std::map<Key, OpenFont, Order> open_;
 };
 
 }  // namespace engine

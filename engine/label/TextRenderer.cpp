@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "engine/base/Log.h"
@@ -128,105 +129,66 @@ struct Line {
   int width = 0, ascent = 0, height = 0;
 };
 
-// Chooses the face of every character and cuts the line into runs.
-class RunBuilder {
- public:
-  RunBuilder(TTF_Font* primary, const std::string& pattern, const std::string& language, int pixelSize,
-             RenderedText& out)
-      : primary_(primary), pattern_(pattern), language_(language), pixelSize_(pixelSize), out_(out) {}
-
-  std::vector<Run> build(const std::vector<char32_t>& line) {
-    // The line's direction is that of its first strong character.
-    bool baseRtl = false;
-    Script firstStrong = Script::Latin;
-    for (char32_t c : line) {
-      const Script s = scriptOf(c);
-      if (s != Script::Common) {
-        baseRtl = isRtl(s);
-        firstStrong = s;
-        break;
-      }
-    }
-    std::vector<Run> runs;
-    Script current = firstStrong;
-    for (char32_t c : line) {
-      if (isInvisible(c)) continue;
-      Script s = scriptOf(c);
-      // Numbers inside right-to-left text still read left to right: they get runs of their own.
-      const bool ltrNumber = baseRtl && isDigit(c);
-      if (s == Script::Common && !ltrNumber) s = current;
-      current = s == Script::Common ? current : s;
-      const bool rtl = ltrNumber ? false : isRtl(s);
-      TTF_Font* font = fontFor(c, runs.empty() ? nullptr : runs.back().font);
-      if (!runs.empty() && runs.back().font == font && runs.back().script == s && runs.back().rtl == rtl &&
-          runs.back().number == ltrNumber) {
-        runs.back().text.push_back(c);
-      } else {
-        runs.push_back({font, s, rtl, ltrNumber, {c}});
-      }
-    }
-    if (baseRtl) std::reverse(runs.begin(), runs.end());
-    return runs;
-  }
-
- private:
-  TTF_Font* fontFor(char32_t c, TTF_Font* previous) {
-    if (isSpace(c) || scriptOf(c) == Script::Common) {
-      // Neutral characters stay in the face of the run they are in when it has them.
-      if (previous && FontLibrary::provides(previous, c)) return previous;
-    }
-    if (FontLibrary::provides(primary_, c)) return primary_;
-    for (TTF_Font* f : fallbacks_) {
-      if (FontLibrary::provides(f, c)) return f;
-    }
-    FontLibrary& library = FontLibrary::instance();
-    const FontFace face = library.fallbackFor(c, pattern_, language_);
-    TTF_Font* font = library.open(face, pixelSize_);
-    if (FontLibrary::provides(font, c)) {
-      fallbacks_.push_back(font);
-      noteFace(face.file);
-      return font;
-    }
-    out_.missing.push_back(c);
-    return primary_;
-  }
-
-  void noteFace(const std::string& file) {
-    if (std::find(out_.faces.begin(), out_.faces.end(), file) == out_.faces.end()) out_.faces.push_back(file);
-  }
-
-  TTF_Font* primary_;
-  std::string pattern_, language_;
-  int pixelSize_;
-  RenderedText& out_;
-  std::vector<TTF_Font*> fallbacks_;
+// A game font name resolved to its pattern and face, as the font map said at `generation`.
+struct FontChoice {
+  std::string fontName, pattern;
+  FontFace face;
 };
 
-SDL_Surface* drawRun(const Run& run) {
-  const std::string utf8 = TextRenderer::encodeUtf8(run.text);
-  if (utf8.empty()) return nullptr;
-  lib().TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  lib().TTF_SetFontScriptName(run.font, scriptTag(run.script));
-  SDL_Surface* surface = lib().TTF_RenderUTF8_Blended(run.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return nullptr;  // a run of spaces only draws nothing in some faces
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  return argb;
+// What one render works in, kept from render to render on each thread: a label whose text changes
+// every second (a clock, a counter) is drawn again without allocating once these have grown. The
+// lists are never cleared element by element; each holds `count` live entries and reuses the rest.
+struct Workspace {
+  std::vector<char32_t> text, current;
+  std::vector<Run> runs;
+  size_t runCount = 0;
+  std::vector<Line> lines;
+  size_t lineCount = 0;
+  std::vector<TTF_Font*> fallbacks;
+  size_t faceCount = 0;  // live entries of the result's face list
+  std::string utf8;
+  std::vector<FontChoice> fonts;
+  unsigned fontsGeneration = 0;
+  size_t nextFontSlot = 0;
+  bool busy = false;
+};
+
+// A screen shows a handful of fonts: remembering a few more costs nothing.
+constexpr size_t kRememberedFonts = 8;
+
+// Appends `value` to the first `count` entries of `list`, reusing the string stored there.
+void putAt(std::vector<std::string>& list, size_t& count, const std::string& value) {
+  if (count < list.size())
+    list[count] = value;
+  else
+    list.push_back(value);
+  ++count;
 }
 
-// The width a run advances by, spaces included.
-int advanceOf(const Run& run, SDL_Surface* surface) {
-  int w = 0, h = 0;
-  const std::string utf8 = TextRenderer::encodeUtf8(run.text);
-  if (!utf8.empty() && lib().TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0)
-    return std::max(w, surface ? surface->w : 0);
-  return surface ? surface->w : 0;
+void encodeInto(const char32_t* begin, const char32_t* end, std::string& out) {
+  out.clear();
+  for (const char32_t* p = begin; p != end; ++p) {
+    const char32_t c = *p;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
 }
 
-}  // namespace
-
-std::vector<char32_t> TextRenderer::decodeUtf8(const std::string& utf8) {
-  std::vector<char32_t> out;
+void decodeInto(const std::string& utf8, std::vector<char32_t>& out) {
+  out.clear();
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
   size_t i = 0;
@@ -265,28 +227,156 @@ std::vector<char32_t> TextRenderer::decodeUtf8(const std::string& utf8) {
     out.push_back(cp);
     i += static_cast<size_t>(extra) + 1;
   }
+}
+
+// The pattern and face of a game font name. Looked up once per name while the font map stays the
+// same: the lookup builds strings of its own.
+const FontChoice& chooseFont(Workspace& w, const std::string& fontName) {
+  FontMap& map = FontMap::instance();
+  if (w.fontsGeneration != map.generation()) {
+    w.fonts.clear();
+    w.nextFontSlot = 0;
+    w.fontsGeneration = map.generation();
+  }
+  for (const FontChoice& known : w.fonts)
+    if (known.fontName == fontName) return known;
+  FontLibrary& library = FontLibrary::instance();
+  FontChoice choice;
+  choice.fontName = fontName;
+  choice.pattern = map.patternFor(fontName);
+  choice.face = library.faceFor(choice.pattern);
+  if (!choice.face.valid()) {
+    choice.pattern = FontMap::kDefaultPattern;
+    choice.face = library.faceFor(choice.pattern);
+  }
+  if (w.fonts.size() < kRememberedFonts) {
+    w.fonts.push_back(std::move(choice));
+    return w.fonts.back();
+  }
+  FontChoice& slot = w.fonts[w.nextFontSlot];
+  w.nextFontSlot = (w.nextFontSlot + 1) % kRememberedFonts;
+  slot = std::move(choice);
+  return slot;
+}
+
+// Chooses the face of every character and cuts the line into runs.
+class RunBuilder {
+ public:
+  RunBuilder(TTF_Font* primary, const std::string& pattern, const std::string& language, int pixelSize,
+             RenderedText& out, Workspace& w)
+      : primary_(primary), pattern_(pattern), language_(language), pixelSize_(pixelSize), out_(out), w_(w) {
+    w_.fallbacks.clear();
+  }
+
+  // Fills the workspace's runs (w.runCount of them) from `line`.
+  void build(const std::vector<char32_t>& line) {
+    // The line's direction is that of its first strong character.
+    bool baseRtl = false;
+    Script firstStrong = Script::Latin;
+    for (char32_t c : line) {
+      const Script s = scriptOf(c);
+      if (s != Script::Common) {
+        baseRtl = isRtl(s);
+        firstStrong = s;
+        break;
+      }
+    }
+    w_.runCount = 0;
+    Script current = firstStrong;
+    for (char32_t c : line) {
+      if (isInvisible(c)) continue;
+      Script s = scriptOf(c);
+      // Numbers inside right-to-left text still read left to right: they get runs of their own.
+      const bool ltrNumber = baseRtl && isDigit(c);
+      if (s == Script::Common && !ltrNumber) s = current;
+      current = s == Script::Common ? current : s;
+      const bool rtl = ltrNumber ? false : isRtl(s);
+      Run* last = w_.runCount ? &w_.runs[w_.runCount - 1] : nullptr;
+      TTF_Font* font = fontFor(c, last ? last->font : nullptr);
+      if (last && last->font == font && last->script == s && last->rtl == rtl && last->number == ltrNumber) {
+        last->text.push_back(c);
+        continue;
+      }
+      if (w_.runCount == w_.runs.size()) w_.runs.emplace_back();
+      Run& run = w_.runs[w_.runCount++];
+      run.font = font;
+      run.script = s;
+      run.rtl = rtl;
+      run.number = ltrNumber;
+      run.text.clear();
+      run.text.push_back(c);
+    }
+    if (baseRtl) std::reverse(w_.runs.begin(), w_.runs.begin() + static_cast<long>(w_.runCount));
+  }
+
+ private:
+  TTF_Font* fontFor(char32_t c, TTF_Font* previous) {
+    if (isSpace(c) || scriptOf(c) == Script::Common) {
+      // Neutral characters stay in the face of the run they are in when it has them.
+      if (previous && FontLibrary::provides(previous, c)) return previous;
+    }
+    if (FontLibrary::provides(primary_, c)) return primary_;
+    for (TTF_Font* f : w_.fallbacks) {
+      if (FontLibrary::provides(f, c)) return f;
+    }
+    FontLibrary& library = FontLibrary::instance();
+    const FontFace face = library.fallbackFor(c, pattern_, language_);
+    TTF_Font* font = library.open(face, pixelSize_);
+    if (FontLibrary::provides(font, c)) {
+      w_.fallbacks.push_back(font);
+      noteFace(face.file);
+      return font;
+    }
+    out_.missing.push_back(c);
+    return primary_;
+  }
+
+  void noteFace(const std::string& file) {
+    const auto end = out_.faces.begin() + static_cast<long>(w_.faceCount);
+    if (std::find(out_.faces.begin(), end, file) == end) putAt(out_.faces, w_.faceCount, file);
+  }
+
+  TTF_Font* primary_;
+  const std::string& pattern_;
+  const std::string& language_;
+  int pixelSize_;
+  RenderedText& out_;
+  Workspace& w_;
+};
+
+// Draws `run`, whose text is `utf8`. The picture is SDL_ttf's own when it comes as 32-bit ARGB,
+// as blended text does, and converted otherwise.
+SDL_Surface* drawRun(const Run& run, const std::string& utf8) {
+  if (utf8.empty()) return nullptr;
+  lib().TTF_SetFontDirection(run.font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  lib().TTF_SetFontScriptName(run.font, scriptTag(run.script));
+  SDL_Surface* surface = lib().TTF_RenderUTF8_Blended(run.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;  // a run of spaces only draws nothing in some faces
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return argb;
+}
+
+// The width a run advances by, spaces included.
+int advanceOf(const Run& run, const std::string& utf8, SDL_Surface* surface) {
+  int w = 0, h = 0;
+  if (!utf8.empty() && lib().TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0)
+    return std::max(w, surface ? surface->w : 0);
+  return surface ? surface->w : 0;
+}
+
+}  // namespace
+
+std::vector<char32_t> TextRenderer::decodeUtf8(const std::string& utf8) {
+  std::vector<char32_t> out;
+  decodeInto(utf8, out);
   return out;
 }
 
 std::string TextRenderer::encodeUtf8(const std::vector<char32_t>& codepoints) {
   std::string out;
-  for (char32_t c : codepoints) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  encodeInto(codepoints.data(), codepoints.data() + codepoints.size(), out);
   return out;
 }
 
@@ -295,11 +385,11 @@ namespace {
 // The longest start of `run` that is at most `room` pixels wide (its text is cut to that).
 void cutRunToWidth(Run& run, int room) {
   size_t lo = 0, hi = run.text.size();
+  std::string utf8;
   while (lo < hi) {
     const size_t mid = (lo + hi + 1) / 2;
     int w = 0, h = 0;
-    const std::string utf8 =
-        TextRenderer::encodeUtf8({run.text.begin(), run.text.begin() + static_cast<long>(mid)});
+    encodeInto(run.text.data(), run.text.data() + mid, utf8);
     if (lib().TTF_SizeUTF8(run.font, utf8.c_str(), &w, &h) == 0 && w <= room) {
       lo = mid;
     } else {
@@ -309,61 +399,103 @@ void cutRunToWidth(Run& run, int room) {
   run.text.resize(lo);
 }
 
-void freeSurfaces(std::vector<Line>& lines) {
-  for (Line& line : lines) {
-    for (DrawnRun& run : line.runs) {
-      if (run.surface) SDL_FreeSurface(run.surface);
-      run.surface = nullptr;
-    }
+void freeSurfaces(Line& line) {
+  for (DrawnRun& run : line.runs) {
+    if (run.surface) SDL_FreeSurface(run.surface);
+    run.surface = nullptr;
   }
 }
+
+// Marks the workspace in use for one render; a render inside a render (none today) gets a
+// workspace of its own rather than trampling the outer one.
+class WorkspaceLease {
+ public:
+  WorkspaceLease() {
+    thread_local Workspace shared;
+    if (shared.busy) {
+      own_ = std::make_unique<Workspace>();
+      w_ = own_.get();
+    } else {
+      w_ = &shared;
+    }
+    w_->busy = true;
+  }
+  ~WorkspaceLease() { w_->busy = false; }
+  WorkspaceLease(const WorkspaceLease&) = delete;
+  WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+  Workspace& operator*() { return *w_; }
+
+ private:
+  std::unique_ptr<Workspace> own_;
+  Workspace* w_ = nullptr;
+};
 
 }  // namespace
 
 RenderedText TextRenderer::render(const std::string& utf8, const std::string& fontName, float fontSize,
                                   TextAlign align) {
   RenderedText out;
+  renderInto(out, utf8, fontName, fontSize, align);
+  return out;
+}
+
+void TextRenderer::renderInto(RenderedText& out, const std::string& utf8, const std::string& fontName,
+                              float fontSize, TextAlign align) {
+  out.width = out.height = 0;
+  out.missing.clear();
+  out.limited.clear();
+  WorkspaceLease lease;
+  Workspace& w = *lease;
+  w.faceCount = 0;
+  w.lineCount = 0;
   const int pixelSize = static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 1000.0f)));
   FontLibrary& library = FontLibrary::instance();
-  std::string pattern = FontMap::instance().patternFor(fontName);
-  FontFace face = library.faceFor(pattern);
-  if (!face.valid()) {
-    pattern = FontMap::kDefaultPattern;
-    face = library.faceFor(pattern);
+  const FontChoice& font = chooseFont(w, fontName);
+  TTF_Font* primary = library.open(font.face, pixelSize);
+  if (!primary) {
+    out.rgba.clear();
+    out.faces.clear();
+    return;
   }
-  TTF_Font* primary = library.open(face, pixelSize);
-  if (!primary) return out;
-  out.faces.push_back(face.file);
+  putAt(out.faces, w.faceCount, font.face.file);
 
-  std::vector<char32_t> text = decodeUtf8(utf8);
+  std::vector<char32_t>& text = w.text;
+  decodeInto(utf8, text);
   std::vector<std::string> limits;
   if (text.size() > kMaxCharacters) {
     limits.push_back(formatString("%zu characters, the first %zu drawn", text.size(), kMaxCharacters));
     text.resize(kMaxCharacters);
   }
-  RunBuilder builder(primary, pattern, languageHint(text), pixelSize, out);
-  std::vector<Line> lines;
-  std::vector<char32_t> current;
+  const std::string language = languageHint(text);
+  RunBuilder builder(primary, font.pattern, language, pixelSize, out, w);
+  std::vector<char32_t>& current = w.current;
+  current.clear();
   bool cutWide = false, anyCutWide = false, cutTall = false;
   int height = 0;
   auto finishLine = [&]() {
-    Line line;
+    if (w.lineCount == w.lines.size()) w.lines.emplace_back();
+    Line& line = w.lines[w.lineCount];
+    line.runs.clear();
+    line.width = 0;
     line.ascent = lib().TTF_FontAscent(primary);
     int descent = -lib().TTF_FontDescent(primary);
-    for (Run& run : builder.build(current)) {
+    builder.build(current);
+    for (size_t r = 0; r < w.runCount; ++r) {
+      Run& run = w.runs[r];
       if (cutWide) break;
       // Only a run that might pass the side is measured first (no glyph is wider than two ems).
       const int room = kMaxSide - line.width;
       if (run.text.size() * static_cast<size_t>(pixelSize) * 2 > static_cast<size_t>(room)) {
-        int w = 0, h = 0;
-        const std::string runText = encodeUtf8(run.text);
-        if (lib().TTF_SizeUTF8(run.font, runText.c_str(), &w, &h) != 0 || w > room) {
+        int tw = 0, th = 0;
+        encodeInto(run.text.data(), run.text.data() + run.text.size(), w.utf8);
+        if (lib().TTF_SizeUTF8(run.font, w.utf8.c_str(), &tw, &th) != 0 || tw > room) {
           cutRunToWidth(run, room);
           cutWide = anyCutWide = true;
         }
       }
-      SDL_Surface* surface = drawRun(run);
-      const int advance = std::min(advanceOf(run, surface), std::max(room, 0));
+      encodeInto(run.text.data(), run.text.data() + run.text.size(), w.utf8);
+      SDL_Surface* surface = drawRun(run, w.utf8);
+      const int advance = std::min(advanceOf(run, w.utf8, surface), std::max(room, 0));
       line.width += advance;
       line.ascent = std::max(line.ascent, lib().TTF_FontAscent(run.font));
       descent = std::max(descent, -lib().TTF_FontDescent(run.font));
@@ -371,14 +503,13 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
     }
     line.height = std::max(lib().TTF_FontLineSkip(primary), line.ascent + descent);
     current.clear();
-    if (height + line.height > kMaxSide && !lines.empty()) {
+    if (height + line.height > kMaxSide && w.lineCount > 0) {
       cutTall = true;
-      std::vector<Line> dropped{std::move(line)};
-      freeSurfaces(dropped);
+      freeSurfaces(line);
       return;
     }
     height += line.height;
-    lines.push_back(std::move(line));
+    ++w.lineCount;
   };
   for (char32_t c : text) {
     if (cutTall) break;
@@ -391,36 +522,45 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
   }
   if (!cutTall) finishLine();
   if (anyCutWide) limits.push_back(formatString("lines cut at %d pixels", kMaxSide));
+  out.faces.resize(w.faceCount);
 
-  for (const Line& line : lines) out.width = std::max(out.width, line.width);
+  const auto freeAll = [&w] {
+    for (size_t n = 0; n < w.lineCount; ++n) freeSurfaces(w.lines[n]);
+  };
+  for (size_t n = 0; n < w.lineCount; ++n) out.width = std::max(out.width, w.lines[n].width);
   // A picture over the pixel budget keeps its first lines.
   out.height = 0;
   size_t kept = 0;
-  for (const Line& line : lines) {
+  for (size_t n = 0; n < w.lineCount; ++n) {
+    const Line& line = w.lines[n];
     if (out.height + line.height > kMaxSide ||
         static_cast<size_t>(out.width) * static_cast<size_t>(out.height + line.height) > kMaxPixels)
       break;
     out.height += line.height;
     ++kept;
   }
-  if (cutTall || kept < lines.size())
+  if (cutTall || kept < w.lineCount)
     limits.push_back(
         formatString("lines past %d pixels or %zu pixels of picture left out", kMaxSide, kMaxPixels));
   if (out.width == 0 || kept == 0) out.height = 0;  // nothing to show: an empty picture
   try {
-    out.rgba.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4, 0);
+    const size_t bytes = static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4;
+    // Storage drawn in before grows with room to spare, so that the next, slightly wider text
+    // (a clock's "44" after its "11") fits in it too.
+    if (out.rgba.capacity() > 0 && bytes > out.rgba.capacity()) out.rgba.reserve(2 * bytes);
+    out.rgba.assign(bytes, 0);
   } catch (const std::bad_alloc&) {
-    freeSurfaces(lines);
+    freeAll();
     out.width = out.height = 0;
     out.rgba = {};
     out.limited = "out of memory for its picture, nothing drawn";
-    return out;
+    return;
   }
   for (size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
 
   int top = 0;
   for (size_t n = 0; n < kept; ++n) {
-    Line& line = lines[n];
+    Line& line = w.lines[n];
     int x = align == TextAlign::Left    ? 0
             : align == TextAlign::Right ? out.width - line.width
                                         : (out.width - line.width) / 2;
@@ -451,9 +591,8 @@ RenderedText TextRenderer::render(const std::string& utf8, const std::string& fo
     }
     top += line.height;
   }
-  freeSurfaces(lines);
+  freeAll();
   for (const std::string& limit : limits) out.limited += (out.limited.empty() ? "" : "; ") + limit;
-  return out;
 }
 
 void TextRenderer::addOutline(RenderedText& text, int radius) {

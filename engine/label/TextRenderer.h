@@ -35,6 +35,10 @@ class TextRenderer {
 
   static RenderedText render(const std::string& utf8, const std::string& fontName, float fontSize,
                              TextAlign align = TextAlign::Center);
+  // The same into `out`, whose lists keep their storage: a text drawn again (a clock's every
+  // second) allocates nothing once they have grown, and nor does the work in between.
+  static void renderInto(RenderedText& out, const std::string& utf8, const std::string& fontName,
+                         float fontSize, TextAlign align = TextAlign::Center);
   // Rings the glyphs with a dark outline `radius` pixels wide, so the text stays readable over
   // busy pictures (a burst of sparks, a bright sky). The picture grows by `radius` on every side;
   // the label's tint colours the white glyphs and only darkens the outline further.

@@ -38,6 +38,10 @@ void Texture::updatePixels(int width, int height, std::vector<uint8_t> rgba) {
   pixelsReplaced(width, height);
 }
 
+void Texture::reservePixels(size_t bytes) {
+  if (bytes > pixels_.capacity()) pixels_.reserve(bytes);
+}
+
 void Texture::copyPixels(int width, int height, const std::vector<uint8_t>& rgba) {
   const size_t rowBytes = static_cast<size_t>(std::max(width, 0)) * 4;
   const bool sameShape = width == width_ && height == height_ && width > 0 && height > 0 &&

@@ -34,6 +34,9 @@ class Texture : public Ref {
   // publishes its picture after every stroke of a rubbing finger, and a new buffer each time
   // would be megabytes allocated a frame.
   void copyPixels(int width, int height, const std::vector<uint8_t>& rgba);
+  // Room for pictures of up to `bytes` without new storage (a label whose text keeps changing).
+  void reservePixels(size_t bytes);
+  size_t pixelCapacity() const { return pixels_.capacity(); }
   // Counted over every texture of the process, so a texture and one of its generations name one
   // set of pixels for good (a renderer that keeps what it drew can tell it is still current).
   uint64_t generation() const { return generation_; }

@@ -53,6 +53,16 @@ struct TargetEntry {
   bool wantsUpdate = false;
   std::vector<std::unique_ptr<Timer>> timers;  // in order of scheduling
   bool dead = false;                           // unscheduled while the scheduler walked it
+
+  // A dead entry's timers were retired when it was swept, so only the flags are left to reset.
+  void reuse() {
+    target = nullptr;
+    paused = false;
+    activeSince = 0;
+    wantsUpdate = false;
+    timers.clear();
+    dead = false;
+  }
 };
 
 }  // namespace

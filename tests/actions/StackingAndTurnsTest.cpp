@@ -168,4 +168,55 @@ TEST_F(Turning, AWobbleOfAbsoluteTurnsEndsUpright) {
   EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+// A camera that starts a short move every frame, the moves overlapping, with each move made anew
+// or taken from the ended ones and given a new end: the two cameras stay on exactly the same
+// points frame after frame, so keeping moves to run again changes nothing a player sees.
+TEST_F(Stacking, AMoveRunAgainWithANewEndMovesAsANewMoveWould) {
+  Node* fresh = addNode();
+  Node* reused = addNode();
+  std::vector<RefPtr<MoveTo>> kept;
+  for (int frame = 0; frame < 240; ++frame) {
+    const float step = 6.0f + static_cast<float>(frame % 5) * 0.37f;
+    fresh->runAction(MoveTo::create(0.3f, Vec2{fresh->getPositionX() + step, 512}));
+    MoveTo* again = nullptr;
+    for (const RefPtr<MoveTo>& move : kept)
+      if (!move->isScheduled()) again = move.get();
+    const Vec2 end{reused->getPositionX() + step, 512};
+    if (again) {
+      again->setEnd(end);
+    } else {
+      kept.emplace_back(MoveTo::create(0.3f, end));
+      again = kept.back().get();
+    }
+    reused->runAction(again);
+    stepFrames(1);
+    ASSERT_EQ(reused->getPositionX(), fresh->getPositionX()) << "frame " << frame;
+    ASSERT_EQ(reused->getPositionY(), fresh->getPositionY()) << "frame " << frame;
+  }
+  EXPECT_GT(fresh->getPositionX(), 1000);
+  EXPECT_LE(kept.size(), 20u) << "ended moves are run again";
+}
+
+// A move's end is its last step: a new end given while it runs is refused, and the run ends where
+// it was going.
+TEST_F(Stacking, ANewEndIsRefusedWhileTheMoveRuns) {
+  Node* n = addNode();
+  n->setPosition(0, 0);
+  RefPtr<MoveTo> move(MoveTo::create(0.5f, Vec2{100, 0}));
+  n->runAction(move.get());
+  stepFrames(5);
+  move->setEnd({-300, 40});
+  EXPECT_EQ(move->getEnd().x, 100);
+  EXPECT_TRUE(log.contains("a new end refused while the move runs"));
+  stepFrames(40);
+  EXPECT_EQ(n->getPositionX(), 100);
+  EXPECT_EQ(n->getPositionY(), 0);
+  // Ended, it takes the new end and goes there from where it stands.
+  move->setEnd({-300, 40});
+  n->runAction(move.get());
+  stepFrames(40);
+  EXPECT_EQ(n->getPositionX(), -300);
+  EXPECT_EQ(n->getPositionY(), 40);
+}
+
 }  // namespace

@@ -129,4 +129,127 @@ TEST_F(SteadyTouchFrames, AOneShotTimerScheduledAgainAfterItEndedAllocatesNothin
   EXPECT_EQ(ticks, kWarmUpFrames + kMeasuredFrames - 1);
 }
 
+// A layer that counts the fingers going down and up, and where each one began.
+class Tapped : public engine::Layer {
+ public:
+  static Tapped* make() {
+    auto* layer = new Tapped();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
+    ++downs;
+    began = touches.front()->getStartLocation();
+  }
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override {
+    ++ups;
+    ended = touches.front()->getLocation();
+    endedId = touches.front()->getId();
+  }
+  int downs = 0, ups = 0, endedId = -1;
+  engine::Vec2 began, ended;
+
+ private:
+  Tapped() { setTouchEnabled(true); }
+};
+
+// A child taps every few frames, one finger then two at once: a finger going down makes no new
+// touch, and each new finger still begins where it went down.
+TEST_F(SteadyTouchFrames, TapsWithOneAndTwoFingersAllocateNothing) {
+  engine::Scene* scene = engine::Scene::create();
+  Tapped* layer = Tapped::make();
+  scene->addChild(layer);
+  runScene(scene);
+  const auto tapFrames = [&](int round) {
+    const float x = 100.0f + static_cast<float>(round);
+    touchDown(x, 200, 0);
+    if (round % 2) touchDown(x, 600, 1);
+    stepFrames();
+    touchUp(x + 5, 210, 0);
+    if (round % 2) touchUp(x + 5, 610, 1);
+    stepFrames();
+  };
+  for (int round = 0; round < kWarmUpFrames; ++round) tapFrames(round);
+  const long before = allocationCount();
+  for (int round = kWarmUpFrames; round < kWarmUpFrames + kMeasuredFrames; ++round) tapFrames(round);
+  EXPECT_EQ(allocationCount() - before, 0) << "allocations in " << kMeasuredFrames << " rounds of taps";
+
+  const int rounds = kWarmUpFrames + kMeasuredFrames, twoFingerRounds = rounds / 2;
+  EXPECT_EQ(layer->downs, rounds + twoFingerRounds);
+  EXPECT_EQ(layer->ups, rounds + twoFingerRounds);
+  EXPECT_EQ(director()->getTouchDispatcher()->activeTouchCount(), 0u);
+  // The last round had one finger: it began where it went down and ended where it went up.
+  const float lastX = 100.0f + static_cast<float>(rounds - 1);
+  EXPECT_EQ(layer->began.x, lastX);
+  EXPECT_EQ(layer->began.y, 200);
+  EXPECT_EQ(layer->ended.x, lastX + 5);
+  EXPECT_EQ(layer->endedId, 0);
+}
+
+// A layer that keeps hold of every touch it is handed.
+class Keeper : public engine::Layer {
+ public:
+  static Keeper* make() {
+    auto* layer = new Keeper();
+    layer->init();
+    layer->autorelease();
+    return layer;
+  }
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override {
+    seen.emplace_back(touches.front());
+  }
+  std::vector<engine::RefPtr<engine::Touch>> seen;
+
+ private:
+  Keeper() { setTouchEnabled(true); }
+};
+
+// A touch a handler keeps hold of is not handed to the next finger: that one gets a touch of its
+// own, and the kept one still says where its finger was.
+TEST_F(SteadyTouchFrames, ATouchKeptByAHandlerIsNotReused) {
+  engine::Scene* scene = engine::Scene::create();
+  Keeper* keeper = Keeper::make();
+  scene->addChild(keeper);
+  runScene(scene);
+  for (float x : {10.0f, 20.0f, 30.0f}) {
+    touchDown(x, 50);
+    stepFrames();
+    touchUp(x, 50);
+    stepFrames();
+  }
+  ASSERT_EQ(keeper->seen.size(), 3u);
+  EXPECT_NE(keeper->seen[0].get(), keeper->seen[1].get());
+  EXPECT_NE(keeper->seen[1].get(), keeper->seen[2].get());
+  EXPECT_EQ(keeper->seen[0]->getStartLocation().x, 10.0f);
+  EXPECT_EQ(keeper->seen[1]->getStartLocation().x, 20.0f);
+  EXPECT_EQ(keeper->seen[2]->getStartLocation().x, 30.0f);
+}
+
+// Bursts that remove themselves, items picked up: nodes leave the running scene and others join
+// it every frame. Leaving pauses a node's work and its clean-up forgets it; neither allocates once
+// the bookkeeping of earlier nodes can be reused.
+TEST_F(SteadyTouchFrames, NodesLeavingAndJoiningTheSceneAllocateNothing) {
+  engine::Scene* scene = engine::Scene::create();
+  runScene(scene);
+  std::vector<engine::RefPtr<engine::Sprite>> made;
+  for (int i = 0; i < 8; ++i)
+    made.emplace_back(engine::Sprite::createWithTexture(texture(8, 8, "spark.png")));
+  size_t next = 0;
+  engine::Sprite* shown = nullptr;
+  const auto swapFrame = [&] {
+    if (shown) shown->removeFromParent(true);
+    shown = made[next++ % made.size()].get();
+    scene->addChild(shown);
+    stepFrames();
+  };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) swapFrame();
+  const long before = allocationCount();
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) swapFrame();
+  EXPECT_EQ(allocationCount() - before, 0)
+      << "allocations in " << kMeasuredFrames << " frames of nodes coming and going";
+  EXPECT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_TRUE(shown->isRunning());
+}
+
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 using engine::LibrarySet;
 using engine::SharedLibrary;
 
+// What a slot holds before binding, so that a failed binding is seen to clear it.
+void unbound() {}
+
 TEST(SharedLibrary, EachSonameIsOpenedOnceAndAFailureIsToldAgainTheSameWay) {
   std::string error;
   const SharedLibrary* first = SharedLibrary::open("libz.so.1", error);
@@ -71,7 +74,7 @@ TEST(LibrarySet, SaysWhyItCannotBeUsed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LibrarySet set("zlib", c.sonames);
-    void (*slot)() = reinterpret_cast<void (*)()>(&cases);
+    void (*slot)() = &unbound;
     set.bind(c.library, c.function, slot);
     EXPECT_FALSE(set.usable());
     EXPECT_EQ(set.error().rfind(c.error, 0), 0u) << set.error();
