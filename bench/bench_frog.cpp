@@ -8,8 +8,9 @@
 // pickup, no tick). Goal: median at most 1 ms, 99th percentile at most 2 ms, and no allocation in a
 // steady frame: the every-frame "hideMore" makes no answer, the river's drifts started every 0.5 s
 // are run again from the game's pool, and the counters' texts refreshed 0.3 s after a pickup draw
-// in storage their labels keep. What is left is once per game: a new game's first drift makes the
-// strips' bookkeeping, and a counter's first change makes room for the texts to come.
+// in storage their labels keep. What is left happens once: the first game after the benchmark
+// starts the engine grows its bookkeeping in its first second, and a counter's first change
+// makes room for the texts to come.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -30,11 +30,11 @@ constexpr size_t kFrameSamples = 18000;
 WebFrontEnd* current = nullptr;
 
 // The pixels the canvas should hold now: its CSS box at the screen's pixel ratio, within limits.
-engine::Size wantedCanvasPixels(engine::Size design) {
+engine::Size wantedCanvasPixels(engine::Size design, int maxSide) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   return driver::CanvasResolution::pixels({static_cast<float>(cssW), static_cast<float>(cssH)},
-                                          emscripten_get_device_pixel_ratio(), design);
+                                          emscripten_get_device_pixel_ratio(), design, maxSide);
 }
 
 // The page's side, in JavaScript (kept as written, not formatted as C++).
@@ -59,7 +59,7 @@ WebFrontEnd::WebFrontEnd(engine::Application& app, const driver::DriverOptions& 
   engine::SdlRenderer::Options render;
   render.mode = engine::SdlRenderer::Mode::Window;
   render.design = design;
-  render.windowPixels = wantedCanvasPixels(design);
+  render.windowPixels = wantedCanvasPixels(design, maxCanvasSide_);
   render.title = page.productName;
   render.bars = kBars;
   renderer_ = engine::SdlRenderer::create(render);
@@ -77,6 +77,12 @@ WebFrontEnd::WebFrontEnd(engine::Application& app, const driver::DriverOptions& 
   setup.trace = trace_.get();
   session_ = std::make_unique<driver::Session>(app_, setup);
   if (renderer_) {
+    // A GPU that draws into less than the usual side gets a canvas it can fill whole.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_->sdlRenderer(), &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+      maxCanvasSide_ = std::min({maxCanvasSide_, info.max_texture_width, info.max_texture_height});
+    }
     session_->setRenderer(renderer_.get());
   } else {
     engine::warn("web: WebGL could not be started here; the game plays without pictures");
@@ -119,7 +125,7 @@ void WebFrontEnd::fitCanvas() {
   // SDL's window is the canvas in pixels (SDL is not told of the pixel ratio, so it sizes the
   // canvas exactly as asked and gives mouse positions in canvas pixels). SDL's own resize handler
   // sets the canvas to its CSS size first; this puts the pixel ratio back.
-  const engine::Size wanted = wantedCanvasPixels(app_.designSize());
+  const engine::Size wanted = wantedCanvasPixels(app_.designSize(), maxCanvasSide_);
   const int w = static_cast<int>(wanted.width), h = static_cast<int>(wanted.height);
   int haveW = 0, haveH = 0;
   SDL_GetWindowSize(renderer_->window(), &haveW, &haveH);

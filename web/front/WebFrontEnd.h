@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CanvasResolution.h"
 #include "CommandList.h"
 #include "OptionsParser.h"
 #include "ScriptCommand.h"
@@ -79,6 +80,7 @@ class WebFrontEnd {
   bool waitingForScript_ = false;
   std::vector<float> frameMs_;
   size_t heapPeak_ = 0;
+  int maxCanvasSide_ = driver::CanvasResolution::kMaxSide;  // and no more than the GPU's side
 };
 
 }  // namespace web

@@ -246,10 +246,16 @@ async function sharpAtEveryPixelRatio(newContext, base) {
     for (const step of steps) {
       await client.send("Emulation.setDeviceMetricsOverride", { ...step.view, deviceScaleFactor: step.ratio, mobile: false });
       await game.play(1.3);
-      const canvas = await game.page.evaluate(() => [devicePixelRatio, canvas.width, canvas.height]);
+      // WebGL's drawing buffer too: a smaller one than the canvas would draw and map at another scale.
+      const canvas = await game.page.evaluate(() => {
+        const gl = window.Module.ctx;
+        return [devicePixelRatio, canvas.width, canvas.height, gl && gl.drawingBufferWidth, gl && gl.drawingBufferHeight];
+      });
       const what = `${step.view.width}x${step.view.height} at ${step.ratio} by ${step.by}`;
-      if (canvas[0] !== step.ratio || canvas[1] !== step.canvas[0] || canvas[2] !== step.canvas[1]) {
-        throw new Error(`${what}: the canvas holds ${canvas[1]}x${canvas[2]} at ratio ${canvas[0]}, not ${step.canvas.join("x")}`);
+      if (canvas[0] !== step.ratio || canvas[1] !== step.canvas[0] || canvas[2] !== step.canvas[1] ||
+          canvas[3] !== canvas[1] || canvas[4] !== canvas[2]) {
+        throw new Error(`${what}: the canvas holds ${canvas[1]}x${canvas[2]} (drawn ${canvas[3]}x${canvas[4]}) at ratio ${canvas[0]}, ` +
+                        `not ${step.canvas.join("x")}`);
       }
       // A mapping off by the ratio misses the button, or presses it at another point.
       const scale = Math.min(step.view.width / 768, step.view.height / 1024);
