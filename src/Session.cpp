@@ -81,8 +81,15 @@ void Session::setSearchPath(const std::string& userFolder, const std::vector<std
         "assets: no Resources folder beside the executable or in ../share/lumisalon; pictures and "
         "sounds will be missing (--assets DIR names one)");
   }
+  engine::FileUtils::instance().setSearchPaths(searchPathFor(userFolder, builtIn));
+}
+
+std::vector<std::string> Session::searchPathFor(const std::string& userFolder,
+                                                const std::vector<std::string>& builtIn) {
+  std::vector<std::string> folders;
+  if (!userFolder.empty()) folders.push_back(userFolder);
   folders.insert(folders.end(), builtIn.begin(), builtIn.end());
-  engine::FileUtils::instance().setSearchPaths(std::move(folders));
+  return folders;
 }
 
 Session::~Session() {

@@ -86,19 +86,25 @@ class Session {
   using CommandObserver = std::function<void(uint64_t frame, const ScriptCommand& command)>;
   void setCommandObserver(CommandObserver observer) { commandObserver_ = std::move(observer); }
 
+  // The folders pictures and sounds are looked for in, the player's own first (no log lines).
+  static std::vector<std::string> searchPathFor(const std::string& userFolder,
+                                                const std::vector<std::string>& builtIn);
+
   PlatformServices& services() { return *services_; }
   engine::Director& director() { return *director_; }
 
  private:
   static void setSearchPath(const std::string& userFolder, const std::vector<std::string>& builtIn);
+
   void enterBackground();
   void enterForeground();
   void dump();
 
   engine::Application& app_;
   TraceWriter* trace_;
-  // First of the members: the renderer it makes is begun before anything else.
-  std::optional<Startup> startup_;  // made once the search path is set (it may read pictures ahead)
+  // Made first of all in the constructor, once the seed and the search path are set (it may read
+  // pictures ahead): the renderer it makes is begun before the services and the launch.
+  std::optional<Startup> startup_;
   std::unique_ptr<PlatformServices> services_;
   std::unique_ptr<TraceHooks> hooks_;
   engine::Director* director_;

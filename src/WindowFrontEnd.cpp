@@ -14,7 +14,9 @@
 #include "WindowInput.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
@@ -124,6 +126,13 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
   }
 
   const engine::Size design = app.designSize();
+  // The title's pictures decode on the picture reader's workers while the window and its GL context
+  // are made (no worker opens a library); the launch takes them, and forgets what it did not.
+  engine::FileUtils::instance().setSearchPaths(
+      Session::searchPathFor(run.session.userAssetFolder, run.session.builtInAssetFolders));
+  engine::TextureCache& pictures = engine::TextureCache::instance();
+  const int readAtSide = pictures.maxTextureSide();
+  pictures.preload(app.launchPictures(run.session.services.language));
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Window;
   options.design = design;
@@ -136,6 +145,8 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
                  SDL_GetError());
     return 1;
   }
+  // Read ahead under a larger limit than the renderer's, a picture could pass it: decoded again.
+  if (pictures.maxTextureSide() != readAtSide) pictures.forgetPreloads();
   SDL_Window* window = renderer->window();
 
   run.session.services.headless = false;
@@ -166,7 +177,9 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     // more. Recording, frame 0 starts once the launch's requests are sent (below).
     std::optional<FramePacer> pacer;
     if (!recorder) pacer.emplace();
-    if (!session.launch()) return 1;
+    const bool launched = session.launch();
+    pictures.forgetPreloads();
+    if (!launched) return 1;
 
     std::unique_ptr<ScriptPlayer> player;
     if (run.script) player = std::make_unique<ScriptPlayer>(*run.script);
