@@ -19,7 +19,9 @@
 // A scene's entry costs two frames: the one that builds the next scene and the next, where the
 // change takes effect; both count as the entry of the scene entered. The game's first frame is the
 // title's entry. A frame is quiet when no command came before it and it is no entry: what those
-// allocate is what steady play allocates.
+// allocate is what steady play allocates. "entry_at" and "play_at" name the frame (counted from 0)
+// of each scene's worst entry frame and worst other frame, to look into; "entry_cpu_ms" and
+// "play_cpu_ms" are the engine thread's own CPU in those frames (far less than the frame: it waited).
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
@@ -109,9 +111,9 @@ class DroppedLog : public engine::LogSink {
   void write(const std::string&) override {}
 };
 
-double processCpuMs() {
+double cpuMs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -133,7 +135,8 @@ double median(std::vector<double> v) {
 
 struct Frame {
   double wallMs = 0;
-  double cpuMs = 0;
+  double cpuMs = 0;        // every thread's
+  double threadCpuMs = 0;  // the engine thread's: far below wallMs, the frame waited
   long allocations = 0;
   bool input = false;  // a command was applied just before it
   bool entry = false;
@@ -142,6 +145,8 @@ struct Frame {
 
 struct SceneFigures {
   double entryMs = 0, playMs = 0;
+  size_t entryAt = 0, playAt = 0;  // the frames of those two
+  double entryThreadCpuMs = 0, playThreadCpuMs = 0;
   int entries = 0, playFrames = 0, quietFrames = 0;
   long quietAllocations = 0;
   std::vector<double> playCpuMs, playWallMs;
@@ -221,14 +226,15 @@ int playTour(const std::string& tourPath, bool draw, long frameLimit, const std:
 #ifdef LUMI_PROBE_CALLGRIND
       if (counted) CALLGRIND_ZERO_STATS;
 #endif
-      const double cpu0 = processCpuMs();
+      const double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), threadCpu0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
       const long allocations0 = g_allocations;
       const Clock::time_point start = Clock::now();
       session.runFrame();
       if (renderer) renderer->finish();
       const Clock::time_point end = Clock::now();
       frame.allocations = g_allocations - allocations0;
-      frame.cpuMs = processCpuMs() - cpu0;
+      frame.cpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      frame.threadCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadCpu0;
       frame.wallMs = std::chrono::duration<double, std::milli>(end - start).count();
 #ifdef LUMI_PROBE_CALLGRIND
       if (counted) {
@@ -269,11 +275,19 @@ int playTour(const std::string& tourPath, bool draw, long frameLimit, const std:
       std::printf("watch %zu %s %s\n", i, owner.substr(0, owner.rfind('#')).c_str(),
                   f.entry ? "entry" : "input");
     if (f.entry) {
-      s.entryMs = std::max(s.entryMs, f.wallMs);
+      if (f.wallMs > s.entryMs) {
+        s.entryMs = f.wallMs;
+        s.entryAt = i;
+        s.entryThreadCpuMs = f.threadCpuMs;
+      }
       if (!builds) ++s.entries;
       continue;
     }
-    s.playMs = std::max(s.playMs, f.wallMs);
+    if (f.wallMs > s.playMs) {
+      s.playMs = f.wallMs;
+      s.playAt = i;
+      s.playThreadCpuMs = f.threadCpuMs;
+    }
     ++s.playFrames;
     s.playCpuMs.push_back(f.cpuMs);
     s.playWallMs.push_back(f.wallMs);
@@ -285,9 +299,10 @@ int playTour(const std::string& tourPath, bool draw, long frameLimit, const std:
   for (const auto& [name, s] : scenes) {
     if (name.empty()) continue;
     std::printf(
-        "scene %s entries %d entry_ms %.3f play_frames %d play_ms %.3f quiet_frames %d "
-        "quiet_allocations %ld",
-        name.c_str(), s.entries, s.entryMs, s.playFrames, s.playMs, s.quietFrames, s.quietAllocations);
+        "scene %s entries %d entry_ms %.3f entry_at %zu entry_cpu_ms %.3f play_frames %d play_ms %.3f "
+        "play_at %zu play_cpu_ms %.3f quiet_frames %d quiet_allocations %ld",
+        name.c_str(), s.entries, s.entryMs, s.entryAt, s.entryThreadCpuMs, s.playFrames, s.playMs, s.playAt,
+        s.playThreadCpuMs, s.quietFrames, s.quietAllocations);
     if (draw) std::printf(" cpu_ms %.3f wall_ms %.3f", median(s.playCpuMs), median(s.playWallMs));
     std::printf("\n");
   }

@@ -6,8 +6,7 @@
 #     the tour's quiet frames (no input, no scene change) counted on the engine thread;
 #   - CPU a frame of make-up, spa and frog with every frame drawn offscreen, as in a window;
 #   - start-up: the game's first frame saved, as a multiple of the bare floor program's;
-#   - the peak memory of the headless tour and of the tour with every frame drawn.
-#
+#   - the peak memory of the headless tour and of the tour with every frame drawn;
 #   - where valgrind is installed, the instructions of each scene's costliest entry frame and
 #     costliest frame after input, counted by callgrind: the same every run, so they can be read
 #     where the timings are too noisy to.
@@ -35,7 +34,7 @@ while [ $# -gt 0 ]; do
     --draw-rounds) draw_rounds=$2; shift 2 ;;
     --quick) rounds=1; draw_rounds=1; draw_frames=900; callgrind=0; shift ;;
     --no-callgrind) callgrind=0; shift ;;
-    -h | --help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "frame-report: unknown option $1 (see --help)" >&2; exit 2 ;;
     *) sides+=("$1"); shift ;;
   esac
@@ -51,6 +50,9 @@ done
 repo=$(cd "$(dirname "$0")/.." && pwd)
 tour="$repo/tests/game/scripts/tour.txt"
 probe_source="$repo/bench/tour_probe.cpp"
+for build in "${sides[@]}"; do
+  [ -d "$build" ] || { echo "frame-report: $build is not a folder: give two built trees" >&2; exit 2; }
+done
 before=$(cd "${sides[0]}" && pwd)
 after=$(cd "${sides[1]}" && pwd)
 for build in "$before" "$after"; do
@@ -290,6 +292,31 @@ for s in $scenes_in_order $extra; do
   pb=$(scene_values before update "$s" play_ms | median) pa=$(scene_values after update "$s" play_ms | median)
   echo "| $(label "$s") | $(ms "$wb") ($(ms "$eb") / $(ms "$pb")) | $(ms "$wa") ($(ms "$ea") / $(ms "$pa")) |"
 done
+# Worst frames that spent most of their time waiting (on a worker, a lock, a CPU), not working: a median
+# engine-thread CPU less than half the frame and over 4 ms short of it.
+waits=""
+for side in before after; do
+  for s in $scenes_in_order $extra; do
+    for kind in entry play; do
+      wall=$(scene_values "$side" update "$s" "${kind}_ms" | median)
+      cpu=$(scene_values "$side" update "$s" "${kind}_cpu_ms" | median)
+      at=$(scene_values "$side" update "$s" "${kind}_at" | median)
+      line=$(awk -v w="$wall" -v c="$cpu" -v side="$side" -v s="$(label "$s")" -v k="$kind" -v at="$at" 'BEGIN {
+        if (w == "—" || c == "—" || c == "") exit
+        if (w - c > 4 && c < w / 2)
+          printf "%s, %s: its worst %s frame (frame %d) %.1f ms, of which the engine thread worked %.1f ms", side, s,
+            (k == "entry" ? "entry" : "other"), at, w, c }')
+      [ -z "$line" ] || waits="$waits- $line"$'\n'
+    done
+  done
+done
+if [ -n "$waits" ]; then
+  echo
+  echo "Worst frames that mostly waited rather than worked (the clock against the engine thread's CPU;"
+  echo "waiting on another thread, or for a CPU on a busy machine):"
+  echo
+  printf "%s" "$waits"
+fi
 echo
 echo "Heap allocations a frame in steady play: the scene benchmark's count, and the tour's quiet frames"
 echo "(no input, no scene change; the engine thread's allocations):"

@@ -1,5 +1,6 @@
 #include "app/SceneFactories.h"
 
+#include "app/ScenePictures.h"
 #include "menus/Level_Screen.h"
 #include "menus/Start_Screen.h"
 #include "minigames/BaseBall.h"
@@ -21,6 +22,7 @@ SceneTable gameScenes() {
   table.makeUp = MakeUp::scene;
   table.miniGames = {Boo_Mini::scene,    BasketBall::scene, football::scene,
                      FlappyFruit::scene, BaseBall::scene,   FrogFun::scene};
+  table.pictures = scenePictures();
   return table;
 }
 

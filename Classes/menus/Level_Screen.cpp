@@ -110,6 +110,23 @@ void Level_Screen::addChoice(KOBImage* choice, const menus::Spot& spot) {
 void Level_Screen::choose(Phase chosen) {
   if (phase_ != Phase::Choosing) return;
   enterPhase(chosen);
+  // What the choice opens is built when the delay ends: its pictures are decoded meanwhile.
+  switch (chosen) {
+    case Phase::SpaChosen:
+      scenes::readAheadPhase1();
+      break;
+    case Phase::MakeUpChosen:
+      scenes::readAheadMakeUp();
+      break;
+    case Phase::TitleChosen:
+      scenes::readAheadStartScreen();
+      break;
+    case Phase::MiniGamesChosen:
+      MiniGame_LavelScreen::readAhead();
+      break;
+    default:
+      break;
+  }
   KOBTimer::KOBScheduleOnce(this, &Level_Screen::carryOutChoice, kChoiceDelay);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Touch.h"
 #include "engine/node/Scene.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Services.h"
 #include "menus/MenuLayout.h"
 #include "shared/Globals.h"
@@ -74,6 +75,8 @@ bool MiniGame_LavelScreen::init() {
     gameItems_[i] =
         KOBButtonImage::imageAdd(game.file, game.file, this, &MiniGame_LavelScreen::gameSelaction);
     gameItems_[i]->setTag(i + 1);
+    // The game is built when the finger lifts: its pictures are decoded while it is down.
+    gameItems_[i]->applyPressCallback([tag = i + 1] { scenes::readAheadMiniGame(tag); });
     gameButtons_[i] = KOBButton::btnAdd(gameItems_[i], this, game.x, game.y);
   }
 
@@ -89,6 +92,12 @@ bool MiniGame_LavelScreen::init() {
   HostBridge::mainScreenFalse();
   KOBTimer::KOBScheduleOnce(this, &MiniGame_LavelScreen::hideMore, 0.5f);
   return true;
+}
+
+void MiniGame_LavelScreen::readAhead() {
+  std::vector<std::string> pictures = {layout::kBackdrop.file, layout::kPopUp.file, layout::kClose.file};
+  for (const menus::Spot& game : layout::kGames) pictures.emplace_back(game.file);
+  engine::TextureCache::instance().preload(pictures);
 }
 
 void MiniGame_LavelScreen::hideMore(float) { HostBridge::hideMore(); }

@@ -31,6 +31,9 @@ class MiniGame_LavelScreen : public KOBOverlayLayer {
   static engine::Scene* scene();
   // The overlay, auto-released; null when init() fails.
   static MiniGame_LavelScreen* create();
+  // Has the overlay's pictures decoded ahead, off the engine thread: a screen calls it when its
+  // button will open the overlay a moment from now.
+  static void readAhead();
 
   // Callback of the six game items: pushes the game of the item's tag.
   void gameSelaction(engine::Ref* item);

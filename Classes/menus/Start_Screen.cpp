@@ -21,6 +21,7 @@
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
 #include "shared/LanguageResolution.h"
+#include "shared/SceneTable.h"
 #include "shared/SoundSwitch.h"
 #include "toolkit/KOBActionEffects.h"
 #include "toolkit/KOBDelayTime.h"
@@ -198,6 +199,9 @@ void Start_Screen::applySoundSwitchPicture() {
 void Start_Screen::choose(Phase chosen) {
   if (phase_ != Phase::Choosing) return;
   enterPhase(chosen);
+  // What the choice opens is built when the delay ends: its pictures are decoded meanwhile.
+  if (chosen == Phase::PlayChosen) scenes::readAheadLevelScreen();
+  if (chosen == Phase::MiniGamesChosen) MiniGame_LavelScreen::readAhead();
   KOBTimer::KOBScheduleOnce(this, &Start_Screen::carryOutChoice, kChoiceDelay);
 }
 

@@ -263,6 +263,7 @@ bool BallMatch::init() {
   reorderChild(menuButton_, kMenuZ);
 
   function_create_playarea();
+  readAheadResultScreen();
 
   if (level_ == 1) {
     enterPhase(Phase::Hint);

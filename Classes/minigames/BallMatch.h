@@ -121,6 +121,8 @@ class BallMatch : public engine::Layer {
   virtual bool isHittable(const KOBImage* object) const;
   // The result screen that follows this match.
   virtual engine::Scene* resultScene() = 0;
+  // Has that screen's pictures decoded ahead while the match plays (it is built as the match ends).
+  virtual void readAheadResultScreen() = 0;
 
  private:
   // One thrower and the 24 objects she throws.

@@ -8,6 +8,7 @@
 #include "engine/node/Menu.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "shared/BuildSettings.h"
 #include "shared/Globals.h"
 #include "shared/HostBridge.h"
@@ -60,7 +61,7 @@ constexpr engine::Vec2 kTitlePoint{384, 680};
 constexpr const char* kTitleFont = "impact.ttf";
 // The title pops up among the result stars' sparkles: an ink outline keeps it readable.
 constexpr int kTitleOutline = 4;
-constexpr float kTitleFontSize = 35, kTitleTextSize = 50;
+constexpr float kTitleTextSize = 50;
 constexpr engine::Color3B kTitleColour{0, 0, 255};
 constexpr float kTitleAt = 1.2f, kTitleGrow = 0.1f;
 // The title's ribbon runs the board picture's whole width (580, tools/assetgen/Sizes.cpp), notched 30
@@ -99,6 +100,12 @@ KOBImage* addImage(engine::Node* parent, const char* file, engine::Vec2 at, floa
 }
 
 }  // namespace
+
+void BallResultScreen::readAhead(const BallResultLook& look) {
+  engine::TextureCache::instance().preload({look.background, kBoardPicture, kEmptyStarPicture,
+                                            kFullStarPicture, look.back.picture, look.next.picture,
+                                            look.replay.picture});
+}
 
 bool BallResultScreen::init() {
   if (!engine::Layer::init()) return false;
@@ -141,22 +148,20 @@ void BallResultScreen::function_create_playarea() {
   particles_->stopSystem();
   addChild(particles_, kParticlesZ);
 
-  title_ = engine::Label::create("", kTitleFont, kTitleFontSize);
+  if (star_count != 0) KOBTimer::KOBScheduleOnce(this, &BallResultScreen::function_doparticle, kParticlesAt);
+  if (level_status == 0) {
+    for (const char* line : kFailedSounds) KOBSound::playEffect(line);
+  }
+
+  // Made with its text at its size, then outlined: the text is drawn once, not three times.
+  title_ =
+      engine::Label::create(KobMultiLanguageString(level_status == 0 ? "Level Failed" : "Level Completed"),
+                            kTitleFont, kTitleTextSize);
   title_->setColor(kTitleColour);
   title_->setOutline(kTitleOutline);
   title_->setPosition(kTitlePoint);
   title_->setScale(0);
   addChild(title_, kTitleZ);
-
-  if (star_count != 0) KOBTimer::KOBScheduleOnce(this, &BallResultScreen::function_doparticle, kParticlesAt);
-
-  if (level_status == 0) {
-    for (const char* line : kFailedSounds) KOBSound::playEffect(line);
-    title_->setString(KobMultiLanguageString("Level Failed"));
-  } else {
-    title_->setString(KobMultiLanguageString("Level Completed"));
-  }
-  title_->setFontSize(kTitleTextSize);
   // The grow ends at the size that fits the ribbon, so a long title never overshoots it first.
   title_->runAction(after(
       kTitleAt, KOBScaleTo::applyScale(kTitleGrow, KOBLabelFit::scaleToFit(title_, kTitleRibbonWidth))));

@@ -33,6 +33,8 @@ struct BallResultLook {
 
 class BallResultScreen : public engine::Layer {
  public:
+  // Decodes the pictures a screen of `look` shows, off the engine thread, ahead of its building.
+  static void readAhead(const BallResultLook& look);
   // Button targets.
   void function_level();    // back to the chooser, starting again at level 1
   void function_next();     // the next level

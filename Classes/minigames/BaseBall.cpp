@@ -46,3 +46,5 @@ void BaseBall::UserTouchAction(engine::Vec2 point) {
 }
 
 engine::Scene* BaseBall::resultScene() { return BaseBallHittingViewLevel::scene(); }
+
+void BaseBall::readAheadResultScreen() { BaseBallHittingViewLevel::readAhead(); }

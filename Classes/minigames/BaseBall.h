@@ -14,4 +14,5 @@ class BaseBall : public BallScene<BaseBall, BallMatch> {
   BaseBall();
   BallGirls chooseGirls() override;
   engine::Scene* resultScene() override;
+  void readAheadResultScreen() override;
 };

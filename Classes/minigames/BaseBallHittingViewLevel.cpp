@@ -10,3 +10,5 @@ const BallResultLook kBaseballResult = {
 }  // namespace
 
 BaseBallHittingViewLevel::BaseBallHittingViewLevel() : BallScene(kBaseballResult) {}
+
+void BaseBallHittingViewLevel::readAhead() { BallResultScreen::readAhead(kBaseballResult); }

@@ -7,5 +7,11 @@
 class BaseBallHittingViewLevel : public BallScene<BaseBallHittingViewLevel, BallResultScreen> {
  protected:
   friend BallScene<BaseBallHittingViewLevel, BallResultScreen>;
+
+ public:
+  // Decodes this screen's pictures ahead, off the engine thread.
+  static void readAhead();
+
+ protected:
   BaseBallHittingViewLevel();
 };

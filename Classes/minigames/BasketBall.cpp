@@ -58,3 +58,5 @@ void BasketBall::UserTouchAction(engine::Vec2 point) {
 }
 
 engine::Scene* BasketBall::resultScene() { return BasketBallHittingViewLevel::scene(); }
+
+void BasketBall::readAheadResultScreen() { BasketBallHittingViewLevel::readAhead(); }

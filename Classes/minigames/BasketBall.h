@@ -14,6 +14,7 @@ class BasketBall : public BallScene<BasketBall, BallMatch> {
   bool isHittable(const KOBImage* object) const override;
   BallGirls chooseGirls() override;
   engine::Scene* resultScene() override;
+  void readAheadResultScreen() override;
   friend BallScene<BasketBall, BallMatch>;
   BasketBall();
 };

@@ -13,3 +13,5 @@ const BallResultLook kBasketballResult = {"BasketBall_bg.png",
 }  // namespace
 
 BasketBallHittingViewLevel::BasketBallHittingViewLevel() : BallScene(kBasketballResult) {}
+
+void BasketBallHittingViewLevel::readAhead() { BallResultScreen::readAhead(kBasketballResult); }

@@ -7,5 +7,11 @@
 class BasketBallHittingViewLevel : public BallScene<BasketBallHittingViewLevel, BallResultScreen> {
  protected:
   friend BallScene<BasketBallHittingViewLevel, BallResultScreen>;
+
+ public:
+  // Decodes this screen's pictures ahead, off the engine thread.
+  static void readAhead();
+
+ protected:
   BasketBallHittingViewLevel();
 };

@@ -1,6 +1,9 @@
 #include "minigames/FrogFun.h"
 
+#include <cstdio>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -8,6 +11,7 @@
 #include "engine/label/Label.h"
 #include "engine/node/Scene.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Services.h"
 #include "engine/storage/KeyValueStore.h"
 #include "shared/BuildSettings.h"
@@ -358,6 +362,19 @@ bool FrogFun::init() {
   for (int i = 1; i <= kRippleFrames; ++i)
     rippleFrames_.setObject(KOBString::stringWithFormat(kRippleFormat, i));
   rippleRuns_.keep(KOBFrameAnimation::applyFrame(kRippleFrameTime, rippleFrames_));
+  // The ripple plays at the first landing and the splash at the first fall, in the middle of play:
+  // their frames are decoded meanwhile, off the engine thread.
+  std::vector<std::string> later;
+  char name[64];
+  for (int i = 1; i <= kRippleFrames; ++i) {
+    std::snprintf(name, sizeof name, kRippleFormat, i);
+    later.emplace_back(name);
+  }
+  for (int i = 1; i <= kSplashFrames; ++i) {
+    std::snprintf(name, sizeof name, kSplashFormat, i);
+    later.emplace_back(name);
+  }
+  engine::TextureCache::instance().preload(later);
 
   timerBack_ = KOBImage::imageAdd(kTimerBack);
   timerBack_->applyPosition(kTimerAt.x * factorX_, kTimerAt.y * factorY_);

@@ -198,6 +198,7 @@ bool SalonScene::touchTopButtons() {
   if (KOBTouch::fetchHit(miniGameButton.get(), touchPoint)) {
     KOBActionEffects::applyButtonPop(miniGameButton.get());
     KOBSound::playEffect(kClickSound);
+    MiniGame_LavelScreen::readAhead();
     KOBTimer::KOBScheduleOnce(this, &SalonScene::mini_call, kMiniGameDelay);
     taken = true;
   }
@@ -312,6 +313,11 @@ void SalonScene::applyTopButtonsShown() {
   for (KOBImage* button : {miniGameButton.get(), settingButton.get(), menuButton.get(), soundButton.get()})
     if (button) button->applyHidden(false);
   toolInUse = 0;
+}
+
+void SalonScene::onEnter() {
+  engine::XTLayer::onEnter();
+  scenes::readAheadLevelScreen();
 }
 
 void SalonScene::onBackKey() {

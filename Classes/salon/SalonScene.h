@@ -72,6 +72,9 @@ class SalonScene : public engine::XTLayer {
   // The back key: closes an open chooser, else leaves for the salon chooser at once. Nothing in the
   // frame a game was chosen in the chooser (the game is on its way).
   void onBackKey() override;
+  // Every way out of a salon scene (the back key, the host's message, the menu button) opens the
+  // salon chooser, the back key at once: its pictures are read ahead as the scene comes in.
+  void onEnter() override;
   // The host's message, answered like the back key.
   void ChangeLabelSelector(engine::Node* sender, const std::string& data);
   // Logged only.

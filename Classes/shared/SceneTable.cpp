@@ -1,8 +1,11 @@
 #include "shared/SceneTable.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 
 namespace scenes {
 
@@ -13,13 +16,33 @@ SceneTable& table() {
   return instance;
 }
 
-engine::Scene* build(const SceneTable::Factory& factory, const char* name) {
+// What each scene asked for while it was last built, by its name below.
+std::map<std::string, std::vector<std::string>>& lastPictures() {
+  static std::map<std::string, std::vector<std::string>> pictures;
+  return pictures;
+}
+
+engine::Scene* build(const SceneTable::Factory& factory, const std::string& name) {
   if (!factory) {
-    engine::log("scenes: no factory is installed for %s", name);
+    engine::log("scenes: no factory is installed for %s", name.c_str());
     return nullptr;
   }
-  return factory();
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.startRecording();
+  engine::Scene* scene = factory();
+  std::vector<std::string> pictures = cache.stopRecording();
+  if (scene) lastPictures()[name] = std::move(pictures);
+  return scene;
 }
+
+void readAhead(const std::string& name, const SceneTable::Pictures::List& known) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.preload(known);
+  auto it = lastPictures().find(name);
+  if (it != lastPictures().end()) cache.preload(it->second);  // those already asked for are skipped
+}
+
+std::string miniGameName(int tag) { return "mini-game " + std::to_string(tag); }
 
 }  // namespace
 
@@ -37,7 +60,19 @@ engine::Scene* makeUp() { return build(table().makeUp, "the make-up scene"); }
 
 engine::Scene* miniGame(int tag) {
   if (tag < 1 || tag > kMiniGameCount) return nullptr;
-  return build(table().miniGames[tag - 1], ("mini-game " + std::to_string(tag)).c_str());
+  return build(table().miniGames[tag - 1], miniGameName(tag));
+}
+
+void readAheadStartScreen() { readAhead("the title screen", table().pictures.startScreen); }
+
+void readAheadLevelScreen() { readAhead("the salon chooser", table().pictures.levelScreen); }
+
+void readAheadPhase1() { readAhead("the spa scene", table().pictures.phase1); }
+
+void readAheadMakeUp() { readAhead("the make-up scene", table().pictures.makeUp); }
+
+void readAheadMiniGame(int tag) {
+  if (tag >= 1 && tag <= kMiniGameCount) readAhead(miniGameName(tag), table().pictures.miniGames[tag - 1]);
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 // answers null when it could not be built or when no factory is installed for it (logged).
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -23,6 +25,16 @@ struct SceneTable {
   // Chooser tags 1..6 at indices 0..5: find the jelly, basketball, football, flying fruit, baseball,
   // frog jump.
   std::array<Factory, kMiniGameCount> miniGames;
+
+  // The pictures each scene shows when it is built (and soon after), known before it is first
+  // built, so that even its first opening can have them read ahead. Only a matter of speed: one
+  // missing from a list is decoded when asked for, as always.
+  struct Pictures {
+    using List = std::vector<std::string>;
+    List startScreen, levelScreen, phase1, makeUp;
+    std::array<List, kMiniGameCount> miniGames;
+  };
+  Pictures pictures;
 };
 
 // Replaces the whole table; later calls below build through it.
@@ -39,5 +51,16 @@ engine::Scene* phase1();
 engine::Scene* makeUp();
 // The mini-game of chooser tag 1..6; null for any other tag.
 engine::Scene* miniGame(int tag);
+
+// A screen that will build one of these a moment from now (a button's delayed call, a finger down
+// on a button) says so here: the pictures that scene shows, from the table and from what it asked
+// for when it was last built, are decoded meanwhile off the engine thread, so that building it
+// costs no decode. Nothing the game does depends on it (a picture not finished in time is decoded
+// when asked for, as without it).
+void readAheadStartScreen();
+void readAheadLevelScreen();
+void readAheadPhase1();
+void readAheadMakeUp();
+void readAheadMiniGame(int tag);
 
 }  // namespace scenes

@@ -6,6 +6,13 @@ KOBButtonImage* KOBButtonImage::imageAdd(const std::string& normal, const std::s
   return make(normal, selected, nullptr, Callback());
 }
 
+void KOBButtonImage::selected() {
+  const bool wasSelected = isSelected();
+  engine::MenuItemImage::selected();
+  // A finger sliding back onto the item is not a new press.
+  if (!wasSelected && onPress_) onPress_();
+}
+
 void KOBButtonImage::applyFlipX(bool flip) {
   for (engine::Sprite* picture : {getNormalImage(), getSelectedImage(), getDisabledImage()})
     if (picture) picture->setFlipX(flip);

@@ -2,6 +2,7 @@
 // A button picture for a KOBButton menu: a normal picture and one shown while pressed, with an
 // optional target and callback. The menu calls the callback, with the item as sender, when a touch
 // that began on the item ends on it, and only while the target still exists (it is held weakly).
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -31,6 +32,11 @@ class KOBButtonImage : public engine::MenuItemImage {
                 [target, callback](engine::Ref*) { (static_cast<Owner*>(target)->*callback)(); });
   }
 
+  // Called when a finger comes down on the item, before its callback (which waits for the finger
+  // to lift on it): a moment to get ready for what the callback will do.
+  void applyPressCallback(std::function<void()> onPress) { onPress_ = std::move(onPress); }
+  void selected() override;
+
   void applyScale(float scale) { setScale(scale); }
   void applyScaleX(float scaleX) { setScaleX(scaleX); }
   void applyScaleY(float scaleY) { setScaleY(scaleY); }
@@ -43,4 +49,5 @@ class KOBButtonImage : public engine::MenuItemImage {
  private:
   static KOBButtonImage* make(const std::string& normal, const std::string& selected, engine::Ref* target,
                               Callback callback);
+  std::function<void()> onPress_;
 };

@@ -165,6 +165,11 @@ void MixerSoundEngine::reportFailure(Sound& sound) {
   warn("sound unreadable, not played: %s (%s)", sound.file.c_str(), sound.error.c_str());
 }
 
+bool MixerSoundEngine::decoding() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return unfinished_ > 0;
+}
+
 void MixerSoundEngine::frameStarted() {
   std::unique_lock<std::mutex> lock(mutex_);
   ++frames_;

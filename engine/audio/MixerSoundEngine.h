@@ -76,6 +76,7 @@ class MixerSoundEngine : public SoundEngine {
   void releaseUnused() override;
   // Logs the failures of decodes asked for kFailureReportFrames frames ago.
   void frameStarted() override;
+  bool decoding() const override;
   size_t cachedSounds() const;
   // Bytes of decoded samples held (memory reports); decodes still running count as nothing yet.
   size_t cachedBytes() const;

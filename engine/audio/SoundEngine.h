@@ -84,6 +84,9 @@ class SoundEngine {
   // Called at the start of every frame, on the engine thread (what a backend finds out on its own
   // threads is said here, at a frame fixed by the calls, not by the machine's speed).
   virtual void frameStarted() {}
+  // True while sounds are being decoded off the engine thread (a benchmark paces its frames as a
+  // window does while they are).
+  virtual bool decoding() const { return false; }
   // The id the next playEffect will return.
   unsigned int nextEffectId() const { return nextId_; }
 

@@ -276,14 +276,20 @@ std::optional<std::string> readBounded(const std::string& path, const std::strin
     error = source + ": cannot be read";
     return std::nullopt;
   }
-  // A file that grew since its size was read is still read no further than the bound.
-  std::string text(PropertyList::kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > PropertyList::kMaxFileBytes) {
-    error = source + ": larger than the " + std::to_string(PropertyList::kMaxFileBytes >> 20) +
-            " MiB a property list may be";
-    return std::nullopt;
+  // Read in pieces, so a particle file of a few KiB costs a few KiB, not a buffer of the bound
+  // (8 MiB cleared was most of a scene's building); a file that grew since its size was read is
+  // still read no further than the bound.
+  std::string text;
+  if (!ec) text.reserve(static_cast<size_t>(size) + 1);
+  char piece[64 * 1024];
+  while (in) {
+    in.read(piece, sizeof piece);
+    text.append(piece, static_cast<size_t>(in.gcount()));
+    if (text.size() > PropertyList::kMaxFileBytes) {
+      error = source + ": larger than the " + std::to_string(PropertyList::kMaxFileBytes >> 20) +
+              " MiB a property list may be";
+      return std::nullopt;
+    }
   }
   return text;
 }

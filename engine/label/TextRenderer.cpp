@@ -601,17 +601,40 @@ void TextRenderer::addOutline(RenderedText& text, int radius) {
   // A deep plum rather than black: it reads as a cartoon ink line, not as a hole in the picture.
   constexpr float kInk[3] = {60, 24, 72};
   const int w = text.width + 2 * radius, h = text.height + 2 * radius;
-  auto alphaAt = [&text, radius](int x, int y) -> float {
-    x -= radius;
-    y -= radius;
-    if (x < 0 || y < 0 || x >= text.width || y >= text.height) return 0.0f;
-    return text.rgba[(static_cast<size_t>(y) * static_cast<size_t>(text.width) + static_cast<size_t>(x)) * 4 +
-                     3] /
-           255.0f;
+  // The glyphs' coverage with a margin of `radius` all round, so a tap never leaves it: a point
+  // (x, y) of the outlined picture, offset by up to `radius`, is at (x + radius, y + radius).
+  const int pw = w + 2 * radius, ph = h + 2 * radius;
+  std::vector<float> coverage(static_cast<size_t>(pw) * static_cast<size_t>(ph), 0.0f);
+  // How many covered points lie above and left of each point (one row and column more), to tell
+  // at once a point with nothing within reach, as most of a word's box is.
+  std::vector<int> covered(static_cast<size_t>(pw + 1) * static_cast<size_t>(ph + 1), 0);
+  for (int y = 0; y < text.height; ++y)
+    for (int x = 0; x < text.width; ++x) {
+      const uint8_t a =
+          text.rgba[(static_cast<size_t>(y) * static_cast<size_t>(text.width) + static_cast<size_t>(x)) * 4 +
+                    3];
+      coverage[static_cast<size_t>(y + 2 * radius) * static_cast<size_t>(pw) +
+               static_cast<size_t>(x + 2 * radius)] = a / 255.0f;
+    }
+  for (int y = 0; y < ph; ++y)
+    for (int x = 0; x < pw; ++x) {
+      const size_t at = static_cast<size_t>(y + 1) * static_cast<size_t>(pw + 1) + static_cast<size_t>(x + 1);
+      covered[at] =
+          (coverage[static_cast<size_t>(y) * static_cast<size_t>(pw) + static_cast<size_t>(x)] > 0) +
+          covered[at - 1] + covered[at - static_cast<size_t>(pw + 1)] -
+          covered[at - static_cast<size_t>(pw + 1) - 1];
+    }
+  auto coveredIn = [&](int x0, int y0, int x1, int y1) {  // the box [x0, x1) x [y0, y1)
+    const auto c = [&](int x, int y) {
+      return covered[static_cast<size_t>(y) * static_cast<size_t>(pw + 1) + static_cast<size_t>(x)];
+    };
+    return c(x1, y1) - c(x0, y1) - c(x1, y0) + c(x0, y0);
   };
-  // The disc of offsets, each with how much of it lies inside the radius (a soft rim).
+  // The disc of offsets, each with how much of it lies inside the radius (a soft rim); the whole
+  // ones first, since a whole one on a solid glyph ends the search. The ring is the largest of
+  // these products, whatever their order.
   struct Tap {
-    int dx, dy;
+    ptrdiff_t offset;
     float weight;
   };
   std::vector<Tap> disc;
@@ -619,17 +642,23 @@ void TextRenderer::addOutline(RenderedText& text, int radius) {
     for (int dx = -radius; dx <= radius; ++dx) {
       const float weight =
           std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-      if (weight > 0) disc.push_back({dx, dy, weight});
+      if (weight > 0) disc.push_back({static_cast<ptrdiff_t>(dy) * pw + dx, weight});
     }
+  std::stable_sort(disc.begin(), disc.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
   std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
+      const float* centre = &coverage[static_cast<size_t>(y + radius) * static_cast<size_t>(pw) +
+                                      static_cast<size_t>(x + radius)];
+      const float fill = *centre;
       float ring = 0;
-      for (const Tap& t : disc) {
-        ring = std::max(ring, alphaAt(x + t.dx, y + t.dy) * t.weight);
-        if (ring >= 1.0f) break;
+      // A solid glyph point hides its ring, and a point with nothing within reach has none.
+      if (fill < 1.0f && coveredIn(x, y, x + 2 * radius + 1, y + 2 * radius + 1) > 0) {
+        for (const Tap& t : disc) {
+          ring = std::max(ring, centre[t.offset] * t.weight);
+          if (ring >= 1.0f) break;
+        }
       }
-      const float fill = alphaAt(x, y);
       const float alpha = fill + ring * (1.0f - fill);  // the white glyph over its ink ring
       uint8_t* px = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
       if (alpha <= 0) {

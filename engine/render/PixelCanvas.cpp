@@ -58,11 +58,14 @@ PixelCanvas::PixelCanvas(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
 void PixelCanvas::clear(Color4B c) {
-  for (size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = c.r;
-    pixels_[i + 1] = c.g;
-    pixels_[i + 2] = c.b;
-    pixels_[i + 3] = c.a;
+  if (pixels_.empty()) return;
+  // One pixel, then the filled part doubled until the picture is full: a few large copies.
+  const uint8_t colour[4] = {c.r, c.g, c.b, c.a};
+  std::copy(colour, colour + 4, pixels_.begin());
+  for (size_t filled = 4; filled < pixels_.size();) {
+    const size_t n = std::min(filled, pixels_.size() - filled);
+    std::copy_n(pixels_.begin(), n, pixels_.begin() + static_cast<std::ptrdiff_t>(filled));
+    filled += n;
   }
 }
 
@@ -95,6 +98,16 @@ void PixelCanvas::blendPixel(size_t index, const float src[4], BlendFunc blend) 
     return;
   }
   const float dst[4] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  // The usual blend, every channel written: the loop below with its factors spelled out (the same
+  // sums in the same order), for the soft edges of every cut-out picture.
+  if (blend.src == BlendFactor::SrcAlpha && blend.dst == BlendFactor::OneMinusSrcAlpha && mask_.r &&
+      mask_.g && mask_.b && mask_.a) {
+    const float keep = 1 - src[3];
+    for (int k = 0; k < 3; ++k)
+      p[k] = static_cast<uint8_t>(std::clamp(src[k] * src[3] + dst[k] * keep, 0.0f, 1.0f) * 255.0f + 0.5f);
+    p[3] = static_cast<uint8_t>(std::clamp(src[3] * 1.0f + dst[3] * keep, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return;
+  }
   const bool write[4] = {mask_.r, mask_.g, mask_.b, mask_.a};
   for (int k = 0; k < 4; ++k) {
     if (!write[k]) continue;
@@ -127,6 +140,10 @@ void PixelCanvas::drawQuad(const Quad& quad) {
   const float tint[4] = {quad.color.r / 255.0f, quad.color.g / 255.0f, quad.color.b / 255.0f,
                          quad.color.a / 255.0f};
   const Rect& r = quad.textureRect;
+  if (right.y == 0 && up.x == 0 && quad.texture && !quad.texture->pixels().empty()) {
+    drawUprightQuad(quad, x0, x1, y0, y1, det, tint);
+    return;
+  }
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const float px = x + 0.5f - origin.x, py = y + 0.5f - origin.y;
@@ -138,6 +155,93 @@ void PixelCanvas::drawQuad(const Quad& quad) {
       float src[4];
       texel(quad.texture, r.minX() + s * r.size.width, r.minY() + (1 - t) * r.size.height, src);
       for (int k = 0; k < 4; ++k) src[k] *= tint[k];
+      blendPixel(
+          (static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4,
+          src, quad.blend);
+    }
+  }
+}
+
+void PixelCanvas::drawUprightQuad(const Quad& quad, int x0, int x1, int y0, int y1, float det,
+                                  const float tint[4]) {
+  // Unrotated, the texture column of a pixel depends on its column alone and the texture row on
+  // its row alone: each is worked out once, with the very expressions drawQuad uses for every
+  // pixel, so the pixels come out the same. A window-sized still picture is 800,000 pixels, and
+  // two divisions and a clamp for each of them made the first cream frame take 40 ms.
+  const Vec2 origin = quad.corners[0];
+  const Vec2 right = quad.corners[1] - origin;
+  const Vec2 up = quad.corners[2] - origin;
+  const Rect& r = quad.textureRect;
+  const Texture* texture = quad.texture;
+  const int w = texture->width(), h = texture->height();
+  columns_.clear();
+  for (int x = x0; x <= x1; ++x) {
+    const float px = x + 0.5f - origin.x, py = y0 + 0.5f - origin.y;
+    float s = (px * up.y - py * up.x) / det;
+    if (s < 0 || s >= 1) {
+      columns_.push_back(-1);
+      continue;
+    }
+    if (quad.flipX) s = 1 - s;
+    columns_.push_back(std::clamp(static_cast<int>(r.minX() + s * r.size.width), 0, w - 1));
+  }
+  const bool plain = tint[0] == 1 && tint[1] == 1 && tint[2] == 1 && tint[3] == 1 &&
+                     quad.blend.src == BlendFactor::SrcAlpha &&
+                     quad.blend.dst == BlendFactor::OneMinusSrcAlpha && mask_.r && mask_.g && mask_.b &&
+                     mask_.a;
+  const uint8_t* texels = texture->pixels().data();
+  // Drawn at its own size, unflipped (as the still picture's layers are), a row of the quad is a
+  // run of one texture row: its opaque stretches are copied whole.
+  int first = 0, last = static_cast<int>(columns_.size()) - 1;
+  while (first <= last && columns_[static_cast<size_t>(first)] < 0) ++first;
+  while (last >= first && columns_[static_cast<size_t>(last)] < 0) --last;
+  bool runs = plain && first <= last;
+  for (int i = first; runs && i <= last; ++i)
+    runs = columns_[static_cast<size_t>(i)] == columns_[static_cast<size_t>(first)] + (i - first);
+  for (int y = y0; y <= y1; ++y) {
+    const float px = x0 + 0.5f - origin.x, py = y + 0.5f - origin.y;
+    float t = (right.x * py - right.y * px) / det;
+    if (t < 0 || t >= 1) continue;
+    if (quad.flipY) t = 1 - t;
+    const int iy = std::clamp(static_cast<int>(r.minY() + (1 - t) * r.size.height), 0, h - 1);
+    const uint8_t* row = texels + static_cast<size_t>(iy) * static_cast<size_t>(w) * 4;
+    uint8_t* out = &pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) * 4];
+    if (runs) {
+      const uint8_t* from = row + static_cast<size_t>(columns_[static_cast<size_t>(first)]) * 4;
+      uint8_t* to = out + static_cast<size_t>(x0 + first) * 4;
+      const int n = last - first + 1;
+      for (int i = 0; i < n;) {
+        const uint8_t alpha = from[static_cast<size_t>(i) * 4 + 3];
+        if (alpha == 0) {
+          ++i;
+        } else if (alpha == 255) {
+          int end = i + 1;
+          while (end < n && from[static_cast<size_t>(end) * 4 + 3] == 255) ++end;
+          std::copy(from + static_cast<size_t>(i) * 4, from + static_cast<size_t>(end) * 4,
+                    to + static_cast<size_t>(i) * 4);
+          i = end;
+        } else {
+          float src[4];
+          for (int k = 0; k < 4; ++k) src[k] = from[static_cast<size_t>(i) * 4 + k] / 255.0f * tint[k];
+          blendPixel(static_cast<size_t>(to + static_cast<size_t>(i) * 4 - pixels_.data()), src, quad.blend);
+          ++i;
+        }
+      }
+      continue;
+    }
+    for (int x = x0; x <= x1; ++x) {
+      const int ix = columns_[static_cast<size_t>(x - x0)];
+      if (ix < 0) continue;
+      const uint8_t* p = row + static_cast<size_t>(ix) * 4;
+      // An untinted texel under the usual blend: a clear one leaves the pixel, an opaque one is
+      // copied (what blendPixel makes of both, byte for byte).
+      if (plain && p[3] == 0) continue;
+      if (plain && p[3] == 255) {
+        std::copy(p, p + 4, out + static_cast<size_t>(x) * 4);
+        continue;
+      }
+      float src[4];
+      for (int k = 0; k < 4; ++k) src[k] = p[k] / 255.0f * tint[k];
       blendPixel(
           (static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4,
           src, quad.blend);

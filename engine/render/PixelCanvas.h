@@ -46,10 +46,13 @@ class PixelCanvas : public Renderer {
  private:
   // Blends one source colour (0..1, not premultiplied) into pixel `index`.
   void blendPixel(size_t index, const float src[4], BlendFunc blend);
+  // drawQuad for a quad that is not rotated (most of what is drawn), row by row.
+  void drawUprightQuad(const Quad& quad, int x0, int x1, int y0, int y1, float det, const float tint[4]);
 
   int width_, height_;
   std::vector<uint8_t> pixels_;
   ColorMask mask_;
+  std::vector<int> columns_;  // drawUprightQuad's texture column of each pixel column (-1: outside)
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/label/FontLibrary.h"
 #include "engine/label/FontMap.h"
 #include "engine/label/Label.h"
@@ -205,6 +208,83 @@ TEST_F(LabelTest, AnOutlineRingsTheGlyphsInDarkInkAndGrowsThePicture) {
   engine::RenderedText empty;
   TextRenderer::addOutline(empty, 4);
   EXPECT_EQ(empty.width, 0) << "nothing to ring: no picture";
+}
+
+// The outline is the plain search over the disc round every pixel, however it is sped up: the
+// brightest glyph point within the radius, weighted by how much of it lies inside (a soft rim).
+// Rendered words with soft edges, a solid block touching the border and a lone faint point.
+TEST_F(LabelTest, AnOutlineIsTheBrightestWeightedCoverageWithinItsRadius) {
+  auto plainSearch = [](const engine::RenderedText& text, int r) {
+    const int w = text.width + 2 * r, h = text.height + 2 * r;
+    auto alphaAt = [&](int x, int y) {
+      x -= r;
+      y -= r;
+      if (x < 0 || y < 0 || x >= text.width || y >= text.height) return 0.0f;
+      return text.rgba[(static_cast<size_t>(y) * text.width + x) * 4 + 3] / 255.0f;
+    };
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+    const float ink[3] = {60, 24, 72};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float ring = 0;
+        for (int dy = -r; dy <= r; ++dy)
+          for (int dx = -r; dx <= r; ++dx) {
+            const float weight =
+                std::clamp(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+            ring = std::max(ring, alphaAt(x + dx, y + dy) * weight);
+          }
+        const float fill = alphaAt(x, y), alpha = fill + ring * (1.0f - fill);
+        uint8_t* px = &out[(static_cast<size_t>(y) * w + x) * 4];
+        if (alpha <= 0) {
+          px[0] = px[1] = px[2] = 255;
+          continue;
+        }
+        for (int c = 0; c < 3; ++c)
+          px[c] = static_cast<uint8_t>(std::lround((255.0f * fill + ink[c] * ring * (1.0f - fill)) / alpha));
+        px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
+      }
+    return out;
+  };
+  engine::RenderedText block;
+  block.width = 9;
+  block.height = 6;
+  block.rgba.assign(9 * 6 * 4, 255);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x) block.rgba[(y * 9 + x) * 4 + 3] = x < 4 ? 255 : (x == 8 && y == 5 ? 37 : 0);
+  const engine::RenderedText cases[] = {TextRenderer::render("Great Job!", "Arial", 40),
+                                        TextRenderer::render("ok", "helvetica", 18), block};
+  for (const engine::RenderedText& text : cases) {
+    for (int radius : {1, 4, 7}) {
+      SCOPED_TRACE(testing::Message() << text.width << " x " << text.height << ", radius " << radius);
+      engine::RenderedText ringed = text;
+      TextRenderer::addOutline(ringed, radius);
+      ASSERT_EQ(ringed.width, text.width + 2 * radius);
+      EXPECT_TRUE(ringed.rgba == plainSearch(text, radius));
+    }
+  }
+}
+
+// A label outlined just after it is made rings the text it shows instead of drawing it again: the
+// same picture as a label whose text is drawn with the outline already set.
+TEST_F(LabelTest, OutliningALabelJustMadeGivesThePictureOfDrawingItOutlined) {
+  for (const char* text : {"Goal!", "Missed It", "\xd8\xa7\xd9\x84\xd9\x87\xd8\xaf\xd9\x81", ""}) {
+    SCOPED_TRACE(text);
+    log.lines.clear();
+    Label* ringed = Label::create(text, "CHEESEBU_1", 44);
+    ringed->setOutline(4);
+    Label* drawn = Label::create("x", "CHEESEBU_1", 44);
+    drawn->setOutline(4);
+    log.lines.clear();
+    drawn->setString(text);
+    EXPECT_EQ(ringed->getContentSize().width, drawn->getContentSize().width);
+    EXPECT_EQ(ringed->getContentSize().height, drawn->getContentSize().height);
+    EXPECT_TRUE(ringed->getTexture()->pixels() == drawn->getTexture()->pixels());
+    EXPECT_EQ(ringed->facesUsed(), drawn->facesUsed());
+    ringed->setOutline(2);  // from one outline to another: drawn again
+    drawn->setOutline(0);
+    drawn->setOutline(2);
+    EXPECT_TRUE(ringed->getTexture()->pixels() == drawn->getTexture()->pixels());
+  }
 }
 
 // Every face at every size stays open for megabytes: a scene change closes those no label has

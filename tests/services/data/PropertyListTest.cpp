@@ -216,6 +216,15 @@ TEST(PropertyList, AnAssetIsReadOnceItsFaultSaidOnceAndAHugeOneRefusedFromItsSiz
   EXPECT_EQ(log.countContaining("broken.plist"), 1u) << log.all();
   EXPECT_EQ(log.countContaining("huge.plist: 1073741824 bytes, larger than the 8 MiB"), 1u) << log.all();
 
+  // A file of many read pieces is read whole.
+  const std::string longText(300 * 1024 + 7, 'x');
+  folder.write("long.plist", plist("<dict><key>a</key><string>" + longText + "</string></dict>"));
+  const PropertyList::Loaded whole = PropertyList::loadAsset("long.plist");
+  ASSERT_TRUE(whole.result->ok) << whole.result->error;
+  engine::Dictionary* longOne = engine::Dictionary::createWithContentsOfFile("long.plist");
+  ASSERT_NE(longOne, nullptr);
+  EXPECT_EQ(longOne->objectForKey("a").asString(), longText);
+
   // Mended on disk (another size), it is read again.
   folder.write("broken.plist", plist("<dict><key>a</key><integer>2</integer></dict>"));
   engine::Dictionary* mended = engine::Dictionary::createWithContentsOfFile("broken.plist");
