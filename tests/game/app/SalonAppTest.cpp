@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/SalonApp.h"
 #include "engine/render/TextureCache.h"
 #include "game/GameFixture.h"
@@ -111,14 +115,19 @@ TEST_F(SalonAppTest, ItalianAndHungarianDevicesStartInEnglish) {
 // lacks is decoded late, on the engine thread, and one it lists and the title never asks for is
 // decoded for nothing.
 TEST_F(SalonAppTest, TheLaunchPicturesAreWhatTheTitleAsksForInItsDeviceLanguage) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
   for (const char* code : {"en", "de", "ar", "it"}) {
     SalonApp game;
     restartDirector();
+    cache.removeAll();
     device.setLanguage(code);
-    engine::TextureCache::instance().startRecording();
     ASSERT_TRUE(game.applicationDidFinishLaunching());
-    EXPECT_EQ(engine::TextureCache::instance().stopRecording(), game.launchPictures(code)) << code;
+    std::set<std::string> held;
+    for (const auto& [file, bytes] : cache.heldPictures()) held.insert(file);
+    const std::vector<std::string> listed = game.launchPictures(code);
+    EXPECT_EQ(held, std::set<std::string>(listed.begin(), listed.end())) << code;
   }
+  cache.removeAll();
 }
 
 TEST_F(SalonAppTest, ASoundSwitchedOffStaysOffAfterARestart) {
