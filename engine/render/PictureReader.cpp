@@ -84,6 +84,23 @@ void PictureReader::clear() {
   outstanding_ = 0;
 }
 
+void PictureReader::forgetBefore(uint64_t mark) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if (it->second.id >= mark) {
+      ++it;
+      continue;
+    }
+    outstanding_ -= it->second.bytes;
+    it = jobs_.erase(it);  // one being decoded is dropped when its worker finds it gone
+  }
+}
+
+uint64_t PictureReader::nextMark() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return nextId_;
+}
+
 size_t PictureReader::outstandingBytes() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return outstanding_;

@@ -49,6 +49,10 @@ class PictureReader {
   bool holds(const std::string& file) const;
   // Forgets every picture not taken.
   void clear();
+  // Forgets every picture not taken that was asked for before `mark` (a nextMark() of earlier).
+  void forgetBefore(uint64_t mark);
+  // The mark of the next picture asked for.
+  uint64_t nextMark() const;
   // Bytes of pixels queued or decoded and not taken yet.
   size_t outstandingBytes() const;
   // True while a picture is queued or being decoded.

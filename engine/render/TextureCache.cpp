@@ -110,7 +110,9 @@ TextureCache::~TextureCache() = default;
 
 void TextureCache::setPreloading(bool on) {
   on = on && kHaveThreads;
-  if (on != reader_->threaded()) reader_ = std::make_unique<PictureReader>(on);
+  if (on == reader_->threaded()) return;
+  reader_ = std::make_unique<PictureReader>(on);
+  readAheadMark_ = 0;
 }
 
 bool TextureCache::preloading() const { return reader_->threaded(); }
@@ -296,6 +298,10 @@ std::vector<std::pair<std::string, size_t>> TextureCache::heldPictures() const {
 }
 
 size_t TextureCache::removeUnused() {
+  // A picture read ahead before the last scene change and still not asked for was for a scene that
+  // did not open (a match left before its result, a frog that never fell): it goes at this one.
+  reader_->forgetBefore(readAheadMark_);
+  readAheadMark_ = reader_->nextMark();
   size_t removed = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     const Entry& entry = it->second;

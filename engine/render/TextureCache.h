@@ -94,7 +94,8 @@ class TextureCache {
   void removeAll();
   // Drops every picture nothing holds but the cache (a scene change leaves the old scene's
   // pictures so); placeholders of missing or broken pictures stay, so such a picture still logs
-  // once. Returns how many went.
+  // once. What was read ahead before the previous call and is still not asked for goes too.
+  // Returns how many pictures held went.
   size_t removeUnused();
   // The pictures held now with the bytes of their pixels, largest first (memory reports).
   std::vector<std::pair<std::string, size_t>> heldPictures() const;
@@ -127,6 +128,7 @@ class TextureCache {
   uint64_t clock_ = 0;
   std::unordered_map<std::string, Entry> textures_;
   std::unique_ptr<PictureReader> reader_;
+  uint64_t readAheadMark_ = 0;  // pictures read ahead before it go at the next removeUnused
   bool recording_ = false;
   std::vector<std::string> recorded_;
 };

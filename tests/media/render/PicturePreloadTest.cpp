@@ -223,6 +223,27 @@ TEST_F(PicturePreloadTest, OnlyPicturesNoSceneShowsAreReadAheadAgain) {
   EXPECT_EQ(cache.preloadedBytes(), 0u);
 }
 
+// A picture read ahead lives through the scene change it was read for (the scene built just before
+// it may ask for it later: the frog's ripple at its first landing) and goes at the next change if
+// it was never asked for, so what no scene opened for does not stay.
+TEST_F(PicturePreloadTest, WhatWasReadAheadBeforeTheLastSceneChangeGoesAtTheNext) {
+  writePicture("early.png", 6);
+  writePicture("late.png", 7);
+  TextureCache& cache = TextureCache::instance();
+  cache.removeUnused();
+  cache.preload({"early.png"});
+  cache.finishPreloads();
+  cache.removeUnused();
+  EXPECT_EQ(cache.preloadedBytes(), 6u * 6u * 4u) << "kept through the change it was read for";
+  cache.preload({"late.png"});
+  cache.finishPreloads();
+  cache.removeUnused();
+  EXPECT_EQ(cache.preloadedBytes(), 7u * 7u * 4u) << "the early one gone, the late one kept";
+  EXPECT_EQ(cache.addImage("early.png")->pixels(), TextureCache::decode(dir_ + "/early.png", 4096).rgba);
+  EXPECT_EQ(cache.addImage("late.png")->pixels(), TextureCache::decode(dir_ + "/late.png", 4096).rgba);
+  EXPECT_EQ(cache.preloadedBytes(), 0u);
+}
+
 TEST_F(PicturePreloadTest, ARecordingNotesEachPictureAskedForOnceInOrder) {
   writePicture("a.png", 4);
   writePicture("b.png", 5);
