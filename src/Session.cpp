@@ -24,10 +24,7 @@
 
 namespace driver {
 
-Session::Session(engine::Application& app, const SessionSetup& setup)
-    : app_(app),
-      trace_(setup.trace),
-      startup_(setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr) {
+Session::Session(engine::Application& app, const SessionSetup& setup) : app_(app), trace_(setup.trace) {
   if (trace_) {
     trace_->setFrame(0);
     hooks_ = std::make_unique<TraceHooks>(*trace_);
@@ -41,20 +38,26 @@ Session::Session(engine::Application& app, const SessionSetup& setup)
   engine::seedRandom(seed_);
 
   setSearchPath(setup.userAssetFolder, setup.builtInAssetFolders);
+  // The first scene's pictures are decoded while the renderer is made, when one is made now.
+  startup_.emplace(
+      setup.prepareOffscreen, app.designSize(), setup.services.window != nullptr,
+      setup.prepareOffscreen ? app.launchPictures(setup.services.language) : std::vector<std::string>{});
   ServiceSetup services = setup.services;
   // A run that takes a screenshot gets its picture first: the sounds wait for the frame after the
   // first screenshot, or until the run needs a decoded sound. Nothing heard or traced depends on
   // when a decode runs.
-  services.holdSoundDecoding = startup_.holdsSounds();
+  services.holdSoundDecoding = startup_->holdsSounds();
   services_ = std::make_unique<PlatformServices>(services);
 
   director_ = engine::Director::getInstance();
   director_->setDrawEveryFrame(false);
   // Until a renderer draws every frame, nothing needs a picture's pixels but a screenshot: a run
   // without one keeps a picture as its size alone; a run with one keeps the pixels until its
-  // renderer holds them, rather than reading every picture it shows twice.
-  undrawnRelease_ = setup.prepareOffscreen ? engine::TextureCache::PixelRelease::AfterUpload
-                                           : engine::TextureCache::PixelRelease::AtOnce;
+  // renderer holds them, rather than reading every picture it shows twice (so does a window's,
+  // whose title pictures may be read while its renderer is made).
+  undrawnRelease_ = setup.prepareOffscreen || setup.services.window != nullptr
+                        ? engine::TextureCache::PixelRelease::AfterUpload
+                        : engine::TextureCache::PixelRelease::AtOnce;
   engine::TextureCache::instance().setPixelRelease(undrawnRelease_);
   if (hooks_) hooks_->attachObservers(*director_);
   // HTTP answers go to the trace and, in a recorded window session, into the recording: the
@@ -86,8 +89,15 @@ void Session::setSearchPath(const std::string& userFolder, const std::vector<std
         "assets: no Resources folder beside the executable or in ../share/lumisalon; pictures and "
         "sounds will be missing (--assets DIR names one)");
   }
+  engine::FileUtils::instance().setSearchPaths(searchPathFor(userFolder, builtIn));
+}
+
+std::vector<std::string> Session::searchPathFor(const std::string& userFolder,
+                                                const std::vector<std::string>& builtIn) {
+  std::vector<std::string> folders;
+  if (!userFolder.empty()) folders.push_back(userFolder);
   folders.insert(folders.end(), builtIn.begin(), builtIn.end());
-  engine::FileUtils::instance().setSearchPaths(std::move(folders));
+  return folders;
 }
 
 Session::~Session() {
@@ -102,7 +112,7 @@ Session::~Session() {
   // the missing ones again), so a run stays a function of its own inputs.
   engine::TextureCache::instance().removeAll();
   engine::TextureCache::instance().setPixelRelease(engine::TextureCache::PixelRelease::Never);
-  startup_.dropRenderer();
+  startup_->dropRenderer();
   services_.reset();
   offscreen_.reset();
 }
@@ -116,17 +126,17 @@ void Session::finishBeforeExit() {
 
 bool Session::launch() {
   const bool launched = app_.applicationDidFinishLaunching();
-  startup_.launched();
+  startup_->launched();
   if (!launched) engine::warn("driver: the application could not start");
   return launched;
 }
 
 void Session::runFrame() {
-  if (startup_.releaseSoundsNow()) services_->allowSoundDecoding();
+  if (startup_->releaseSoundsNow()) services_->allowSoundDecoding();
   ++frame_;
   if (trace_) trace_->setFrame(frame_);
   director_->step(kFrameSeconds);
-  if (renderer_) startup_.frameShown();  // a window's frames are drawn and shown in their step
+  if (renderer_) startup_->frameShown();  // a window's frames are drawn and shown in their step
   if (trace_) trace_->flush();
 }
 
@@ -224,7 +234,7 @@ bool Session::screenshot(const std::string& path) {
     if (!offscreen_) {
       // The one made ahead serves when it has the design size (its attempt counts as this one's);
       // an application with another gets its own, made now.
-      if (auto ahead = startup_.takeRenderer(director_->getWinSize())) {
+      if (auto ahead = startup_->takeRenderer(director_->getWinSize())) {
         offscreen_ = std::move(*ahead);
       } else {
         engine::SdlRenderer::Options options;
@@ -241,7 +251,7 @@ bool Session::screenshot(const std::string& path) {
     return false;
   }
   const bool saved = engine::Screenshot::saveFrame(*director_, *renderer, path);
-  startup_.screenshotTaken();  // decoding starts with the next frame (after the last picture, never)
+  startup_->screenshotTaken();  // decoding starts with the next frame (after the last picture, never)
   if (!saved) {
     ++failedScreenshots_;
     return false;

@@ -69,7 +69,7 @@ class Session {
   bool ended() const;
   bool inBackground() const { return inBackground_; }
   uint32_t seed() const { return seed_; }
-  Startup::Stage startupStage() const { return startup_.stage(); }
+  Startup::Stage startupStage() const { return startup_->stage(); }
 
   // Window runs draw every frame through `renderer` (not owned); headless runs draw only for
   // screenshots, through an offscreen renderer made the first time one is asked for.
@@ -87,19 +87,25 @@ class Session {
   using CommandObserver = std::function<void(uint64_t frame, const ScriptCommand& command)>;
   void setCommandObserver(CommandObserver observer) { commandObserver_ = std::move(observer); }
 
+  // The folders pictures and sounds are looked for in, the player's own first (no log lines).
+  static std::vector<std::string> searchPathFor(const std::string& userFolder,
+                                                const std::vector<std::string>& builtIn);
+
   PlatformServices& services() { return *services_; }
   engine::Director& director() { return *director_; }
 
  private:
   static void setSearchPath(const std::string& userFolder, const std::vector<std::string>& builtIn);
+
   void enterBackground();
   void enterForeground();
   void dump();
 
   engine::Application& app_;
   TraceWriter* trace_;
-  // First of the members: the renderer it makes is begun before anything else.
-  Startup startup_;
+  // Made first of all in the constructor, once the seed and the search path are set (it may read
+  // pictures ahead): the renderer it makes is begun before the services and the launch.
+  std::optional<Startup> startup_;
   std::unique_ptr<PlatformServices> services_;
   std::unique_ptr<TraceHooks> hooks_;
   engine::Director* director_;

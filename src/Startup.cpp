@@ -1,14 +1,20 @@
 #include "Startup.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
 
-Startup::Startup(bool screenshotRun, engine::Size design, bool windowRun)
+Startup::Startup(bool screenshotRun, engine::Size design, bool windowRun,
+                 const std::vector<std::string>& readAhead)
     : holdsSounds_(screenshotRun || windowRun), design_(design) {
   if (!screenshotRun) return;
   madeAhead_ = true;
+  if (!readAhead.empty()) {
+    readAhead_ = true;
+    engine::TextureCache::instance().preload(readAhead);
+  }
   engine::holdLogOnThisThread(&held_);
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Offscreen;
@@ -23,7 +29,9 @@ Startup::Startup(bool screenshotRun, engine::Size design, bool windowRun)
 Startup::~Startup() = default;
 
 void Startup::launched() {
-  if (stage_ == Stage::Launching) stage_ = holdsSounds_ ? Stage::HoldingSounds : Stage::Running;
+  if (stage_ != Stage::Launching) return;
+  stage_ = holdsSounds_ ? Stage::HoldingSounds : Stage::Running;
+  if (readAhead_) engine::TextureCache::instance().forgetPreloads();
 }
 
 bool Startup::releaseSoundsNow() {

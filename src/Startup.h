@@ -38,7 +38,11 @@ class Startup {
   // making it logs is held until the renderer is taken, so the trace reads as if it had been made
   // then.
   // A window run (`windowRun`) holds its sounds until its first frame is shown.
-  Startup(bool screenshotRun, engine::Size design, bool windowRun = false);
+  // Such a run also has the pictures `readAhead` (asset names) decoded on worker threads while the
+  // renderer is made: decoding is libpng and zlib, linked, so no worker opens a library. What the
+  // launch did not ask for is forgotten when it ends.
+  Startup(bool screenshotRun, engine::Size design, bool windowRun = false,
+          const std::vector<std::string>& readAhead = {});
   ~Startup();
   Startup(const Startup&) = delete;
   Startup& operator=(const Startup&) = delete;
@@ -67,6 +71,7 @@ class Startup {
   Stage stage_ = Stage::Launching;
   bool holdsSounds_;
   bool madeAhead_ = false;
+  bool readAhead_ = false;
   engine::Size design_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::vector<std::string> held_;

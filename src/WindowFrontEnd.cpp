@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "InputRecorder.h"
 #include "ScriptPlayer.h"
 #include "WindowInput.h"
 #include "engine/app/Application.h"
 #include "engine/director/Director.h"
+#include "engine/files/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace driver {
@@ -123,6 +126,13 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
   }
 
   const engine::Size design = app.designSize();
+  // The title's pictures decode on the picture reader's workers while the window and its GL context
+  // are made (no worker opens a library); the launch takes them, and forgets what it did not.
+  engine::FileUtils::instance().setSearchPaths(
+      Session::searchPathFor(run.session.userAssetFolder, run.session.builtInAssetFolders));
+  engine::TextureCache& pictures = engine::TextureCache::instance();
+  const int readAtSide = pictures.maxTextureSide();
+  pictures.preload(app.launchPictures(run.session.services.language));
   engine::SdlRenderer::Options options;
   options.mode = engine::SdlRenderer::Mode::Window;
   options.design = design;
@@ -135,6 +145,8 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
                  SDL_GetError());
     return 1;
   }
+  // Read ahead under a larger limit than the renderer's, a picture could pass it: decoded again.
+  if (pictures.maxTextureSide() != readAtSide) pictures.forgetPreloads();
   SDL_Window* window = renderer->window();
 
   run.session.services.headless = false;
@@ -160,7 +172,14 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
     session.setRenderer(renderer.get());
     WindowInput input;
     updateFrameSize(window, design, session.director(), input);
-    if (!session.launch()) return 1;
+    // Launching is frame 0 and has its frame period, as every frame does: the period counts from
+    // its start, so a launch that took most of it is followed by what is left, not a whole period
+    // more. Recording, frame 0 starts once the launch's requests are sent (below).
+    std::optional<FramePacer> pacer;
+    if (!recorder) pacer.emplace();
+    const bool launched = session.launch();
+    pictures.forgetPreloads();
+    if (!launched) return 1;
 
     std::unique_ptr<ScriptPlayer> player;
     if (run.script) player = std::make_unique<ScriptPlayer>(*run.script);
@@ -172,11 +191,11 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
       // not move an answer in the recording, so the same play records the same. The answers
       // themselves are not waited for, and play that is not recorded never waits for the library.
       session.services().http().waitUntilSent(std::chrono::steady_clock::now() + kLaunchSendWait);
+      // However quickly all that went, an answer to a request sent at launch has a whole frame
+      // period to arrive before frame 1.
+      pacer.emplace();
     }
-    // Launching is frame 0 and has its frame period, as every frame does, however quickly it went:
-    // an answer to a request sent at launch has that long to arrive before frame 1.
-    FramePacer pacer;
-    pacer.waitForNextFrame();
+    pacer->waitForNextFrame();
     std::vector<ScriptCommand> frameCommands;
     bool open = true;
     while (open && !session.ended()) {
@@ -201,7 +220,7 @@ int WindowFrontEnd::run(engine::Application& app, WindowRun& run) {
       if (player && !player->prepareFrame(session)) break;
       if (run.frameLimit && static_cast<int64_t>(session.frame()) >= *run.frameLimit) break;
       session.runFrame();
-      pacer.waitForNextFrame();
+      pacer->waitForNextFrame();
     }
     if (recorder) recorder->finish(session.frame());
     if (!run.screenshotPath.empty()) session.screenshot(run.screenshotPath);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/node/Scene.h"
+#include "menus/Start_Screen.h"
 #include "shared/Globals.h"
 #include "shared/LanguageResolution.h"
 #include "shared/SoundSwitch.h"
@@ -28,6 +29,11 @@ bool SalonApp::applicationDidFinishLaunching() {
   KOBSound::playMusic(kBackgroundMusic, true);
   KOBSound::applyMusicVolume(SoundSwitch::isOn() ? kBackgroundMusicVolume : 0.0f);
   return true;
+}
+
+std::vector<std::string> SalonApp::launchPictures(const std::string& languageCode) const {
+  // A stored language choice may still pick another title picture; that one is decoded when asked.
+  return Start_Screen::launchPictures(languageCode.empty() ? -1 : languageIdForDeviceCode(languageCode));
 }
 
 void SalonApp::applicationDidEnterBackground() {

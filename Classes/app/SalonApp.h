@@ -17,6 +17,7 @@ class SalonApp : public engine::Application {
   // (with a log line) when there is no first scene to run.
   engine::Size designSize() const override { return {kDesignWidth, kDesignHeight}; }
   bool applicationDidFinishLaunching() override;
+  std::vector<std::string> launchPictures(const std::string& languageCode) const override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 

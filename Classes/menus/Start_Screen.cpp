@@ -94,6 +94,15 @@ const char* Start_Screen::titlePictureFor(int languageId) {
   return kTitlePictures[languageId];
 }
 
+std::vector<std::string> Start_Screen::launchPictures(int languageId) {
+  std::vector<std::string> pictures = {layout::kBackground.file};
+  if (languageId >= 0) pictures.push_back(titlePictureFor(languageId));
+  for (const char* file :
+       {kSoundOn, layout::kPlayButton.file, layout::kMiniGameButton.file, layout::kLanguageButton.file})
+    pictures.push_back(file);
+  return pictures;
+}
+
 bool Start_Screen::init() {
   if (!engine::Layer::init()) return false;
 

@@ -53,6 +53,9 @@ class Start_Screen : public engine::Layer {
 
   // The title picture shown for a LanguageID (11 and anything unknown show the English one).
   static const char* titlePictureFor(int languageId);
+  // The pictures the screen shows when built, in the order it asks for them; with the title
+  // picture of `languageId` unless that is negative (not known).
+  static std::vector<std::string> launchPictures(int languageId);
   // z-order of the language selection and of the mini-game chooser over this screen.
   static constexpr int kLanguageOverlayZ = 500000;
   static constexpr int kMiniGameOverlayZ = 100000;

@@ -123,6 +123,8 @@ void TextureCache::finishPreloads() { reader_->waitUntilIdle(); }
 
 bool TextureCache::readingAhead() const { return reader_->working(); }
 
+void TextureCache::forgetPreloads() { reader_->clear(); }
+
 void TextureCache::preload(const std::vector<std::string>& files) {
   if (!reader_->threaded()) return;
   for (const std::string& file : files) {

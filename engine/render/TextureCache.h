@@ -101,6 +101,9 @@ class TextureCache {
   void finishPreloads();
   // True while a picture asked to be read ahead is still being decoded.
   bool readingAhead() const;
+  // Forgets every picture read ahead and not asked for yet (a start read the title of a language
+  // the stored settings then did not choose, say): its memory goes now, not at a later read.
+  void forgetPreloads();
   // Between these two, every file addImage is asked for is noted, in order and once (what a scene
   // showed when it was built, for reading it ahead the next time).
   void startRecording();

@@ -5,6 +5,8 @@
 #include "ProbeApp.h"
 #include "Session.h"
 #include "Startup.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/recording/RecordingRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -111,6 +113,43 @@ TEST(Startup, WhatMakingTheRendererLoggedIsSaidWhenItIsTakenOnly) {
     EXPECT_EQ(startup.takeRenderer(none), std::nullopt);
   }
   EXPECT_TRUE(log.lines.empty()) << log.all();
+}
+
+// A screenshot run decodes the launch's pictures while its renderer is made; the launch takes what
+// it asks for, and the rest is forgotten when it ends. Other runs read nothing ahead.
+TEST(Startup, AScreenshotRunReadsTheLaunchPicturesAheadAndForgetsWhatTheLaunchLeft) {
+  servicestest::LogCapture log;
+  testsupport::TempFolder folder;
+  for (const char* name : {"asked.png", "left.png"}) {
+    std::vector<uint8_t> rgba(16 * 16 * 4, 0x7f);
+    rgba[0] = name[0];
+    ASSERT_TRUE(engine::Screenshot::writePng(folder.file(name), 16, 16, rgba));
+  }
+  engine::FileUtils& files = engine::FileUtils::instance();
+  const std::vector<std::string> searched = files.searchPaths();
+  files.setSearchPaths({folder.str()});
+  auto& cache = engine::TextureCache::instance();
+  cache.removeAll();
+  const std::vector<std::string> pictures = {"asked.png", "left.png", "missing.png"};
+  {
+    Startup plain(false, kDesign, false, pictures);
+    EXPECT_EQ(cache.preloadedBytes(), 0u);
+  }
+  {
+    const engine::Size none{0, 0};  // no renderer is made; the pictures are read all the same
+    Startup startup(true, none, false, pictures);
+    cache.finishPreloads();
+    EXPECT_EQ(cache.preloadedBytes(), 2u * 16 * 16 * 4);
+    engine::Texture* asked = cache.addImage("asked.png");
+    ASSERT_EQ(asked->width(), 16);
+    EXPECT_EQ(asked->pixels()[0], 'a');
+    EXPECT_EQ(cache.preloadedBytes(), 16u * 16 * 4);
+    startup.launched();
+    EXPECT_EQ(cache.preloadedBytes(), 0u);
+    EXPECT_EQ(cache.addImage("left.png")->pixels()[0], 'l');  // decoded when asked, as ever
+  }
+  cache.removeAll();
+  files.setSearchPaths(searched);
 }
 
 TEST(Startup, ARendererOfAnotherSizeIsNotHandedOutAndNeitherAreItsLines) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/SalonApp.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameFixture.h"
 #include "shared/LanguageResolution.h"
 #include "shared/SoundSwitch.h"
@@ -104,6 +109,25 @@ TEST_F(SalonAppTest, ItalianAndHungarianDevicesStartInEnglish) {
   device.setLanguage("hu");
   launch();
   EXPECT_EQ(LanguageID, 10);
+}
+
+// A start decodes these while its renderer is made; a picture the title asks for and the list
+// lacks is decoded late, on the engine thread, and one it lists and the title never asks for is
+// decoded for nothing.
+TEST_F(SalonAppTest, TheLaunchPicturesAreWhatTheTitleAsksForInItsDeviceLanguage) {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  for (const char* code : {"en", "de", "ar", "it"}) {
+    SalonApp game;
+    restartDirector();
+    cache.removeAll();
+    device.setLanguage(code);
+    ASSERT_TRUE(game.applicationDidFinishLaunching());
+    std::set<std::string> held;
+    for (const auto& [file, bytes] : cache.heldPictures()) held.insert(file);
+    const std::vector<std::string> listed = game.launchPictures(code);
+    EXPECT_EQ(held, std::set<std::string>(listed.begin(), listed.end())) << code;
+  }
+  cache.removeAll();
 }
 
 TEST_F(SalonAppTest, ASoundSwitchedOffStaysOffAfterARestart) {
