@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,13 +16,34 @@ struct Opened {
   std::string error;
 };
 
+// Never destroyed: a worker still running at exit may be using a library.
+std::mutex& loaderMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
+bool g_exiting = false;  // guarded by loaderMutex()
+
+// Runs at exit, before the dynamic loader finalizes the libraries (it registered its own handler
+// first, so it runs last). A library opened after that point would have the constructors of the
+// finalized libraries it shares run a second time, and libgomp (pulled in by FFmpeg's resampler)
+// aborts on that. A worker that is opening one when exit begins finishes first: this waits for
+// the lock.
+void refuseFromNowOn() {
+  std::lock_guard<std::mutex> lock(loaderMutex());
+  g_exiting = true;
+}
+
 }  // namespace
 
 const SharedLibrary* SharedLibrary::open(const std::string& soname, std::string& error) {
-  // Never destroyed: a worker still running at exit may be using a library.
-  static auto* mutex = new std::mutex;
   static auto* opened = new std::map<std::string, Opened>;
-  std::lock_guard<std::mutex> lock(*mutex);
+  std::lock_guard<std::mutex> lock(loaderMutex());
+  static const bool guarded = (std::atexit(refuseFromNowOn), true);
+  (void)guarded;
+  if (g_exiting) {
+    error = "the process is exiting: " + soname + " is not opened";
+    return nullptr;
+  }
   auto found = opened->find(soname);
   if (found == opened->end()) {
     Opened entry;

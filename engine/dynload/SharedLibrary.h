@@ -9,7 +9,8 @@
 //
 // Every library is opened once per process, through open(), one at a time (one lock for all of
 // them: two of our threads never run the dynamic loader against each other), and stays loaded for
-// the life of the process: nothing it hands out may dangle.
+// the life of the process: nothing it hands out may dangle. Once the process has begun to exit,
+// nothing more is opened (the call fails): the loader is finalizing what is loaded.
 #include <string>
 
 namespace engine {

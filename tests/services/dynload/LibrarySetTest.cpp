@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +31,47 @@ TEST(SharedLibrary, EachSonameIsOpenedOnceAndAFailureIsToldAgainTheSameWay) {
   EXPECT_EQ(SharedLibrary::open("libno-such-library.so.7", again), nullptr);
   EXPECT_NE(missing.find("libno-such-library.so.7"), std::string::npos) << missing;
   EXPECT_EQ(again, missing);
+}
+
+// The child's half of the test below: an exit handler registered before the first open (so it
+// runs after the loader's own) tries to open a library, and says what it got.
+int g_probeFd = -1;
+void probeAtExit() {
+  std::string error;
+  const char* said = SharedLibrary::open("libz.so.1", error) ? "opened" : "refused";
+  (void)!write(g_probeFd, said, std::char_traits<char>::length(said));
+}
+
+TEST(SharedLibrary, NothingIsOpenedOnceTheProcessHasBegunToExit) {
+  const char* test = "SharedLibrary.NothingIsOpenedOnceTheProcessHasBegunToExit";
+  if (const char* fd = std::getenv("LUMI_EXIT_PROBE_FD")) {
+    g_probeFd = std::atoi(fd);
+    std::atexit(probeAtExit);
+    std::string error;
+    ASSERT_NE(SharedLibrary::open("libm.so.6", error), nullptr) << error;
+    return;  // the process exits now, and the probe runs
+  }
+  // A fresh process, so that no library was opened before the probe's handler.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    setenv("LUMI_EXIT_PROBE_FD", std::to_string(fds[1]).c_str(), 1);
+    const std::string filter = std::string("--gtest_filter=") + test;
+    execl("/proc/self/exe", "LibrarySetTest", filter.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string said;
+  char buffer[32];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(said, "refused");
 }
 
 TEST(SharedLibrary, ThreadsOpeningOneLibraryAtOnceAllGetTheSameOne) {
