@@ -2,10 +2,13 @@
 // Starting the built game from a benchmark: its output goes to /dev/null, so the benchmark's own
 // report stays readable and writing the log costs the timed run nothing.
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,24 @@ inline bool exitedCleanly(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Waits, at most `limit`, until a file called `name` is closed after writing in the folder that
+// `watch` (an inotify descriptor) watches: the moment a screenshot is whole on disk.
+inline bool waitForClosedFile(int watch, const std::string& name, std::chrono::seconds limit) {
+  alignas(inotify_event) char buffer[4096];
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd fd{watch, POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    const ssize_t n = read(watch, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if ((event->mask & IN_CLOSE_WRITE) && event->len && name == event->name) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return false;
 }
 
 }  // namespace benchsupport

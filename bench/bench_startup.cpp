@@ -37,23 +37,6 @@ std::string floorBinary() {
   return (fs::path(driver::ResourceLocator::executableFolder()) / "startup_floor").string();
 }
 
-// Waits (at most 10 s) until a file called `name` is closed after writing in the watched folder.
-bool waitForClosedFile(int watch, const std::string& name) {
-  alignas(inotify_event) char buffer[4096];
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    pollfd fd{watch, POLLIN, 0};
-    if (poll(&fd, 1, 100) <= 0) continue;
-    const ssize_t n = read(watch, buffer, sizeof buffer);
-    for (ssize_t at = 0; at < n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & IN_CLOSE_WRITE) && event->len && name == event->name) return true;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  return false;
-}
-
 enum class Measure { FirstFrameSaved, WholeRun, LaunchOnly };
 
 void run(benchmark::State& state, Measure measure) {
@@ -79,7 +62,7 @@ void run(benchmark::State& state, Measure measure) {
     bool ok = true;
     auto end = Clock::now();
     if (measure == Measure::FirstFrameSaved) {
-      ok = waitForClosedFile(watch, "first.png");
+      ok = benchsupport::waitForClosedFile(watch, "first.png", std::chrono::seconds(10));
       end = Clock::now();
       ok = benchsupport::exitedCleanly(pid) && ok;
     } else {
@@ -108,7 +91,7 @@ double secondsToSaved(const std::vector<std::string>& args, int watch, const std
   const auto start = Clock::now();
   const pid_t pid = benchsupport::spawnQuiet(args);
   if (pid < 0) return -1;
-  const bool saved = waitForClosedFile(watch, shot);
+  const bool saved = benchsupport::waitForClosedFile(watch, shot, std::chrono::seconds(10));
   const auto end = Clock::now();
   return benchsupport::exitedCleanly(pid) && saved ? std::chrono::duration<double>(end - start).count() : -1;
 }

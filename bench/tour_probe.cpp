@@ -309,23 +309,6 @@ int playTour(const std::string& tourPath, bool draw, long frameLimit, const std:
   return status;
 }
 
-// Waits (at most 20 s) until a file called `name` is closed after writing in the watched folder.
-bool waitForClosedFile(int watch, const std::string& name) {
-  alignas(inotify_event) char buffer[4096];
-  const auto deadline = Clock::now() + std::chrono::seconds(20);
-  while (Clock::now() < deadline) {
-    pollfd fd{watch, POLLIN, 0};
-    if (poll(&fd, 1, 100) <= 0) continue;
-    const ssize_t n = read(watch, buffer, sizeof buffer);
-    for (ssize_t at = 0; at < n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & IN_CLOSE_WRITE) && event->len && name == event->name) return true;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  return false;
-}
-
 // Milliseconds from the spawn of `args` until `shot` in `dir` is closed; negative on a failure.
 double msToSaved(const std::vector<std::string>& args, const std::string& dir, const std::string& shot) {
   std::error_code ignored;
@@ -334,7 +317,7 @@ double msToSaved(const std::vector<std::string>& args, const std::string& dir, c
   inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE);
   const auto start = Clock::now();
   const pid_t pid = benchsupport::spawnQuiet(args);
-  const bool saved = pid > 0 && waitForClosedFile(watch, shot);
+  const bool saved = pid > 0 && benchsupport::waitForClosedFile(watch, shot, std::chrono::seconds(20));
   const auto end = Clock::now();
   close(watch);
   const bool clean = pid > 0 && benchsupport::exitedCleanly(pid);
