@@ -15,7 +15,7 @@
 
 namespace {
 
-using benchalloc::allocationCount;
+using benchalloc::threadAllocationCount;
 
 constexpr int kWarmUpFrames = 3;
 constexpr int kMeasuredFrames = 120;
@@ -78,9 +78,9 @@ TEST_F(SteadyFrameAllocations, HidingMoreGamesAndAskingForARunningTimerAgainAllo
   stepFrames(kWarmUpFrames);
 
   const int framesBefore = work->frames;
-  const long before = allocationCount();
+  const long before = threadAllocationCount();
   stepFrames(kMeasuredFrames);
-  EXPECT_EQ(allocationCount() - before, 0) << "allocations in " << kMeasuredFrames << " frames";
+  EXPECT_EQ(threadAllocationCount() - before, 0) << "allocations in " << kMeasuredFrames << " frames";
 
   // The frames did their work: the host hid the button, and asking again never moved the stop on.
   EXPECT_EQ(work->frames - framesBefore, kMeasuredFrames);

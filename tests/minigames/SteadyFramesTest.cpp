@@ -21,14 +21,14 @@
 
 namespace {
 
-using benchalloc::allocationCount;
+using benchalloc::threadAllocationCount;
 
 // The allocations of `frames` frames stepped by `step`.
 template <typename Step>
 long allocationsOver(int frames, Step step) {
-  const long before = allocationCount();
+  const long before = threadAllocationCount();
   for (int i = 0; i < frames; ++i) step();
-  return allocationCount() - before;
+  return threadAllocationCount() - before;
 }
 
 class FrogSteadyFrames : public frogtest::FrogFixture {

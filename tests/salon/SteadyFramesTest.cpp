@@ -14,7 +14,7 @@
 
 namespace {
 
-using benchalloc::allocationCount;
+using benchalloc::threadAllocationCount;
 
 class MakeUpSteadyFrames : public makeuptest::MakeUpFixture {
  protected:
@@ -45,17 +45,17 @@ TEST_F(MakeUpSteadyFrames, RubbingCreamAndRestingAllocateNothing) {
   const float coat = makeUp->fetchFaceCoat()->fetchAlpha();
   const int soundsBefore = steady->sound.started;
 
-  long allocations = allocationCount();
+  long allocations = threadAllocationCount();
   for (int i = 0; i < 60; ++i) rubFrame();
-  allocations = allocationCount() - allocations;
+  allocations = threadAllocationCount() - allocations;
   EXPECT_EQ(allocations, 0) << "allocations in 60 rubbing frames";
   EXPECT_GT(makeUp->fetchFaceCoat()->fetchAlpha(), coat) << "the coat rose meanwhile";
   EXPECT_GT(steady->sound.started, soundsBefore) << "the cream's sound started again meanwhile";
   EXPECT_EQ(makeUp->fetchCreamDone(0), SalonScene::Job::Open);
 
-  allocations = allocationCount();
+  allocations = threadAllocationCount();
   stepFrames(120);
-  allocations = allocationCount() - allocations;
+  allocations = threadAllocationCount() - allocations;
   EXPECT_EQ(allocations, 0) << "allocations in 2 s of a resting finger";
 }
 

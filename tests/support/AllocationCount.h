@@ -15,10 +15,16 @@
 
 namespace benchalloc {
 inline std::atomic<long> g_allocations{0};
+inline thread_local long t_allocations = 0;
+// Every thread's allocations.
 inline long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+// The calling thread's alone: a frame's, counted on the thread that runs it, without the
+// pictures and sounds that workers decode meanwhile (how far they got depends on the machine).
+inline long threadAllocationCount() { return t_allocations; }
 
 inline void* countedAllocation(std::size_t size) noexcept {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocations;
   return std::malloc(size ? size : 1);
 }
 }  // namespace benchalloc
